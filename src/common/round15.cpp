@@ -1,0 +1,3 @@
+#include "common/round15.h"
+// Placeholder until the rounding lands.
+double RoundTo15Digits(double v) { return v; }

@@ -1,0 +1,67 @@
+// The plot view state: where the plot lies on the canvas, which part of the plane it shows and
+// the point being sampled. One instance lives in the window for its whole life.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "plot/canvas.h"
+
+// The Graph frame on the canvas; its 2-pixel border lies above the canvas.
+struct GraphFrame {
+  int left = 32, top = 30, width = 725, height = 485;
+};
+
+// The plot settings as numbers, read from the settings fields with LeadingNumber when a routine
+// runs (the fields' texts are the one lasting store).
+struct PlotSettings {
+  double xMin = -9, xMax = 9, yMin = -6, yMax = 6;
+  double detail = 1;                          // level of detail
+  double parTMin = -12, parTMax = 12;         // t range of parametric pairs
+  double polTMin = 0, polTMax = 12.5663706143592;  // t range of polar curves
+  bool axes = true;
+};
+
+struct ViewState {
+  // The plot rectangle: first and last canvas column and row inside the frame's border.
+  float PlotLeft = 34, PlotRight = 754, PlotTop = 32, PlotBottom = 512;
+
+  double XMin = -9, XMax = 9, YMin = -6, YMax = 6;  // visible range, graph units
+  double TMin = 0, TMax = 0;                        // t range of the curve being sampled
+  double XScale = 0.025;                            // graph x units per pixel
+  double YScale = -0.025;                           // graph y units per pixel, negative
+
+  std::optional<double> CurX;  // the current point; empty until something first sets it
+  std::optional<double> CurT;
+  double CurY = 0;
+  double PixX = 0, PixY = 0;  // canvas position of the current sample
+
+  int EqCount = 0;    // slots filled by the last successful parse of the equations
+  int CurSlot = 0;    // slot being plotted or scanned
+  int CurEqKind = 0;  // 0 explicit, 1 parametric, 2 polar
+  bool EqChanged = true;
+  double Ans = 0;
+
+  std::array<Rgb, 20> CurveColours = DefaultCurveColours();
+
+  static constexpr std::array<Rgb, 20> DefaultCurveColours() {
+    return {{{0, 255, 195},   {255, 0, 255},   {0, 255, 0},     {0, 255, 255},
+             {255, 100, 0},   {0, 100, 255},   {255, 0, 0},     {255, 255, 0},
+             {140, 255, 0},   {255, 0, 150},   {175, 0, 255},   {255, 255, 170},
+             {255, 170, 170}, {150, 150, 0},   {0, 100, 100},   {255, 120, 100},
+             {100, 100, 100}, {150, 100, 150}, {50, 100, 150},  {0, 0, 255}}};
+  }
+};
+
+struct PixelPoint {
+  double x = 0, y = 0;
+};
+struct GraphPoint {
+  double x = 0, y = 0;
+};
+
+// Sets the plot rectangle two pixels inside the frame's outer edge.
+void SetPlotRectangle(ViewState& state, const GraphFrame& frame);
+
+PixelPoint GraphToPixel(const ViewState& state, double x, double y);
+GraphPoint PixelToGraph(const ViewState& state, double px, double py);

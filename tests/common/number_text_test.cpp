@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "common/number_text.h"
+TEST(Placeholder, Builds) { SUCCEED(); }

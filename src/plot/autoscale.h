@@ -1,0 +1,21 @@
+// Autoscale: the smallest and largest values of the parsed curves, sampled exactly as drawn.
+#pragma once
+
+#include <optional>
+
+#include "parse/expr_tree.h"
+#include "plot/view_state.h"
+
+struct AutoScaleRange {
+  double low = 0, high = 0;
+};
+
+// The ranges to write into the settings fields: y whenever its samples span more than one value,
+// x only for parametric and polar curves. An empty optional leaves that pair of fields alone.
+struct AutoScaleResult {
+  std::optional<AutoScaleRange> x;
+  std::optional<AutoScaleRange> y;
+};
+
+AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
+                                 const ExprTree& tree);

@@ -3,6 +3,15 @@
 // The parser writes it and the evaluator reads it; it is the only channel between the two.
 // 41 slots of 100 nodes, allocated once and never cleared as a whole: a parse overwrites the
 // nodes it uses and leaves the others as they were. Slots and nodes count from 1.
+//
+// Node forms of a built tree (the evaluator relies on exactly these):
+//   binary operation  "+" "-" "*" "/" "^"   Left = left operand, Right = right operand
+//   negation          "-"                   Left = a leaf "0", Right = the operand (0 - a)
+//   function call     a function name       Left = 0, Right = the argument
+//   summation         "sum"                 Left = its bounds node, Right = the summand
+//   bounds node       ""                    Left = start value, Right = end value
+//   leaf              number, x, t, n, e, pi, ans, "" or a left-over argument text; links 0
+// Children always have higher numbers than their parent, so a tree has no cycles.
 #pragma once
 
 #include <cassert>
@@ -11,9 +20,10 @@
 #include <vector>
 
 struct ExprNode {
-  std::string Token;     // operator, function name, leaf text, or a sub-expression before expansion
-  std::int16_t Left = 0;   // node number of the left child in the same slot, 0 = none
-  std::int16_t Right = 0;  // node number of the right child, 0 = none; a node with Right 0 is a leaf
+  std::string Token;  // operator, function name, leaf text, or a sub-expression before expansion
+  std::int16_t Left = 0;  // node number of the left child in the same slot, 0 = none
+  std::int16_t Right =
+      0;  // node number of the right child, 0 = none; a node with Right 0 is a leaf
 };
 
 inline constexpr int SlotCount = 41;
@@ -26,6 +36,10 @@ class ExprTree {
 
   ExprNode& Node(int slot, int node) { return nodes_[Index(slot, node)]; }
   const ExprNode& Node(int slot, int node) const { return nodes_[Index(slot, node)]; }
+
+  // The NodesPerSlot nodes of one slot, node 1 at index 0: lets the evaluator walk a tree
+  // without recomputing the slot's offset at every node.
+  const ExprNode* SlotNodes(int slot) const { return &nodes_[Index(slot, 1)]; }
 
  private:
   static std::size_t Index(int slot, int node) {

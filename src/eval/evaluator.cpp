@@ -1,5 +1,251 @@
+// The evaluator: walks one tree of the node table and computes its value.
+//
+// The right child is evaluated before the left one, and a child's failure goes up the tree
+// unchanged. Every node's value is rounded to 15 significant digits before its parent sees it,
+// exactly as if it had been written as text and read back; pi and e are the 15-digit decimals.
+// Tokens are classified here at every visit, from their text alone: callers write node 1 of a
+// slot directly, so nothing cached beside a token could be trusted.
+//
+// Summations share one counter and one flag in the context, as nested summations always have:
+// an inner summation counts on the outer one's counter and leaves it past its own end. That can
+// keep an outer summation from ever ending, so all summations of one call share a bounded
+// number of passes and give "Too many terms" beyond it.
 #include "eval/evaluator.h"
-// Placeholder until the evaluator lands.
-std::string ResultText(const EvalResult&) { return {}; }
-EvalResult EvaluateNode(const ExprTree&, int, int, EvalContext&) { return {}; }
-double Factorial(double) { return -1; }
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "common/number_text.h"
+#include "common/round15.h"
+#include "eval/function_table.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+constexpr double E = 2.71828182845905;
+
+constexpr EvalResult Failure(EvalStatus status) {
+  return {status, 0, NumberForm::Plain};
+}
+
+// A node's value as its parent reads it: rounded to 15 digits, with no negative zero (the text
+// of -0 is "0"). A finite value that rounds past the largest double has overflowed.
+EvalResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
+  if (!std::isfinite(raw)) {
+    return Failure(std::isnan(raw) ? EvalStatus::UndefinedResult : EvalStatus::Overflow);
+  }
+  const double value = RoundTo15Digits(raw) + 0.0;
+  if (!std::isfinite(value)) return Failure(EvalStatus::Overflow);
+  return {EvalStatus::Number, value, form};
+}
+
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual number leaf: digits with at most one "." and at most 15 significant digits. Its
+// mantissa and the power of ten are exact doubles, so one division gives the double nearest the
+// decimal, and a decimal of at most 15 digits comes through the 15-digit rounding unchanged:
+// no rounding call is needed. False for anything else.
+bool ReadShortNumber(std::string_view token, double& value) {
+  std::uint64_t mantissa = 0;
+  int fractionDigits = -1;  // -1 until the "."
+  bool anyDigit = false;
+  for (const char c : token) {
+    if (c >= '0' && c <= '9') {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (mantissa >= 1'000'000'000'000'000) return false;
+      anyDigit = true;
+      if (fractionDigits >= 0) ++fractionDigits;
+    } else if (c == '.' && fractionDigits < 0) {
+      fractionDigits = 0;
+    } else {
+      return false;
+    }
+  }
+  const int scale = fractionDigits < 0 ? 0 : fractionDigits;
+  if (!anyDigit || scale >= static_cast<int>(std::size(PowersOfTen))) return false;
+  value = static_cast<double>(mantissa) / PowersOfTen[scale];
+  return true;
+}
+
+EvalResult Variable(const std::optional<double>& variable, bool available) {
+  if (!available) return Failure(EvalStatus::InvalidExpression);
+  if (!variable) return Failure(EvalStatus::NoValue);
+  return Rounded(*variable);
+}
+
+EvalResult Leaf(std::string_view token, const EvalContext& context) {
+  switch (token.size()) {
+    case 1:
+      switch (token[0]) {
+        case 'x':
+          return Variable(context.x, context.curEqKind == 0);
+        case 't':
+          return Variable(context.t, context.curEqKind == 1 || context.curEqKind == 2);
+        case 'n':
+          if (!context.inSummation) return Failure(EvalStatus::InvalidExpression);
+          return Rounded(context.counter);
+        case 'e':
+          return {EvalStatus::Number, E, NumberForm::Plain};
+        default:
+          break;
+      }
+      break;
+    case 2:
+      if (token == "pi") return {EvalStatus::Number, Pi, NumberForm::Plain};
+      break;
+    case 3:
+      if (token == "ans") return Rounded(context.ans);
+      break;
+    default:
+      break;
+  }
+  double value = 0;
+  if (ReadShortNumber(token, value)) return {EvalStatus::Number, value, NumberForm::Bare};
+  // Longer numbers, and whatever else the number texts accept, take the general road.
+  if (IsNumberText(token)) return Rounded(LeadingNumber(token), NumberForm::Bare);
+  return Failure(EvalStatus::InvalidExpression);
+}
+
+EvalResult Power(double u, double v) {
+  // 0 to a negative power divides by zero.
+  if (u == 0 && v < 0) return Failure(EvalStatus::InfiniteResult);
+  // A negative base has a real power only for a whole exponent.
+  if (u < 0 && v != std::floor(v)) return Failure(EvalStatus::ImaginaryResult);
+  return Rounded(std::pow(u, v));
+}
+
+EvalResult Operate(std::string_view token, double u, double v) {
+  if (token.size() != 1) return Failure(EvalStatus::InvalidExpression);
+  switch (token[0]) {
+    case '+':
+      return Rounded(u + v);
+    case '-':
+      return Rounded(u - v);
+    case '*':
+      return Rounded(u * v);
+    case '/':
+      if (v == 0) {
+        return Failure(u == 0 ? EvalStatus::UndefinedResult : EvalStatus::InfiniteResult);
+      }
+      return Rounded(u / v);
+    case '^':
+      return Power(u, v);
+    default:
+      return Failure(EvalStatus::InvalidExpression);
+  }
+}
+
+class Evaluator {
+ public:
+  Evaluator(const ExprNode* nodes, EvalContext& context) : nodes_(nodes), context_(context) {}
+
+  EvalResult Evaluate(int node) {
+    const ExprNode& n = nodes_[node - 1];
+    const std::string_view token = n.Token;
+    if (token.size() == 3 && std::memcmp(token.data(), "sum", 3) == 0) return Summation(node);
+    if (n.Right < 1) return Leaf(token, context_);
+    if (!IsChild(n.Right, node)) return Failure(EvalStatus::InvalidExpression);
+
+    const EvalResult right = Evaluate(n.Right);
+    context_.evalText = right;
+    if (!right.IsNumber()) return right;
+    if (n.Left < 1) {
+      const EvalResult result = ApplyFunction(FindFunction(token), right.value);
+      return result.IsNumber() ? Rounded(result.value, result.form) : result;
+    }
+    if (!IsChild(n.Left, node)) return Failure(EvalStatus::InvalidExpression);
+
+    const EvalResult left = Evaluate(n.Left);
+    context_.evalText = left;
+    if (!left.IsNumber()) return left;
+    return Operate(token, left.value, right.value);
+  }
+
+ private:
+  // A built tree links every node to higher ones of its slot; anything else is left over from
+  // a failed build, and refusing it bounds the recursion whatever the table holds.
+  static bool IsChild(int child, int parent) { return child > parent && child <= NodesPerSlot; }
+
+  EvalResult Summation(int node) {
+    context_.inSummation = true;
+    const EvalResult result = Sum(node);
+    context_.inSummation = false;  // also when an inner summation already cleared it
+    return result;
+  }
+
+  EvalResult Sum(int node) {
+    const ExprNode& sum = nodes_[node - 1];
+    if (!IsChild(sum.Left, node) || !IsChild(sum.Right, node)) {
+      return Failure(EvalStatus::InvalidExpression);
+    }
+    const ExprNode& bounds = nodes_[sum.Left - 1];
+    if (!IsChild(bounds.Left, sum.Left) || !IsChild(bounds.Right, sum.Left)) {
+      return Failure(EvalStatus::InvalidExpression);
+    }
+    const EvalResult low = Evaluate(bounds.Left);
+    const EvalResult high = Evaluate(bounds.Right);
+    if (!low.IsNumber() || !high.IsNumber()) return Failure(EvalStatus::InvalidExpression);
+
+    double total = 0;
+    const double end = std::floor(high.value);
+    for (context_.counter = std::floor(low.value); context_.counter <= end; context_.counter += 1) {
+      if (++context_.summationPasses > MaxSummationPasses) {
+        return Failure(EvalStatus::TooMuchWork);
+      }
+      const EvalResult term = Evaluate(sum.Right);
+      context_.evalText = term;
+      if (!term.IsNumber()) return term;
+      total += term.value;
+      if (std::isinf(total)) return Failure(EvalStatus::Overflow);
+    }
+    return Rounded(total);
+  }
+
+  const ExprNode* nodes_;
+  EvalContext& context_;
+};
+
+}  // namespace
+
+std::string ResultText(const EvalResult& result) {
+  switch (result.status) {
+    case EvalStatus::Number:
+      switch (result.form) {
+        case NumberForm::Plain:
+          return NumberText(result.value);
+        case NumberForm::Signed:
+          return SignedNumberText(result.value);
+        case NumberForm::Bare: {
+          std::string text = SignedNumberText(result.value);
+          if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+          return text;
+        }
+      }
+      break;
+    case EvalStatus::InvalidExpression:
+      return "Invalid expression";
+    case EvalStatus::UndefinedResult:
+      return "Undefined result";
+    case EvalStatus::ImaginaryResult:
+      return "Imaginary result";
+    case EvalStatus::InfiniteResult:
+      return "Infinite result";
+    case EvalStatus::Overflow:
+      return "Overflow";
+    case EvalStatus::NoValue:
+      return "";
+    case EvalStatus::TooMuchWork:
+      return "Too many terms";
+  }
+  return "Invalid expression";
+}
+
+EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
+  assert(node >= 1 && node <= NodesPerSlot);
+  context.summationPasses = 0;
+  return Evaluator(tree.SlotNodes(slot), context).Evaluate(node);
+}

@@ -3,7 +3,8 @@
 // A result is a number or one of the fixed error texts; it never fails towards its caller.
 // Results travel between nodes as a value with its status, not as text: every number value is
 // already rounded to 15 significant digits, exactly as if it had been written with NumberText
-// and read back, so ResultText gives the text the user sees without a second rounding.
+// and read back, so ResultText gives the text the user sees without a second rounding. The
+// per-sample path formats no text and allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ enum class EvalStatus : std::uint8_t {
   InfiniteResult,     // "Infinite result"
   Overflow,           // "Overflow"
   NoValue,            // x or t read before they ever had a value: the empty text
-  TooMuchWork,        // a summation that would run for far too long
+  TooMuchWork,        // "Too many terms": the summations of one evaluation ran out of passes
 };
 
 // How a number result is written: with NumberText, with SignedNumberText (the leading blank of
@@ -39,6 +40,11 @@ struct EvalResult {
 // The text of a result: what IsNumberText and LeadingNumber would read back.
 std::string ResultText(const EvalResult& result);
 
+// The passes that all summations of one evaluation may make together. Far above any sensible
+// sum, it bounds the work of summations that would otherwise run for hours or never end (nested
+// summations share one counter, so an inner one can keep pulling the outer counter back).
+inline constexpr long long MaxSummationPasses = 1'000'000;
+
 // What one evaluation reads from its caller and what it leaves behind.
 struct EvalContext {
   // Read: filled by the caller from the window's CurX, CurT, Ans and CurEqKind.
@@ -48,14 +54,16 @@ struct EvalContext {
   int curEqKind = 0;  // 0 explicit, 1 parametric, 2 polar
 
   // Written by the evaluation.
-  double counter = 0;         // the summation counter n, shared by nested summations
-  bool inSummation = false;   // a summation is open: n has a value
-  EvalResult evalText;        // the last child result obtained
-  long long summationPasses = 0;  // work done so far by this call, bounded
+  double counter = 0;        // the summation counter n, shared by nested summations
+  bool inSummation = false;  // a summation is open: n has a value
+  EvalResult evalText;  // the last child result obtained (a leaf or a pass-less sum: unchanged)
+  long long summationPasses = 0;  // passes made by the current top-level call, bounded
 };
 
-// Evaluates node `node` (normally 1, the root) of slot `slot` (1..41).
+// Evaluates node `node` (normally 1, the root) of slot `slot` (1..41). Each call is a top-level
+// call: it starts the summation pass count afresh.
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context);
 
-// v! as 1 x 2 x ... x v in double precision; -1 for a negative or non-whole v.
+// v! as 1 x 2 x ... x v in double precision; -1 for a negative or non-whole v; infinite from
+// 171 up.
 double Factorial(double v);

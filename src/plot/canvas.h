@@ -1,7 +1,13 @@
 // What the plot drawing needs from a surface: a line, a filled box, the background colour and
 // the size. The window implements it on a QImage; tests record the calls.
+//
+// The plot code never calls Canvas::Line directly: it goes through DrawCanvasLine below, which
+// keeps coordinates far outside any window (a y axis for a range that lies a light-year away
+// from 0) inside a range that every canvas can convert safely.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 struct Rgb {
@@ -20,3 +26,20 @@ class Canvas {
   virtual int Width() const = 0;
   virtual int Height() const = 0;
 };
+
+// The largest distance from the origin that a coordinate handed to a canvas may have. Curves
+// are already held within 20000 pixels; only axes and ticks of extreme ranges reach this, and
+// anything this far out lies off every window, so clamping changes nothing that can be seen.
+inline constexpr double kCanvasCoordinateLimit = 1e6;
+
+inline float CanvasCoordinate(double v) {
+  return static_cast<float>(std::clamp(v, -kCanvasCoordinateLimit, kCanvasCoordinateLimit));
+}
+
+// A line in double-precision pixel coordinates. A line with an end that is not a number has no
+// place on the canvas and is left out.
+inline void DrawCanvasLine(Canvas& canvas, double x1, double y1, double x2, double y2, Rgb colour) {
+  if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+  canvas.Line(CanvasCoordinate(x1), CanvasCoordinate(y1), CanvasCoordinate(x2),
+              CanvasCoordinate(y2), colour);
+}

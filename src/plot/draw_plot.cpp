@@ -1,5 +1,61 @@
+// The plot routine's drawing steps: clear the plot box, take the ranges, draw axes and curves,
+// repaint the margins around the graph frame. Curves and axes are drawn without clipping; the
+// margin repaint removes whatever fell outside the frame.
 #include "plot/draw_plot.h"
-// Placeholder until the plot drawing lands.
-void DrawPlot(ViewState&, const PlotSettings&, const ExprTree&, Canvas& canvas, const GraphFrame&) {
-  canvas.FillBox(34, 32, 754, 512, Rgb{0, 0, 0});
+
+#include <cmath>
+
+#include "plot/axes.h"
+#include "plot/curves.h"
+
+namespace {
+
+// The scale of a range over a span of pixels; 0 where the span is empty, which only a plot
+// rectangle without width or height would give.
+double ScaleOf(double from, double to, double pixelSpan) {
+  return pixelSpan == 0 ? 0 : (to - from) / pixelSpan;
+}
+
+bool IsUsableScale(double scale) {
+  return std::isfinite(scale) && scale != 0;
+}
+
+}  // namespace
+
+bool HasDrawableRange(const ViewState& state) {
+  return std::isfinite(state.XMin) && std::isfinite(state.XMax) && std::isfinite(state.YMin) &&
+         std::isfinite(state.YMax) && IsUsableScale(state.XScale) && IsUsableScale(state.YScale);
+}
+
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
+              const GraphFrame& frame) {
+  canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, Rgb{0, 0, 0});
+
+  state.XMin = settings.xMin;
+  state.XMax = settings.xMax;
+  state.YMin = settings.yMin;
+  state.YMax = settings.yMax;
+  state.XScale =
+      ScaleOf(state.XMin, state.XMax,
+              static_cast<double>(state.PlotRight) - static_cast<double>(state.PlotLeft));
+  state.YScale =
+      ScaleOf(state.YMin, state.YMax,
+              static_cast<double>(state.PlotTop) - static_cast<double>(state.PlotBottom));
+
+  if (HasDrawableRange(state)) {
+    if (settings.axes) DrawAxes(state, canvas);
+    DrawCurves(state, settings, tree, canvas);
+  }
+
+  const Rgb background = canvas.BackgroundColour();
+  const auto w = static_cast<float>(canvas.Width());
+  const auto h = static_cast<float>(canvas.Height());
+  const auto frameLeft = static_cast<float>(frame.left);
+  const auto frameTop = static_cast<float>(frame.top);
+  const auto frameRight = static_cast<float>(frame.left + frame.width);
+  const auto frameBottom = static_cast<float>(frame.top + frame.height);
+  canvas.FillBox(0, 0, w, frameTop - 1, background);
+  canvas.FillBox(0, frameBottom, w, h, background);
+  canvas.FillBox(0, 0, frameLeft - 1, h, background);
+  canvas.FillBox(frameRight, 0, w, h, background);
 }

@@ -16,8 +16,8 @@ struct GraphFrame {
 // runs (the fields' texts are the one lasting store).
 struct PlotSettings {
   double xMin = -9, xMax = 9, yMin = -6, yMax = 6;
-  double detail = 1;                          // level of detail
-  double parTMin = -12, parTMax = 12;         // t range of parametric pairs
+  double detail = 1;                               // level of detail
+  double parTMin = -12, parTMax = 12;              // t range of parametric pairs
   double polTMin = 0, polTMax = 12.5663706143592;  // t range of polar curves
   bool axes = true;
 };
@@ -45,11 +45,10 @@ struct ViewState {
   std::array<Rgb, 20> CurveColours = DefaultCurveColours();
 
   static constexpr std::array<Rgb, 20> DefaultCurveColours() {
-    return {{{0, 255, 195},   {255, 0, 255},   {0, 255, 0},     {0, 255, 255},
-             {255, 100, 0},   {0, 100, 255},   {255, 0, 0},     {255, 255, 0},
-             {140, 255, 0},   {255, 0, 150},   {175, 0, 255},   {255, 255, 170},
-             {255, 170, 170}, {150, 150, 0},   {0, 100, 100},   {255, 120, 100},
-             {100, 100, 100}, {150, 100, 150}, {50, 100, 150},  {0, 0, 255}}};
+    return {{{0, 255, 195},   {255, 0, 255},   {0, 255, 0},     {0, 255, 255},  {255, 100, 0},
+             {0, 100, 255},   {255, 0, 0},     {255, 255, 0},   {140, 255, 0},  {255, 0, 150},
+             {175, 0, 255},   {255, 255, 170}, {255, 170, 170}, {150, 150, 0},  {0, 100, 100},
+             {255, 120, 100}, {100, 100, 100}, {150, 100, 150}, {50, 100, 150}, {0, 0, 255}}};
   }
 };
 

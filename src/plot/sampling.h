@@ -1,0 +1,65 @@
+// Curve sampling shared by the curve drawing and autoscale, so that both take exactly the same
+// samples: the sampling loop, the steps of the three equation kinds, which slots form a curve,
+// and one evaluation of a slot at the current point.
+//
+// A sampling loop is a double counter that starts at its first value and grows by repeated
+// addition of the step while it is not beyond the end (not greater for a positive step, not
+// smaller for a negative one). Two guards keep every loop short whatever the settings: a
+// counter whose next value equals itself (a step below the spacing of doubles at that
+// magnitude, such as 1 at 1E+17) stops after that sample, since every further pass would take
+// the very same sample again; and no curve takes more than kMaxSamplesPerCurve samples (a t
+// range of -1E+12 to 1E+12 by 0.05 would ask for 4E+13).
+#pragma once
+
+#include <cmath>
+
+#include "eval/evaluator.h"
+#include "parse/expr_tree.h"
+#include "plot/view_state.h"
+
+// About 1389 samples per pixel column of an explicit curve; a plot at the bound takes a second
+// or two per curve, where the unbounded loop would take days.
+inline constexpr long long kMaxSamplesPerCurve = 1'000'000;
+
+inline constexpr double kParametricTStep = 0.05;
+inline constexpr double kPolarTStep = 3.14159265358979 / 100;
+
+inline constexpr int kMaxCurves = 20;  // one per colour of CurveColours
+
+// The step of a loop over `span` per sample at level of detail `detail`; 0 (no samples) for a
+// level of detail of 0, where the division has no answer.
+inline double SampleStep(double span, double detail) {
+  return detail == 0 ? 0 : span / detail;
+}
+
+// Calls sample(counter) for each counter value of the loop from `start` to `end` by `step` and
+// returns the counter where the loop stopped: the first value beyond the end, or the value at
+// which it stalled or reached the bound. A step of 0 or not a number and ends that are not
+// finite take no samples.
+template <typename Sample>
+double RunSamplingLoop(double start, double end, double step, Sample&& sample) {
+  if (!(step > 0 || step < 0) || !std::isfinite(start) || !std::isfinite(end)) return start;
+  const bool upwards = step > 0;
+  double counter = start;
+  for (long long taken = 0; taken < kMaxSamplesPerCurve; ++taken) {
+    if (upwards ? counter > end : counter < end) break;
+    sample(counter);
+    const double next = counter + step;
+    if (next == counter) break;
+    counter = next;
+  }
+  return counter;
+}
+
+// The number of curves of kind `eqKind` among `eqCount` filled slots. A curve is one slot,
+// or two for a parametric pair; never more than one per colour, and never a slot above
+// `eqCount`, whatever a change of kind since the last parse has left in the slot count.
+int CurveCount(int eqKind, int eqCount);
+
+// The first slot of curve `curve` (1-based): the x(t) slot of a parametric pair.
+inline int CurveSlot(int eqKind, int curve) {
+  return eqKind == 1 ? 2 * curve - 1 : curve;
+}
+
+// Evaluates the tree of `slot` at the current point of `state` (CurX, CurT, Ans, CurEqKind).
+EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot);

@@ -1,0 +1,30 @@
+// The character scan: the one place where the expression language is checked.
+//
+// ParseExpressions runs it on every line after the line's parentheses have been balanced. It
+// walks the line once from left to right and either accepts a character, rewrites the line
+// (writes out an implied "*", drops a superfluous "+", reduces "--" to "+" and "-+" to "-"), or
+// stops at the first syntax error. An accepted line leaves in the form the tree builder relies
+// on: products explicit, no sign standing where it means nothing, every function name followed
+// by "(", "," only inside a summation.
+//
+// The scan knows nothing of boxes: each character of the line carries the span of box text it
+// came from (source_map.h), the rewrites keep those spans, and an error names the span that its
+// rule selects. The caller turns that into a selection in the box.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "parse/source_map.h"
+
+// The first syntax error of a line: the message the user sees and the box text to select.
+struct SyntaxError {
+  std::string message;
+  SourceSpan selection;
+};
+
+// Checks and rewrites `line` (lower case, no blanks, no line breaks) for equation kind
+// `curEqKind` (0 explicit: "t" is refused; 1 parametric and 2 polar accept it). On success the
+// line holds its rewritten text and spans; on an error it is left in an unspecified state.
+// The summation flag that admits "n" and "," is the scan's own and starts clear on every line.
+std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind);

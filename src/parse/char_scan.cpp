@@ -120,6 +120,8 @@ class Scanner {
   // name that begins a longer one ("sin" in "sinh", "cos" in "cosec") is not an error, and a
   // name followed by "(" is passed so that the "(" is looked at as an ordinary character.
   std::optional<SyntaxError> CheckFunctionNames() {
+    const char first = in_.text[r_];
+    if (first < 'a' || first > 'z') return std::nullopt;  // every name begins with a letter
     if (IsNameAt(3)) {
       if (std::string_view(in_.text).substr(r_, 3) == "sum") inSummation_ = true;
       if (At(3) == '(') {

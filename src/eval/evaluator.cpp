@@ -26,19 +26,15 @@ namespace {
 constexpr double Pi = 3.14159265358979;
 constexpr double E = 2.71828182845905;
 
-constexpr EvalResult Failure(EvalStatus status) {
-  return {status, 0, NumberForm::Plain};
-}
-
 // A node's value as its parent reads it: rounded to 15 digits, with no negative zero (the text
 // of -0 is "0"). A finite value that rounds past the largest double has overflowed.
-EvalResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
+NodeResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
   if (!std::isfinite(raw)) {
     return Failure(std::isnan(raw) ? EvalStatus::UndefinedResult : EvalStatus::Overflow);
   }
   const double value = RoundTo15Digits(raw) + 0.0;
   if (!std::isfinite(value)) return Failure(EvalStatus::Overflow);
-  return {EvalStatus::Number, value, form};
+  return {value, EvalStatus::Number, form};
 }
 
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -67,17 +63,19 @@ bool ReadShortNumber(std::string_view token, double& value) {
   }
   const int scale = fractionDigits < 0 ? 0 : fractionDigits;
   if (!anyDigit || scale >= static_cast<int>(std::size(PowersOfTen))) return false;
-  value = static_cast<double>(mantissa) / PowersOfTen[scale];
+  value = static_cast<double>(mantissa);
+  if (scale > 0) value /= PowersOfTen[scale];
   return true;
 }
 
-EvalResult Variable(const std::optional<double>& variable, bool available) {
+NodeResult Variable(const std::optional<double>& variable, bool available) {
   if (!available) return Failure(EvalStatus::InvalidExpression);
   if (!variable) return Failure(EvalStatus::NoValue);
   return Rounded(*variable);
 }
 
-EvalResult Leaf(std::string_view token, const EvalContext& context) {
+// Every leaf but a digit or x, the two that most plots are made of.
+[[gnu::noinline]] NodeResult OtherLeaf(std::string_view token, const EvalContext& context) {
   switch (token.size()) {
     case 1:
       switch (token[0]) {
@@ -89,13 +87,13 @@ EvalResult Leaf(std::string_view token, const EvalContext& context) {
           if (!context.inSummation) return Failure(EvalStatus::InvalidExpression);
           return Rounded(context.counter);
         case 'e':
-          return {EvalStatus::Number, E, NumberForm::Plain};
+          return {E, EvalStatus::Number, NumberForm::Plain};
         default:
           break;
       }
       break;
     case 2:
-      if (token == "pi") return {EvalStatus::Number, Pi, NumberForm::Plain};
+      if (token == "pi") return {Pi, EvalStatus::Number, NumberForm::Plain};
       break;
     case 3:
       if (token == "ans") return Rounded(context.ans);
@@ -104,13 +102,30 @@ EvalResult Leaf(std::string_view token, const EvalContext& context) {
       break;
   }
   double value = 0;
-  if (ReadShortNumber(token, value)) return {EvalStatus::Number, value, NumberForm::Bare};
+  if (ReadShortNumber(token, value)) return {value, EvalStatus::Number, NumberForm::Bare};
   // Longer numbers, and whatever else the number texts accept, take the general road.
   if (IsNumberText(token)) return Rounded(LeadingNumber(token), NumberForm::Bare);
   return Failure(EvalStatus::InvalidExpression);
 }
 
-EvalResult Power(double u, double v) {
+inline NodeResult Leaf(std::string_view token, const EvalContext& context) {
+  if (token.size() == 1) {
+    const char c = token[0];
+    if (c >= '0' && c <= '9')
+      return {static_cast<double>(c - '0'), EvalStatus::Number, NumberForm::Bare};
+    if (c == 'x') return Variable(context.x, context.curEqKind == 0);
+  }
+  return OtherLeaf(token, context);
+}
+
+bool IsSum(std::string_view token) {
+  return token.size() == 3 && std::memcmp(token.data(), "sum", 3) == 0;
+}
+
+NodeResult Power(double u, double v) {
+  // The square is the one power whose correctly rounded value a product gives: the same
+  // double, and the commonest power in a plot, without the cost of pow.
+  if (v == 2) return Rounded(u * u);
   // 0 to a negative power divides by zero.
   if (u == 0 && v < 0) return Failure(EvalStatus::InfiniteResult);
   // A negative base has a real power only for a whole exponent.
@@ -118,7 +133,7 @@ EvalResult Power(double u, double v) {
   return Rounded(std::pow(u, v));
 }
 
-EvalResult Operate(std::string_view token, double u, double v) {
+NodeResult Operate(std::string_view token, double u, double v) {
   if (token.size() != 1) return Failure(EvalStatus::InvalidExpression);
   switch (token[0]) {
     case '+':
@@ -143,41 +158,54 @@ class Evaluator {
  public:
   Evaluator(const ExprNode* nodes, EvalContext& context) : nodes_(nodes), context_(context) {}
 
-  EvalResult Evaluate(int node) {
+  NodeResult Evaluate(int node) {
     const ExprNode& n = nodes_[node - 1];
     const std::string_view token = n.Token;
-    if (token.size() == 3 && std::memcmp(token.data(), "sum", 3) == 0) return Summation(node);
+    if (IsSum(token)) return Summation(node);
     if (n.Right < 1) return Leaf(token, context_);
-    if (!IsChild(n.Right, node)) return Failure(EvalStatus::InvalidExpression);
 
-    const EvalResult right = Evaluate(n.Right);
-    context_.evalText = right;
+    const NodeResult right = Child(n.Right, node);
+    KeepEvalText(right);
     if (!right.IsNumber()) return right;
     if (n.Left < 1) {
-      const EvalResult result = ApplyFunction(FindFunction(token), right.value);
+      const NodeResult result = ApplyFunction(FindFunction(token), right.value);
       return result.IsNumber() ? Rounded(result.value, result.form) : result;
     }
-    if (!IsChild(n.Left, node)) return Failure(EvalStatus::InvalidExpression);
-
-    const EvalResult left = Evaluate(n.Left);
-    context_.evalText = left;
+    const NodeResult left = Child(n.Left, node);
+    KeepEvalText(left);
     if (!left.IsNumber()) return left;
     return Operate(token, left.value, right.value);
   }
 
  private:
+  // A child of `parent`; a leaf child is evaluated in place, saving a call at half the nodes.
+  NodeResult Child(int child, int parent) {
+    if (!IsChild(child, parent)) return Failure(EvalStatus::InvalidExpression);
+    const ExprNode& c = nodes_[child - 1];
+    if (c.Right < 1 && !IsSum(c.Token)) return Leaf(c.Token, context_);
+    return Evaluate(child);
+  }
+
+  // Field by field: copying a whole result that was just written piecewise would stall on the
+  // store buffer at every node.
+  void KeepEvalText(const NodeResult& result) {
+    context_.evalText.status = result.status;
+    context_.evalText.value = result.value;
+    context_.evalText.form = result.form;
+  }
+
   // A built tree links every node to higher ones of its slot; anything else is left over from
   // a failed build, and refusing it bounds the recursion whatever the table holds.
   static bool IsChild(int child, int parent) { return child > parent && child <= NodesPerSlot; }
 
-  EvalResult Summation(int node) {
+  NodeResult Summation(int node) {
     context_.inSummation = true;
-    const EvalResult result = Sum(node);
+    const NodeResult result = Sum(node);
     context_.inSummation = false;  // also when an inner summation already cleared it
     return result;
   }
 
-  EvalResult Sum(int node) {
+  NodeResult Sum(int node) {
     const ExprNode& sum = nodes_[node - 1];
     if (!IsChild(sum.Left, node) || !IsChild(sum.Right, node)) {
       return Failure(EvalStatus::InvalidExpression);
@@ -186,8 +214,8 @@ class Evaluator {
     if (!IsChild(bounds.Left, sum.Left) || !IsChild(bounds.Right, sum.Left)) {
       return Failure(EvalStatus::InvalidExpression);
     }
-    const EvalResult low = Evaluate(bounds.Left);
-    const EvalResult high = Evaluate(bounds.Right);
+    const NodeResult low = Evaluate(bounds.Left);
+    const NodeResult high = Evaluate(bounds.Right);
     if (!low.IsNumber() || !high.IsNumber()) return Failure(EvalStatus::InvalidExpression);
 
     double total = 0;
@@ -196,8 +224,8 @@ class Evaluator {
       if (++context_.summationPasses > MaxSummationPasses) {
         return Failure(EvalStatus::TooMuchWork);
       }
-      const EvalResult term = Evaluate(sum.Right);
-      context_.evalText = term;
+      const NodeResult term = Evaluate(sum.Right);
+      KeepEvalText(term);
       if (!term.IsNumber()) return term;
       total += term.value;
       if (std::isinf(total)) return Failure(EvalStatus::Overflow);
@@ -247,5 +275,6 @@ std::string ResultText(const EvalResult& result) {
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
   assert(node >= 1 && node <= NodesPerSlot);
   context.summationPasses = 0;
-  return Evaluator(tree.SlotNodes(slot), context).Evaluate(node);
+  const NodeResult result = Evaluator(tree.SlotNodes(slot), context).Evaluate(node);
+  return {result.status, result.value, result.form};
 }

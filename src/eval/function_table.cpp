@@ -77,9 +77,9 @@ double Sgn(double v) {
   return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
-EvalResult Result(Checked c, NumberForm form = NumberForm::Plain) {
-  if (c.Failed()) return {c.s, 0, NumberForm::Plain};
-  return {EvalStatus::Number, c.v, form};
+NodeResult Result(Checked c, NumberForm form = NumberForm::Plain) {
+  if (c.Failed()) return Failure(c.s);
+  return {c.v, EvalStatus::Number, form};
 }
 
 constexpr std::uint64_t Pack(std::string_view name) {
@@ -165,7 +165,7 @@ Function FindFunction(std::string_view name) {
   }
 }
 
-EvalResult ApplyFunction(Function function, double v) {
+NodeResult ApplyFunction(Function function, double v) {
   const Checked x = v;
   switch (function) {
     case Function::Sin:
@@ -183,7 +183,7 @@ EvalResult ApplyFunction(Function function, double v) {
     case Function::Exp:
       return Result(Exp(x));
     case Function::Log:
-      if (v == 0) return {EvalStatus::InfiniteResult, 0, NumberForm::Plain};
+      if (v == 0) return Failure(EvalStatus::InfiniteResult);
       return Result(Ln(x));
     case Function::Sqr:
     case Function::Sqrt:
@@ -196,7 +196,7 @@ EvalResult ApplyFunction(Function function, double v) {
       return Result(Sgn(v));
     case Function::Fac: {
       const double product = Factorial(v);
-      if (product == -1) return {EvalStatus::UndefinedResult, 0, NumberForm::Plain};
+      if (product == -1) return Failure(EvalStatus::UndefinedResult);
       return Result(Finite(product));
     }
     case Function::Asin: {
@@ -250,10 +250,10 @@ EvalResult ApplyFunction(Function function, double v) {
       return Result(Ln(Sqrt(x * x - 1) + x));
     // At v = -1 both reach the logarithm of 0 with no earlier failure: an infinite result.
     case Function::Atanh:
-      if (v == -1) return {EvalStatus::InfiniteResult, 0, NumberForm::Plain};
+      if (v == -1) return Failure(EvalStatus::InfiniteResult);
       return Result(Ln((x + 1) / (1 - x)) / 2);
     case Function::Acoth:
-      if (v == -1) return {EvalStatus::InfiniteResult, 0, NumberForm::Plain};
+      if (v == -1) return Failure(EvalStatus::InfiniteResult);
       return Result(Ln((x + 1) / (x - 1)) / 2);
     case Function::Asech:
       return Result(Ln((Sqrt(-x * x + 1) + 1) / x));
@@ -262,7 +262,7 @@ EvalResult ApplyFunction(Function function, double v) {
     case Function::None:
       break;
   }
-  return {EvalStatus::InvalidExpression, 0, NumberForm::Plain};
+  return Failure(EvalStatus::InvalidExpression);
 }
 
 double Factorial(double v) {

@@ -50,10 +50,24 @@ enum class Function : std::uint8_t {
   Acsch,
 };
 
+// A result inside the evaluator: the fields of EvalResult in 16 bytes, value first, so that it
+// comes back from a call in registers rather than through memory.
+struct NodeResult {
+  double value = 0;
+  EvalStatus status = EvalStatus::Number;
+  NumberForm form = NumberForm::Plain;
+
+  bool IsNumber() const { return status == EvalStatus::Number; }
+};
+
+inline constexpr NodeResult Failure(EvalStatus status) {
+  return {0, status, NumberForm::Plain};
+}
+
 // The function a node's Token names; cheap enough to run at every node of every sample.
 Function FindFunction(std::string_view name);
 
 // The function's value at v, or its failure status. The value is not yet rounded to 15 digits
 // (the evaluator rounds every node's value in one place); `form` is Signed for the special
 // values of asin and acos at v = 1 and v = -1.
-EvalResult ApplyFunction(Function function, double v);
+NodeResult ApplyFunction(Function function, double v);

@@ -94,7 +94,13 @@ class Builder {
 
   void Write(int node, std::string_view token, int left = 0, int right = 0) {
     ExprNode& target = tree_.Node(slot_, node);
-    target.Token.assign(token.data(), token.size());
+    // One character goes in by the fill form: GCC 12 at -O3 misreads the pointer form with a
+    // constant length of 1 as an overlapping copy (-Wrestrict).
+    if (token.size() == 1) {
+      target.Token.assign(1, token.front());
+    } else {
+      target.Token.assign(token.data(), token.size());
+    }
     target.Left = static_cast<std::int16_t>(left);
     target.Right = static_cast<std::int16_t>(right);
   }

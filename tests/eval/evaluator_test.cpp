@@ -1,0 +1,325 @@
+// Tests of the evaluator: expression text to exact result text, the variables by equation kind,
+// the summation counter and its bound, what the evaluation leaves in the context, and that it
+// copes with whatever a slot holds.
+#include "eval/evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "parse/tree_builder.h"
+
+namespace {
+
+class EvaluatorTest : public ::testing::Test {
+ protected:
+  // Builds the tree of `text` (the rewritten form the parser stores: explicit "*", lower case)
+  // in the calculator slot and evaluates it.
+  EvalResult Evaluate(std::string_view text) {
+    tree_.Node(CalcSlot, 1).Token = text;
+    EXPECT_EQ(BuildTree(tree_, CalcSlot), BuildStatus::Ok) << text;
+    return EvaluateNode(tree_, CalcSlot, 1, context_);
+  }
+  std::string Text(std::string_view text) { return ResultText(Evaluate(text)); }
+
+  ExprTree tree_;
+  EvalContext context_;
+};
+
+struct TextCase {
+  const char* expression;
+  const char* result;
+};
+
+TEST_F(EvaluatorTest, GivesTheExactResultTexts) {
+  const TextCase cases[] = {
+      // Number leaves keep the sign place's form without its blank; computed values do not.
+      {"2.50", "2.5"},
+      {"0.5", ".5"},
+      {".5", ".5"},
+      {"5.", "5"},
+      {"007", "7"},
+      {"0", "0"},
+      {"0.00001", "1E-05"},
+      {"0.5+0", "0.5"},
+      {"0.00001+0", "1E-05"},
+      {"0.1234567890123456", ".123456789012346"},
+      {"123456789012345678", "1.23456789012346E+17"},
+      // The 15-digit constants, and the rounding at every node.
+      {"pi", "3.14159265358979"},
+      {"e", "2.71828182845905"},
+      {"sin(pi)", "3.23108914886517E-15"},
+      {"1/3", "0.333333333333333"},
+      {"(1/3)*3", "0.999999999999999"},
+      {"log(e)", "1"},
+      {"0*-1", "0"},
+      // Operators and their grouping.
+      {"2^3", "8"},
+      {"(-2)^3", "-8"},
+      {"2^0.5", "1.4142135623731"},
+      {"2-3-4", "-5"},
+      {"8/4/2", "1"},
+      {"2^3^2", "64"},
+      {"-3^2", "9"},
+      {"0^0", "1"},
+      // Functions.
+      {"int(-2.5)", "-3"},
+      {"int(2.5)", "2"},
+      {"sgn(-0.1)", "-1"},
+      {"sgn(0)", "0"},
+      {"sgn(3)", "1"},
+      {"abs(-2)", "2"},
+      {"sqr(16)", "4"},
+      {"sqrt(2.25)", "1.5"},
+      {"exp(0)", "1"},
+      {"sin(1)", "0.841470984807897"},
+      {"cot(1)", "0.642092615934331"},
+      {"sec(1)", "1.85081571768093"},
+      {"cosec(1)", "1.18839510577812"},
+      {"asin(0.5)", "0.523598775598299"},
+      {"acos(0.5)", "1.0471975511966"},
+      {"acot(1)", "0.785398163397447"},
+      {"asec(2)", "1.0471975511966"},
+      {"asec(-2)", "4.18879020478639"},
+      {"asec(1)", "0"},
+      {"asec(-1)", "3.14159265358979"},
+      {"acsec(2)", "0.523598775598299"},
+      {"cosh(1)", "1.54308063481524"},
+      {"tanh(1)", "0.761594155955765"},
+      {"tanh(-400)", "-1"},
+      {"coth(1)", "1.31303528549933"},
+      {"sech(1)", "0.648054273663885"},
+      {"csech(1)", "0.850918128239322"},
+      {"asinh(1)", "0.881373587019543"},
+      {"acosh(2)", "1.31695789692482"},
+      {"atanh(0.5)", "0.549306144334055"},
+      {"acoth(2)", "0.549306144334055"},
+      {"asech(0.5)", "1.31695789692482"},
+      {"acsch(1)", "0.881373587019543"},
+      {"fac(0)", "1"},
+      {"fac(1)", "1"},
+      {"fac(5)", "120"},
+      {"fac(170)", "7.25741561530799E+306"},
+      // The limits where asin, acos and acsec divide by the square root of 0.
+      {"asin(1)", " 1.5707963267949"},
+      {"asin(-1)", "-1.5707963267949"},
+      {"acos(1)", " 0"},
+      {"acos(-1)", " 3.14159265358979"},
+      {"acsec(1)", "1.5707963267949"},
+      {"acsec(-1)", "-1.5707963267949"},
+      {"asin(1)+0", "1.5707963267949"},
+      // Undefined results.
+      {"0/0", "Undefined result"},
+      {"fac(2.5)", "Undefined result"},
+      {"fac(-1)", "Undefined result"},
+      // Imaginary results, cancellation included.
+      {"sqrt(-1)", "Imaginary result"},
+      {"log(-1)", "Imaginary result"},
+      {"asin(2)", "Imaginary result"},
+      {"acos(2)", "Imaginary result"},
+      {"acosh(0.5)", "Imaginary result"},
+      {"acosh(-1)", "Imaginary result"},
+      {"atanh(2)", "Imaginary result"},
+      {"acoth(0.5)", "Imaginary result"},
+      {"asech(2)", "Imaginary result"},
+      {"asec(0.5)", "Imaginary result"},
+      {"acsec(0)", "Imaginary result"},
+      {"(-8)^(1/3)", "Imaginary result"},
+      {"asinh(-1000000000)", "Imaginary result"},
+      // Infinite results.
+      {"1/0", "Infinite result"},
+      {"cot(0)", "Infinite result"},
+      {"cosec(0)", "Infinite result"},
+      {"coth(0)", "Infinite result"},
+      {"csech(0)", "Infinite result"},
+      {"asech(0)", "Infinite result"},
+      {"acsch(0)", "Infinite result"},
+      {"atanh(1)", "Infinite result"},
+      {"acoth(1)", "Infinite result"},
+      {"log(0)", "Infinite result"},
+      {"atanh(-1)", "Infinite result"},
+      {"acoth(-1)", "Infinite result"},
+      {"0^-1", "Infinite result"},
+      {"0^-0.5", "Infinite result"},
+      // Overflows, in a formula's steps too.
+      {"exp(710)", "Overflow"},
+      {"10^400", "Overflow"},
+      {"2*10^308", "Overflow"},
+      {"fac(171)", "Overflow"},
+      {"fac(1000000000000)", "Overflow"},
+      {"tanh(400)", "Overflow"},
+      {"sinh(1000)", "Overflow"},
+      {"cosh(-1000)", "Overflow"},
+      {"sech(-800)", "Overflow"},
+      {"asec(10^200)", "Overflow"},
+      // An error text passes up the tree unchanged, the right operand's first.
+      {"1+sqrt(-1)", "Imaginary result"},
+      {"log(0)*(1/0)", "Infinite result"},
+      {"(1/0)*sqrt(-1)", "Imaginary result"},
+      // Tokens that are no leaf of the language.
+      {"y", "Invalid expression"},
+      {"n", "Invalid expression"},
+      {"", "Invalid expression"},
+      {"2)", "Invalid expression"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(Text(c.expression), c.result) << c.expression;
+  }
+  // A number too large for a double, and one that rounds past the largest double.
+  EXPECT_EQ(Text("1" + std::string(400, '0')), "Overflow");
+  EXPECT_EQ(Text("179769313486231570" + std::string(291, '0')), "Overflow");
+}
+
+TEST_F(EvaluatorTest, SumsWithOneSharedCounter) {
+  const TextCase cases[] = {
+      {"sum(1,10,n)", "55"},
+      {"sum(1.9,3.2,n)", "6"},
+      {"sum(5,1,n)", "0"},
+      {"sum(1,3,1/3)", "0.999999999999999"},
+      {"sum(1,3,1/(n-2))", "Infinite result"},
+      {"sum(1,2,10^308)", "Overflow"},
+      // The inner summation counts on the outer counter and leaves it past its own end.
+      {"sum(1,3,sum(1,n,1))", "4"},
+      {"sum(1,1000,sum(1,1000,1))", "1000"},
+      // The inner summation clears the shared flag, so the left operand's n has no value.
+      {"sum(1,2,n+sum(1,1,1))", "Invalid expression"},
+      {"sum(sum(1,2,n),3,n)", "Invalid expression"},
+      {"sum(,5,n)", "Invalid expression"},
+      {"sum((1,2),n,3)", "Invalid expression"},
+      {"sum(1,3,n)*2", "12"},
+      // Never ending or far too long: the passes of one evaluation are bounded.
+      {"sum(10,10,sum(3,6,1))", "Too many terms"},
+      {"sum(1,1000000000000,n)", "Too many terms"},
+      {"sum(1,1000,sum(1,1000000,1))", "Too many terms"},
+  };
+  for (const TextCase& c : cases) {
+    context_.inSummation = false;
+    EXPECT_EQ(Text(c.expression), c.result) << c.expression;
+    EXPECT_FALSE(context_.inSummation) << c.expression;
+  }
+}
+
+TEST_F(EvaluatorTest, BoundsThePassesOfEachCall) {
+  EXPECT_EQ(Text("sum(1,1000000,1)"), "1000000");
+  EXPECT_EQ(Text("sum(1,1000001,1)"), "Too many terms");
+  EXPECT_EQ(Evaluate("sum(1,1000001,1)").status, EvalStatus::TooMuchWork);
+  // Each call starts its own count.
+  EXPECT_EQ(Text("sum(1,600000,1)"), "600000");
+  EXPECT_EQ(Text("sum(1,600000,1)"), "600000");
+}
+
+TEST_F(EvaluatorTest, ReadsTheVariablesOfItsEquationKind) {
+  struct Case {
+    int kind;
+    std::optional<double> x, t;
+    const char* expression;
+    const char* result;
+  };
+  const Case cases[] = {
+      {0, 2, {}, "x", "2"},
+      {0, 0.1 + 0.2, {}, "x", "0.3"},
+      {0, 0.1 + 0.2, {}, "x-0.3", "0"},  // x is rounded before its parent reads it
+      {0, 2, 5, "t", "Invalid expression"},
+      {1, 2, 5, "x", "Invalid expression"},
+      {1, {}, 5, "t", "5"},
+      {2, {}, 1.5, "t*2", "3"},
+      {2, 2, 1.5, "x", "Invalid expression"},
+      // Before x or t ever had a value: the empty text, passed up like an error.
+      {0, {}, {}, "x", ""},
+      {0, {}, {}, "sin(x)+1", ""},
+      {1, {}, {}, "t", ""},
+      {1, {}, {}, "x", "Invalid expression"},
+      {0, {}, {}, "sum(1,x,n)", "Invalid expression"},
+  };
+  for (const Case& c : cases) {
+    context_.curEqKind = c.kind;
+    context_.x = c.x;
+    context_.t = c.t;
+    EXPECT_EQ(Text(c.expression), c.result) << c.kind << " " << c.expression;
+  }
+  context_.curEqKind = 0;
+  context_.x.reset();
+  EXPECT_EQ(Evaluate("x").status, EvalStatus::NoValue);
+
+  context_.ans = 2.5;
+  EXPECT_EQ(Text("ans"), "2.5");
+  EXPECT_EQ(Text("ans*2"), "5");
+}
+
+TEST_F(EvaluatorTest, LeavesTheLastChildResultInEvalText) {
+  struct Case {
+    const char* expression;
+    std::optional<double> evalText;  // empty: unchanged
+  };
+  const Case cases[] = {
+      {"2-3", 2},                      // an operator's left operand
+      {"sin(0.25)", 0.25},             // a function's argument
+      {"sum(1,3,n*2)", 6},             // a summation's last term
+      {"1/0", 1},                      // also when the node fails
+      {"sqrt(-4)", -4},    {"7", {}},  // a leaf leaves it alone
+      {"sum(5,1,n)", {}},              // and so does a summation without a pass
+  };
+  for (const Case& c : cases) {
+    const EvalResult sentinel{EvalStatus::Number, 12345, NumberForm::Plain};
+    context_.evalText = sentinel;
+    Evaluate(c.expression);
+    ASSERT_TRUE(context_.evalText.IsNumber()) << c.expression;
+    EXPECT_EQ(context_.evalText.value, c.evalText.value_or(sentinel.value)) << c.expression;
+  }
+}
+
+TEST_F(EvaluatorTest, ClassifiesRawTokensItself) {
+  // Callers write node 1 of the calculator slot directly, links 0, with no build.
+  struct Case {
+    const char* token;
+    const char* result;
+  };
+  const Case cases[] = {{"2.50", "2.5"},
+                        {"", "Invalid expression"},
+                        {"   ", "Invalid expression"},
+                        {"pi", "3.14159265358979"}};
+  ASSERT_EQ(Text("2+1"), "3");  // leaves a built tree behind in the slot
+  for (const Case& c : cases) {
+    ExprNode& root = tree_.Node(CalcSlot, 1);
+    root = {c.token, 0, 0};
+    EXPECT_EQ(ResultText(EvaluateNode(tree_, CalcSlot, 1, context_)), c.result) << c.token;
+  }
+}
+
+TEST(Factorial, MultipliesUpFromOne) {
+  EXPECT_EQ(Factorial(-1), -1);
+  EXPECT_EQ(Factorial(2.5), -1);
+  EXPECT_EQ(Factorial(NAN), -1);
+  EXPECT_EQ(Factorial(0), 1);
+  EXPECT_EQ(Factorial(1), 1);
+  EXPECT_EQ(Factorial(5), 120);
+  double product = 1;
+  for (int i = 2; i <= 170; ++i) product *= i;
+  EXPECT_EQ(Factorial(170), product);
+  EXPECT_TRUE(std::isinf(Factorial(171)));
+  EXPECT_TRUE(std::isinf(Factorial(1e300)));
+}
+
+TEST_F(EvaluatorTest, CopesWithAnyTreeTheBuilderMakes) {
+  const char* pieces[] = {"x", "1", "0", ".", "+",    "-",    "*",    "/",    "^",
+                          "(", ")", ",", "n", "sum(", "sin(", "log(", "fac(", "asinh("};
+  std::mt19937 random(2024);
+  context_.x = 0.5;
+  for (int i = 0; i < 2000; ++i) {
+    std::string text;
+    const int length = static_cast<int>(random() % 30);
+    for (int j = 0; j < length; ++j) text += pieces[random() % std::size(pieces)];
+    tree_.Node(CalcSlot, 1).Token = text;
+    if (BuildTree(tree_, CalcSlot) != BuildStatus::Ok) continue;
+    const EvalResult result = EvaluateNode(tree_, CalcSlot, 1, context_);
+    if (result.IsNumber()) {
+      EXPECT_TRUE(std::isfinite(result.value)) << text;
+    }
+    EXPECT_FALSE(context_.inSummation) << text;
+  }
+}
+
+}  // namespace

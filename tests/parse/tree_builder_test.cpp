@@ -166,9 +166,9 @@ TEST(TreeBuilder, EndsOnAnyText) {
     for (int j = 0; j < length; ++j) text += pieces[random() % std::size(pieces)];
     texts.push_back(text);
   }
+  ExprTree tree;
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
-    ExprTree tree;
     FillStale(tree, 1);
     const BuildStatus status = Build(tree, 1, text);
     if (status == BuildStatus::Ok) {

@@ -1,0 +1,29 @@
+// The cancel and default button roles of the window.
+//
+// At most one push button is the cancel button (Esc presses it) and at most one the default
+// button (Enter or the keypad's Enter presses it); giving a role to a button takes it from the
+// one that had it. A button answers only while it is shown and enabled, so a role left with a
+// button of a closed panel does nothing. The press is a click(): synchronous, with the button's
+// clicked() signal, but no mouse press. Enter in a multi-line field stays a line break there,
+// default button or not, since that is what the user typing equations expects. The default
+// button is drawn with a black outline, as a default button is.
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+
+class ButtonRoles {
+ public:
+  void SetCancelButton(QPushButton* button);
+  void SetDefaultButton(QPushButton* button);
+  QPushButton* CancelButton() const { return cancel_; }
+  QPushButton* DefaultButton() const { return default_; }
+
+  // Presses the button whose role answers `key` (a Qt key code) with the focus in `focus`;
+  // returns true when a button was pressed, which uses the key up.
+  bool PressForKey(int key, const QWidget* focus) const;
+
+ private:
+  QPointer<QPushButton> cancel_;
+  QPointer<QPushButton> default_;
+};

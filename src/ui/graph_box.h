@@ -1,0 +1,27 @@
+// `Graph`: the bordered box that frames the plot and receives the mouse over it.
+//
+// It draws only its 2-pixel black border; its inside is transparent, so the plot drawn on the
+// window canvas beneath shows through. Mouse presses, moves (also with no button held) and
+// releases are passed on as signals in the box's own coordinates.
+#pragma once
+
+#include <QWidget>
+
+class GraphBox : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int BorderWidth = 2;
+
+  explicit GraphBox(QWidget* parent);
+
+ signals:
+  void MousePressed(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
+  void MouseMoved(Qt::MouseButtons buttons, QPoint pos);
+  void MouseReleased(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};

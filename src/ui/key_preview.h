@@ -1,0 +1,24 @@
+// The window's key preview: every key pressed in the window is offered to the window first.
+//
+// An application event filter sees each key press once, at the control that has the focus (or
+// at the window when nothing has it), before that control does. It hands the key to
+// GraphWindow::WindowKeyDown, which runs the key preview (never using the key up) and then the
+// cancel and default button roles, which use up Esc or Enter when a button answers. Keys of
+// other windows, such as an open message box, are left alone.
+#pragma once
+
+#include <QObject>
+
+class GraphWindow;
+
+class KeyPreviewFilter : public QObject {
+  Q_OBJECT
+ public:
+  explicit KeyPreviewFilter(GraphWindow* window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  GraphWindow* window_;
+};

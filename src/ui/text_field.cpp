@@ -1,0 +1,41 @@
+// Event signals of a one-line text field; see text_field.h.
+#include "ui/text_field.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ui/design_look.h"
+
+TextField::TextField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  setPalette(FieldPalette());
+  // The window's own menu replaces the context menu and every value is typed: no drag and drop.
+  setDragEnabled(false);
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit FocusGained();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A popup (the field's own context menu) takes the focus only for a moment.
+  if (event->reason() != Qt::PopupFocusReason) emit FocusLost();
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit Clicked();
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+  emit KeyPressed(event->key(), event->modifiers());
+  QLineEdit::keyPressEvent(event);
+}

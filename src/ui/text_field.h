@@ -1,0 +1,26 @@
+// A one-line text field that also reports the events the number fields and the trace field
+// answer: focus got and lost, click, double click and key press.
+#pragma once
+
+#include <QLineEdit>
+
+class TextField : public QLineEdit {
+  Q_OBJECT
+ public:
+  TextField(const QString& text, QWidget* parent);
+
+ signals:
+  void FocusGained();
+  void FocusLost();
+  void Clicked();
+  void DoubleClicked();
+  // Before the field itself handles the key; `key` is the Qt key code.
+  void KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,134 @@
+// Autoscale: the range of the sampled values, written back as the settings fields would show
+// it, and left alone where the samples give no range.
+#include "plot/autoscale.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/number_text.h"
+#include "parse/tree_builder.h"
+#include "plot/sampling.h"
+
+namespace {
+
+struct Texts {
+  std::string low, high;
+};
+
+std::optional<Texts> TextsOf(const std::optional<AutoScaleRange>& range) {
+  if (!range) return std::nullopt;
+  return Texts{NumberText(range->low), NumberText(range->high)};
+}
+
+class AutoScale : public testing::Test {
+ protected:
+  AutoScaleResult Run(int kind, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const int slot = static_cast<int>(i) + 1;
+      tree.Node(slot, 1).Token = texts[i];
+      EXPECT_EQ(BuildTree(tree, slot), BuildStatus::Ok) << texts[i];
+    }
+    state.EqCount = static_cast<int>(texts.size());
+    state.CurEqKind = kind;
+    return ComputeAutoScale(state, settings, tree);
+  }
+
+  ViewState state;
+  PlotSettings settings;
+  ExprTree tree;
+};
+
+TEST_F(AutoScale, RangesOfTheSampledValues) {
+  const std::optional<Texts> kNone;
+  const struct {
+    const char* name;
+    int kind;
+    std::vector<std::string> equations;
+    double xMin, xMax, detail;
+    std::optional<Texts> x, y;
+  } cases[] = {
+      // clang-format off
+      {"no equations", 0, {}, -9, 9, 1, kNone, kNone},
+      {"x: the last sample lies below 9", 0, {"x"}, -9, 9, 1,
+       kNone, Texts{"-9", "8.97500000000012"}},
+      {"x*x: the sample nearest 0, squared", 0, {"x*x"}, -9, 9, 1,
+       kNone, Texts{"3.68045448298819E-27", "81"}},
+      {"one value only", 0, {"5"}, -9, 9, 1, kNone, kNone},
+      {"across curves, failures skipped", 0, {"sqrt(x)", "x"}, -9, 9, 1,
+       kNone, Texts{"-9", "8.97500000000012"}},
+      {"1/x fails at 0", 0, {"1/x"}, -360, 360, 1, kNone, Texts{"-1", "1"}},
+      {"every sample fails", 0, {"sqrt(-1)"}, -9, 9, 1, kNone, kNone},
+      {"level of detail 0", 0, {"x"}, -9, 9, 0, kNone, kNone},
+      {"negative level of detail", 0, {"x"}, -9, 9, -1, kNone, kNone},
+      {"equal x ends", 0, {"x"}, 3, 3, 1, kNone, kNone},
+      // t after 479 additions of 0.05 is 11.950000000000074.
+      {"parametric x and y each", 1, {"t", "2*t"}, -9, 9, 1,
+       Texts{"-12", "11.9500000000001"}, Texts{"-24", "23.9000000000002"}},
+      {"parametric y without x", 1, {"sqrt(-1)", "t"}, -9, 9, 1,
+       kNone, Texts{"-12", "11.9500000000001"}},
+      {"polar r cos t, r sin t", 2, {"2"}, -9, 9, 1, Texts{"-2", "2"}, Texts{"-2", "2"}},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings = PlotSettings{};
+    settings.xMin = c.xMin;
+    settings.xMax = c.xMax;
+    settings.detail = c.detail;
+    const AutoScaleResult result = Run(c.kind, c.equations);
+    const std::optional<Texts> x = TextsOf(result.x), y = TextsOf(result.y);
+    ASSERT_EQ(x.has_value(), c.x.has_value());
+    if (x) {
+      EXPECT_EQ(x->low, c.x->low);
+      EXPECT_EQ(x->high, c.x->high);
+    }
+    ASSERT_EQ(y.has_value(), c.y.has_value());
+    if (y) {
+      EXPECT_EQ(y->low, c.y->low);
+      EXPECT_EQ(y->high, c.y->high);
+    }
+  }
+}
+
+TEST_F(AutoScale, UnitCircleOfAParametricPair) {
+  const AutoScaleResult result = Run(1, {"cos(t)", "sin(t)"});
+  ASSERT_TRUE(result.x && result.y);
+  EXPECT_NEAR(result.x->low, -0.99996, 1e-5);
+  EXPECT_EQ(NumberText(result.x->high), "1");  // one sample lies within 1E-13 of t = 0
+  EXPECT_NEAR(result.y->low, -0.99999, 1e-5);
+  EXPECT_NEAR(result.y->high, 0.99999, 1e-5);
+}
+
+TEST_F(AutoScale, UpdatesTheSharedState) {
+  settings.xMin = -360;
+  settings.xMax = 360;
+  Run(0, {"1", "2"});
+  EXPECT_EQ(state.XMin, -360);
+  EXPECT_EQ(state.XMax, 360);
+  EXPECT_EQ(state.XScale, 1);
+  EXPECT_EQ(state.CurSlot, 3);
+  EXPECT_EQ(*state.CurX, 361);  // one step beyond the end
+  EXPECT_EQ(state.CurY, 2);
+
+  settings = PlotSettings{};
+  Run(2, {"1"});
+  EXPECT_EQ(state.TMin, 0);
+  EXPECT_EQ(state.TMax, 12.5663706143592);
+  EXPECT_GT(*state.CurT, state.TMax);
+}
+
+TEST_F(AutoScale, SamplesOfOneCurveAreBounded) {
+  // From 0 the counter stays small enough for its sum to stay within 1E-5 of the exact one,
+  // so the last sample tells how many were taken.
+  settings.parTMin = 0;
+  settings.parTMax = 1e12;
+  const AutoScaleResult result = Run(1, {"t", "t"});
+  ASSERT_TRUE(result.x);
+  EXPECT_EQ(result.x->low, 0);
+  EXPECT_NEAR(result.x->high, 0.05 * (kMaxSamplesPerCurve - 1), 0.01);
+}
+
+}  // namespace

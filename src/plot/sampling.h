@@ -17,8 +17,9 @@
 #include "parse/expr_tree.h"
 #include "plot/view_state.h"
 
-// About 1389 samples per pixel column of an explicit curve; a plot at the bound takes a second
-// or two per curve, where the unbounded loop would take days.
+// About 1389 samples per pixel column of an explicit curve: far above any useful level of
+// detail, yet a curve at the bound takes well under a second for a short equation, where the
+// unbounded loop would take days.
 inline constexpr long long kMaxSamplesPerCurve = 1'000'000;
 
 inline constexpr double kParametricTStep = 0.05;

@@ -90,6 +90,16 @@ class GraphWindow : public QWidget {
 
   QColor BackgroundColour() const { return palette().color(QPalette::Window); }
 
+  // ---- PLOT and AutoScale, the equation panel, the parser's hosts and the syntax error report
+  // (plot_commands.cpp, equation_panel.cpp, parse_hosts.cpp, syntax_error_report.cpp, trace.cpp)
+  // The PLOT command: hides the equation panel, parses the equations when they changed and
+  // draws; a syntax error ends it with the previous picture left standing.
+  void PlotCommand();
+  // The AutoScale command of the options menu: parses like PLOT, fits the range fields to the
+  // curves and draws.
+  void AutoScaleCommand();
+  // ---- end of the PLOT / equation panel block ----
+
   // ---- Top row ----
   FaceButton* EqButton = nullptr;
   FaceButton* OptionsButton = nullptr;

@@ -29,6 +29,11 @@ constexpr double E = 2.71828182845905;
 // A node's value as its parent reads it: rounded to 15 digits, with no negative zero (the text
 // of -0 is "0"). A finite value that rounds past the largest double has overflowed.
 NodeResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
+  // A whole number below 10^15 has at most 15 digits and would come back unchanged; counters,
+  // factorials and int() give many of them.
+  if (std::fabs(raw) < 1e15 && static_cast<double>(static_cast<std::int64_t>(raw)) == raw) {
+    return {raw + 0.0, EvalStatus::Number, form};
+  }
   if (!std::isfinite(raw)) {
     return Failure(std::isnan(raw) ? EvalStatus::UndefinedResult : EvalStatus::Overflow);
   }
@@ -74,15 +79,11 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
   return Rounded(*variable);
 }
 
-// Every leaf but a digit or x, the two that most plots are made of.
+// Every leaf but a digit, x or t, which the evaluator reads in place.
 [[gnu::noinline]] NodeResult OtherLeaf(std::string_view token, const EvalContext& context) {
   switch (token.size()) {
     case 1:
       switch (token[0]) {
-        case 'x':
-          return Variable(context.x, context.curEqKind == 0);
-        case 't':
-          return Variable(context.t, context.curEqKind == 1 || context.curEqKind == 2);
         case 'n':
           if (!context.inSummation) return Failure(EvalStatus::InvalidExpression);
           return Rounded(context.counter);
@@ -106,16 +107,6 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
   // Longer numbers, and whatever else the number texts accept, take the general road.
   if (IsNumberText(token)) return Rounded(LeadingNumber(token), NumberForm::Bare);
   return Failure(EvalStatus::InvalidExpression);
-}
-
-inline NodeResult Leaf(std::string_view token, const EvalContext& context) {
-  if (token.size() == 1) {
-    const char c = token[0];
-    if (c >= '0' && c <= '9')
-      return {static_cast<double>(c - '0'), EvalStatus::Number, NumberForm::Bare};
-    if (c == 'x') return Variable(context.x, context.curEqKind == 0);
-  }
-  return OtherLeaf(token, context);
 }
 
 bool IsSum(std::string_view token) {
@@ -162,7 +153,7 @@ class Evaluator {
     const ExprNode& n = nodes_[node - 1];
     const std::string_view token = n.Token;
     if (IsSum(token)) return Summation(node);
-    if (n.Right < 1) return Leaf(token, context_);
+    if (n.Right < 1) return Leaf(token);
 
     const NodeResult right = Child(n.Right, node);
     KeepEvalText(right);
@@ -182,9 +173,38 @@ class Evaluator {
   NodeResult Child(int child, int parent) {
     if (!IsChild(child, parent)) return Failure(EvalStatus::InvalidExpression);
     const ExprNode& c = nodes_[child - 1];
-    if (c.Right < 1 && !IsSum(c.Token)) return Leaf(c.Token, context_);
+    if (c.Right < 1 && !IsSum(c.Token)) return Leaf(c.Token);
     return Evaluate(child);
   }
+
+  NodeResult Leaf(std::string_view token) {
+    if (token.size() == 1) {
+      const char c = token[0];
+      if (c >= '0' && c <= '9') {
+        return {static_cast<double>(c - '0'), EvalStatus::Number, NumberForm::Bare};
+      }
+      if (c == 'x') return x_.Read(context_.x, context_.curEqKind == 0);
+      if (c == 't') return t_.Read(context_.t, context_.curEqKind == 1 || context_.curEqKind == 2);
+    }
+    return OtherLeaf(token, context_);
+  }
+
+  // x and t keep their value through one call, so each is rounded once per call, not once per
+  // leaf. Nothing of it outlives the call.
+  class VariableOfCall {
+   public:
+    NodeResult Read(const std::optional<double>& variable, bool available) {
+      if (!read_) {
+        value_ = Variable(variable, available);
+        read_ = true;
+      }
+      return value_;
+    }
+
+   private:
+    NodeResult value_;
+    bool read_ = false;
+  };
 
   // Field by field: copying a whole result that was just written piecewise would stall on the
   // store buffer at every node.
@@ -235,6 +255,7 @@ class Evaluator {
 
   const ExprNode* nodes_;
   EvalContext& context_;
+  VariableOfCall x_, t_;
 };
 
 }  // namespace

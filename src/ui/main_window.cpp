@@ -53,6 +53,9 @@ GraphWindow::~GraphWindow() {
 
 void GraphWindow::ConnectHandlers() {
   connect(PlotDefault, &QPushButton::clicked, this, &GraphWindow::PlotDefaultClick);
+  ConnectPlotCommands();
+  ConnectEquationPanel();
+  ConnectTraceHandlers();
 }
 
 void GraphWindow::paintEvent(QPaintEvent* event) {

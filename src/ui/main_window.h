@@ -90,14 +90,33 @@ class GraphWindow : public QWidget {
 
   QColor BackgroundColour() const { return palette().color(QPalette::Window); }
 
-  // ---- PLOT and AutoScale, the equation panel, the parser's hosts and the syntax error report
-  // (plot_commands.cpp, equation_panel.cpp, parse_hosts.cpp, syntax_error_report.cpp, trace.cpp)
+  // ---- PLOT and AutoScale, the equation panel, the parse of the equations and the start of
+  // the trace (plot_commands.cpp, equation_panel.cpp, parse_hosts.cpp, src/tools/trace.cpp) ----
   // The PLOT command: hides the equation panel, parses the equations when they changed and
   // draws; a syntax error ends it with the previous picture left standing.
   void PlotCommand();
   // The AutoScale command of the options menu: parses like PLOT, fits the range fields to the
   // curves and draws.
   void AutoScaleCommand();
+  // Parses EqText for the current kind into Tree. On success stores EqCount and starts the
+  // trace (which clears EqChanged); on a syntax error, shown already, returns false and leaves
+  // Tree and EqCount as they were.
+  bool ParseEquations();
+  // After a parse of `count` equations with tracing on: equation 1 selected, the six trace
+  // controls shown, EqChanged cleared. Does nothing with tracing off or no equations.
+  void StartTrace(int count);
+  // Handlers: EqButton toggles the panel, EqClear empties EqText, EqCancel closes the panel and
+  // restores the text of its opening, a change of EqText marks the equations changed while the
+  // panel is shown, a change of TraceScroll selects an equation.
+  void EqButtonClick();
+  void EqClearClick();
+  void EqCancelClick();
+  void EqTextChange();
+  void TraceScrollChange();
+  // Wiring of the handlers above, run once from ConnectHandlers.
+  void ConnectPlotCommands();
+  void ConnectEquationPanel();
+  void ConnectTraceHandlers();
   // ---- end of the PLOT / equation panel block ----
 
   // ---- Top row ----

@@ -12,13 +12,17 @@ QRgb ToQRgb(Rgb c) {
   return qRgb(c.r, c.g, c.b);
 }
 
-// Liang-Barsky: cuts the segment to the box; false when nothing of it lies inside.
+// Liang-Barsky: cuts the segment to the box; false when nothing of it lies inside. An end moved
+// onto an edge takes that edge's coordinate exactly, so a vertical or horizontal line keeps its
+// column or row however far its ends lie.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, double xMax,
                  double yMin, double yMax) {
   const double dx = x2 - x1, dy = y2 - y1;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {x1 - xMin, xMax - x1, y1 - yMin, yMax - y1};
+  const double edge[4] = {xMin, xMax, yMin, yMax};
   double t0 = 0, t1 = 1;
+  int edge0 = -1, edge1 = -1;
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
@@ -27,17 +31,27 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, do
     const double t = q[i] / p[i];
     if (p[i] < 0) {
       if (t > t1) return false;
-      t0 = std::max(t0, t);
+      if (t > t0) {
+        t0 = t;
+        edge0 = i;
+      }
     } else {
       if (t < t0) return false;
-      t1 = std::min(t1, t);
+      if (t < t1) {
+        t1 = t;
+        edge1 = i;
+      }
     }
   }
   const double ox = x1, oy = y1;
-  x1 = ox + t0 * dx;
-  y1 = oy + t0 * dy;
-  x2 = ox + t1 * dx;
-  y2 = oy + t1 * dy;
+  if (edge0 >= 0) {
+    x1 = edge0 < 2 ? edge[edge0] : ox + t0 * dx;
+    y1 = edge0 < 2 ? oy + t0 * dy : edge[edge0];
+  }
+  if (edge1 >= 0) {
+    x2 = edge1 < 2 ? edge[edge1] : ox + t1 * dx;
+    y2 = edge1 < 2 ? oy + t1 * dy : edge[edge1];
+  }
   return true;
 }
 

@@ -83,7 +83,8 @@ class GraphWindow : public QWidget {
   void ShowColourIndex();
   // Every key pressed anywhere in the window, before the focused control receives it; it never
   // uses the key up. `key` is the Qt key code (key_preview.cpp; the options menu answers here).
-  void KeyPreview(int key, Qt::KeyboardModifiers modifiers);
+  // Virtual so that a test can watch what the window is offered.
+  virtual void KeyPreview(int key, Qt::KeyboardModifiers modifiers);
   // Called by the window's key filter for each key press: runs KeyPreview, then the button
   // roles. True when the key was used up by a cancel or default button.
   bool WindowKeyDown(const QKeyEvent& event);

@@ -1,0 +1,142 @@
+// The window canvas: one-pixel lines with both end pixels, rounding to the nearest pixel,
+// clipping that keeps the course of lines far off the canvas, filled boxes with both corners,
+// and the background colour taken from the window.
+#include "ui/canvas_image.h"
+
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <limits>
+
+namespace {
+const Rgb kInk{10, 200, 30};
+const QRgb kInkRgb = qRgb(10, 200, 30);
+
+int CountInk(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == kInkRgb) ++n;
+  return n;
+}
+}  // namespace
+
+class CanvasImageTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    QPalette p = owner_.palette();
+    p.setColor(QPalette::Window, QColor(255, 0, 0));
+    owner_.setPalette(p);
+  }
+  void BackgroundIsTheOwnersColour();
+  void LinesIncludeBothEnds_data();
+  void LinesIncludeBothEnds();
+  void CoordinatesRoundToTheNearestPixel();
+  void FarLinesKeepTheirCourse();
+  void LinesWithoutFiniteEndsAreNotDrawn();
+  void BoxesIncludeBothCorners_data();
+  void BoxesIncludeBothCorners();
+
+ private:
+  QWidget owner_;
+};
+
+void CanvasImageTest::BackgroundIsTheOwnersColour() {
+  CanvasImage canvas(40, 30, &owner_);
+  QCOMPARE(canvas.Width(), 40);
+  QCOMPARE(canvas.Height(), 30);
+  QVERIFY((canvas.BackgroundColour() == Rgb{255, 0, 0}));
+  QCOMPARE(canvas.Image().pixel(39, 29), qRgb(255, 0, 0));
+  QPalette p = owner_.palette();
+  p.setColor(QPalette::Window, QColor(0, 0, 255));
+  owner_.setPalette(p);
+  QVERIFY((canvas.BackgroundColour() == Rgb{0, 0, 255}));  // as it is at this moment
+}
+
+void CanvasImageTest::LinesIncludeBothEnds_data() {
+  QTest::addColumn<QLineF>("line");
+  QTest::addColumn<int>("pixels");
+  QTest::newRow("tick, 3 up and 4 down") << QLineF(10, 9, 10, 16) << 8;
+  QTest::newRow("axis, left to right") << QLineF(2, 5, 30, 5) << 29;
+  QTest::newRow("right to left") << QLineF(30, 5, 2, 5) << 29;
+  QTest::newRow("diagonal") << QLineF(3, 3, 13, 13) << 11;
+  QTest::newRow("steep") << QLineF(5, 2, 8, 20) << 19;
+  QTest::newRow("one point") << QLineF(7, 7, 7, 7) << 1;
+}
+
+void CanvasImageTest::LinesIncludeBothEnds() {
+  QFETCH(QLineF, line);
+  QFETCH(int, pixels);
+  CanvasImage canvas(40, 30, &owner_);
+  canvas.Line(static_cast<float>(line.x1()), static_cast<float>(line.y1()),
+              static_cast<float>(line.x2()), static_cast<float>(line.y2()), kInk);
+  const QImage& image = canvas.Image();
+  QCOMPARE(image.pixel(line.p1().toPoint()), kInkRgb);
+  QCOMPARE(image.pixel(line.p2().toPoint()), kInkRgb);
+  QCOMPARE(CountInk(image), pixels);
+}
+
+void CanvasImageTest::CoordinatesRoundToTheNearestPixel() {
+  CanvasImage canvas(40, 30, &owner_);
+  canvas.Line(4.4f, 6.5f, 4.6f, 6.5f, kInk);  // columns 4 to 5 of row 7 (halves away from zero)
+  const QImage& image = canvas.Image();
+  QCOMPARE(image.pixel(4, 7), kInkRgb);
+  QCOMPARE(image.pixel(5, 7), kInkRgb);
+  QCOMPARE(CountInk(image), 2);
+}
+
+void CanvasImageTest::FarLinesKeepTheirCourse() {
+  // A line from far left to far right crossing the canvas: where it crosses depends on both
+  // ends, which simple clamping of the coordinates would get wrong.
+  CanvasImage canvas(40, 30, &owner_);
+  canvas.Line(-1.0e7f, 0.0f, 5.0e6f, 30.0f, kInk);
+  // At x = 20 the true line is at y = 30 * (1e7 + 20) / 1.5e7 = 20.00004.
+  const QImage& image = canvas.Image();
+  QCOMPARE(image.pixel(20, 20), kInkRgb);
+  QCOMPARE(CountInk(image), 40);
+  // Huge values and lines wholly outside draw nothing outside and never fail.
+  CanvasImage other(40, 30, &owner_);
+  other.Line(1.0e30f, -1.0e30f, 3.0e38f, 1.0f, kInk);
+  other.Line(-50, -50, -10, -5, kInk);
+  QCOMPARE(CountInk(other.Image()), 0);
+  other.Line(20, -1.0e30f, 20, 1.0e30f, kInk);  // a vertical line through the whole canvas
+  QCOMPARE(CountInk(other.Image()), 30);
+}
+
+void CanvasImageTest::LinesWithoutFiniteEndsAreNotDrawn() {
+  CanvasImage canvas(40, 30, &owner_);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  canvas.Line(nan, 3, 10, 3, kInk);
+  canvas.Line(1, 3, inf, 3, kInk);
+  canvas.FillBox(0, 0, nan, 10, kInk);
+  canvas.FillBox(-inf, 0, 10, 10, kInk);
+  QCOMPARE(CountInk(canvas.Image()), 0);
+}
+
+void CanvasImageTest::BoxesIncludeBothCorners_data() {
+  QTest::addColumn<QRectF>("corners");  // x1, y1 as the top left, x2, y2 as width and height
+  QTest::addColumn<QRect>("filled");
+  QTest::newRow("ordered") << QRectF(2, 3, 10, 8) << QRect(QPoint(2, 3), QPoint(10, 8));
+  QTest::newRow("reversed") << QRectF(10, 8, 2, 3) << QRect(QPoint(2, 3), QPoint(10, 8));
+  QTest::newRow("one pixel") << QRectF(5, 5, 5, 5) << QRect(5, 5, 1, 1);
+  QTest::newRow("beyond the canvas") << QRectF(-100, 20, 1000, 1.0e9) << QRect(0, 20, 40, 10);
+  QTest::newRow("margin past the right edge") << QRectF(30, 0, 40, 29) << QRect(30, 0, 10, 30);
+  QTest::newRow("wholly outside") << QRectF(50, 0, 60, 10) << QRect();
+}
+
+void CanvasImageTest::BoxesIncludeBothCorners() {
+  QFETCH(QRectF, corners);
+  QFETCH(QRect, filled);
+  CanvasImage canvas(40, 30, &owner_);
+  canvas.FillBox(static_cast<float>(corners.x()), static_cast<float>(corners.y()),
+                 static_cast<float>(corners.width()), static_cast<float>(corners.height()), kInk);
+  const QImage& image = canvas.Image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      QCOMPARE(image.pixel(x, y) == kInkRgb, filled.contains(x, y));
+}
+
+QTEST_MAIN(CanvasImageTest)
+#include "canvas_image_test.moc"

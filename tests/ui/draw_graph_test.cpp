@@ -1,0 +1,165 @@
+// The window side of the plot routine: the settings read from the fields when it runs, the
+// drawing on the persistent canvas beneath the controls, the panels left as they were, the
+// colour index label, the trace controls and the busy pointer.
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+#include "ui/main_window.h"
+
+namespace {
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+}  // namespace
+
+class DrawGraphTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void init() {
+    window_ = std::make_unique<GraphWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void SettingsAreTheFieldTexts();
+  void ReversedXRangeHasNoXTicks();
+  void AxesUncheckedDrawsNoAxes();
+  void CanvasStaysBeneathTheControls();
+  void PanelsKeepTheirStackingAndFocus();
+  void ColourIndexLabelTakesTheEquations();
+  void TraceControlsFollowTheTraceState();
+  void BusyPointerIsRestored();
+
+ private:
+  QImage Grab() { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  void SetRange(const char* x0, const char* x1, const char* y0, const char* y1) {
+    window_->text[0]->setText(x0);
+    window_->text[1]->setText(x1);
+    window_->text[2]->setText(y0);
+    window_->text[3]->setText(y1);
+  }
+  std::unique_ptr<GraphWindow> window_;
+};
+
+void DrawGraphTest::SettingsAreTheFieldTexts() {
+  GraphWindow& w = *window_;
+  SetRange("-2", "  2 ", "1E1", "abc");
+  w.text[4]->setText("3");
+  w.text[8]->setText("0.5");
+  w.Axes->setChecked(false);
+  const PlotSettings s = w.ReadPlotSettings();
+  QCOMPARE(s.xMin, -2.0);
+  QCOMPARE(s.xMax, 2.0);
+  QCOMPARE(s.yMin, 10.0);
+  QCOMPARE(s.yMax, 0.0);  // a text without a leading number reads as 0
+  QCOMPARE(s.detail, 3.0);
+  QCOMPARE(s.parTMin, -12.0);
+  QCOMPARE(s.polTMin, 0.5);
+  QCOMPARE(s.polTMax, 12.5663706143592);
+  QVERIFY(!s.axes);
+  SetRange("-4", "4", "-6", "6");
+  w.DrawGraph();
+  QCOMPARE(w.State.XMin, -4.0);
+  QCOMPARE(w.State.XScale, 8.0 / 720);
+}
+
+void DrawGraphTest::ReversedXRangeHasNoXTicks() {
+  GraphWindow& w = *window_;
+  w.EqFrame->hide();
+  SetRange("10", "-10", "-6", "6");
+  w.DrawGraph();
+  const QImage image = Grab();
+  // Mirrored: x = 0 still falls in the middle column, the x axis is drawn, but no tick crosses
+  // it anywhere; the y axis keeps its ticks.
+  for (int x = 34; x <= 754; ++x) {
+    QCOMPARE(image.pixel(x, 272), kWhite);
+    if (x >= 391 && x <= 398) continue;  // the y axis and its ticks
+    QCOMPARE(image.pixel(x, 270), kBlack);
+    QCOMPARE(image.pixel(x, 275), kBlack);
+  }
+  QCOMPARE(image.pixel(394, 100), kWhite);
+  QCOMPARE(image.pixel(391, 232), kWhite);
+}
+
+void DrawGraphTest::AxesUncheckedDrawsNoAxes() {
+  GraphWindow& w = *window_;
+  w.EqFrame->hide();
+  w.Axes->setChecked(false);
+  w.DrawGraph();
+  const QImage image = Grab();
+  for (int x = 34; x <= 754; x += 7) QCOMPARE(image.pixel(x, 272), kBlack);
+  for (int y = 32; y <= 512; y += 7) QCOMPARE(image.pixel(394, y), kBlack);
+}
+
+void DrawGraphTest::CanvasStaysBeneathTheControls() {
+  // What was drawn under the open equation panel is there when the panel goes away: the plot
+  // box and the red margin left of the frame.
+  GraphWindow& w = *window_;
+  const QImage withPanel = Grab();
+  QCOMPARE(withPanel.pixel(40, 200), qRgb(128, 255, 128));
+  QCOMPARE(withPanel.pixel(28, 100), qRgb(128, 255, 128));
+  w.EqFrame->hide();
+  const QImage image = Grab();
+  QCOMPARE(image.pixel(40, 200), kBlack);
+  QCOMPARE(image.pixel(28, 100), kRed);
+  QCOMPARE(image.pixel(100, 272), kWhite);
+  // The canvas itself holds the plot, not the controls.
+  QCOMPARE(w.Surface.Image().pixel(100, 100), kBlack);
+  QCOMPARE(w.Surface.Image().pixel(50, 12), kRed);  // under EqButton
+}
+
+void DrawGraphTest::PanelsKeepTheirStackingAndFocus() {
+  GraphWindow& w = *window_;
+  // The calculator in front of the settings panel, as a press on it would leave them.
+  w.PlotSetFrame->show();
+  w.CalcFrame->show();
+  w.CalcFrame->move(300, 250);
+  w.CalcFrame->raise();
+  w.EqText->setFocus();
+  w.DrawGraph();
+  QVERIFY(w.PlotSetFrame->isVisible());
+  QVERIFY(w.CalcFrame->isVisible());
+  QVERIFY(w.EqFrame->isVisible());
+  QWidget* under = w.childAt(310, 300);
+  QVERIFY(under == w.CalcFrame || w.CalcFrame->isAncestorOf(under));
+  QCOMPARE(QApplication::focusWidget(), w.EqText);
+  QVERIFY(w.CurCtl == nullptr);
+}
+
+void DrawGraphTest::ColourIndexLabelTakesTheEquations() {
+  GraphWindow& w = *window_;
+  w.EqText->setPlainText("x^2\nsin(x)\n3x+1");
+  w.DrawGraph();
+  QCOMPARE(w.ColrIndLabel->text(), QString("x^2\nsin(x)\n3x+1"));
+  QCOMPARE(w.ColrIndLabel->height(), 3 * 13);
+  QVERIFY(w.ColrIndLabel->width() > 0);
+}
+
+void DrawGraphTest::TraceControlsFollowTheTraceState() {
+  GraphWindow& w = *window_;
+  const std::initializer_list<QWidget*> traceControls = {w.Trace,      w.TraceScroll, w.TraceNum,
+                                                         w.TraceLabel, w.TraceHLine,  w.TraceVLine};
+  for (QWidget* c : traceControls) c->show();
+  // Tracing off: the plot leaves them alone.
+  w.TraceCheck->setChecked(false);
+  w.DrawGraph();
+  for (QWidget* c : traceControls) QVERIFY(IsShown(c));
+  // Tracing on with no equations: the plot hides all six.
+  w.TraceCheck->setChecked(true);
+  w.DrawGraph();
+  for (QWidget* c : traceControls) QVERIFY(!IsShown(c));
+  QVERIFY(w.TraceCheck->isVisible());
+}
+
+void DrawGraphTest::BusyPointerIsRestored() {
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  window_->DrawGraph();
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(DrawGraphTest)
+#include "draw_graph_test.moc"

@@ -1,0 +1,139 @@
+// The equation panel: EqButton opens and closes it, EqClear empties the text, EqCancel closes
+// it and brings back the text of its opening, and EqChanged follows the text only while the
+// panel is shown.
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+class EquationPanelTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void init();
+  void cleanup();
+
+  void EqButtonTogglesThePanel();
+  void EqButtonOpeningTakesTheTextAndTheCancelRole();
+  void TextChangesCountOnlyWhileThePanelIsShown();
+  void EqClearEmptiesAndFocuses();
+  void EqCancelRestoresWithoutMarkingAChange();
+  void EqCancelAfterStartUpEmptiesTheText();
+
+ private:
+  GraphWindow& W() { return *window_; }
+  void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  std::unique_ptr<GraphWindow> window_;
+  MessageHook previousHook_;
+};
+
+void EquationPanelTest::init() {
+  // Nothing here should raise a message; a hook keeps a stray one from blocking.
+  previousHook_ = SetMessageHook([](const QString& text, MessageIcon) { QFAIL(qPrintable(text)); });
+  window_ = std::make_unique<GraphWindow>();
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void EquationPanelTest::cleanup() {
+  window_.reset();
+  SetMessageHook(previousHook_);
+}
+
+void EquationPanelTest::EqButtonTogglesThePanel() {
+  QVERIFY(IsShown(W().EqFrame));
+  QTest::keyClicks(W().EqText, "x+1");
+  Click(W().EqButton);
+  QVERIFY(!IsShown(W().EqFrame));
+  QCOMPARE(W().EqText->toPlainText(), QString("x+1"));  // closing keeps the text as edited
+  Click(W().EqButton);
+  QVERIFY(IsShown(W().EqFrame));
+  QCOMPARE(W().EqText->toPlainText(), QString("x+1"));
+}
+
+void EquationPanelTest::EqButtonOpeningTakesTheTextAndTheCancelRole() {
+  W().EqFrame->hide();
+  W().EqText->setPlainText("sin(x)");
+  W().Roles.SetCancelButton(W().OptionsCancel);
+  W().OptionsFrame->show();
+  W().OptionsFrame->raise();
+  W().PlotButton->setFocus();
+
+  Click(W().EqButton);
+  QCOMPARE(W().SavedEqText, QString("sin(x)"));
+  QCOMPARE(W().Roles.CancelButton(), W().EqCancel);
+  QVERIFY(W().EqText->hasFocus());
+  // In front of the options menu it overlaps.
+  const QObjectList& children = W().children();
+  QVERIFY(children.indexOf(W().EqFrame) > children.indexOf(W().OptionsFrame));
+
+  // Closing takes nothing: the text saved at the opening stays.
+  QTest::keyClicks(W().EqText, "+1");
+  Click(W().EqButton);
+  QCOMPARE(W().SavedEqText, QString("sin(x)"));
+}
+
+void EquationPanelTest::TextChangesCountOnlyWhileThePanelIsShown() {
+  W().State.EqChanged = false;
+  QTest::keyClicks(W().EqText, "x");
+  QVERIFY(W().State.EqChanged);
+
+  W().EqFrame->hide();
+  W().State.EqChanged = false;
+  W().EqText->setPlainText("x^2");
+  W().EqText->appendPlainText("x^3");
+  QVERIFY(!W().State.EqChanged);
+
+  W().EqFrame->show();
+  W().EqText->setPlainText("x^4");
+  QVERIFY(W().State.EqChanged);
+}
+
+void EquationPanelTest::EqClearEmptiesAndFocuses() {
+  QTest::keyClicks(W().EqText, "2x");
+  W().State.EqChanged = false;
+  W().PlotButton->setFocus();
+  Click(W().EqClear);
+  QVERIFY(W().EqText->toPlainText().isEmpty());
+  QVERIFY(W().EqText->hasFocus());
+  QVERIFY(W().State.EqChanged);
+}
+
+void EquationPanelTest::EqCancelRestoresWithoutMarkingAChange() {
+  W().EqFrame->hide();
+  W().EqText->setPlainText("x");
+  Click(W().EqButton);
+  QTest::keyClick(W().EqText, Qt::Key_End);
+  QTest::keyClicks(W().EqText, "^2");
+  QVERIFY(W().State.EqChanged);  // typing counts
+
+  // With the flag cleared by hand the restore alone is seen: it happens with the panel closed.
+  W().State.EqChanged = false;
+  Click(W().EqCancel);
+  QVERIFY(!IsShown(W().EqFrame));
+  QCOMPARE(W().EqText->toPlainText(), QString("x"));
+  QVERIFY(!W().State.EqChanged);
+
+  // Esc while EqCancel holds the role does the same.
+  Click(W().EqButton);
+  QTest::keyClicks(W().EqText, "+1");
+  QTest::keyClick(W().EqText, Qt::Key_Escape);
+  QVERIFY(!IsShown(W().EqFrame));
+  QCOMPARE(W().EqText->toPlainText(), QString("x"));
+}
+
+void EquationPanelTest::EqCancelAfterStartUpEmptiesTheText() {
+  // The panel open at start-up was not opened by EqButton: nothing was saved yet.
+  QTest::keyClicks(W().EqText, "x^2");
+  Click(W().EqCancel);
+  QVERIFY(!IsShown(W().EqFrame));
+  QVERIFY(W().EqText->toPlainText().isEmpty());
+  QVERIFY(W().State.EqChanged);
+}
+
+QTEST_MAIN(EquationPanelTest)
+#include "equation_panel_test.moc"

@@ -9,7 +9,9 @@
 KeyPreviewFilter::KeyPreviewFilter(GraphWindow* window) : QObject(window), window_(window) {}
 
 bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  const bool shortcutCheck = event->type() == QEvent::ShortcutOverride;
+  if ((event->type() != QEvent::KeyPress && !shortcutCheck) || !watched->isWidgetType())
+    return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != window_) return false;
   // A key that the focused control leaves unused travels on to its parents; it is seen only at
@@ -18,16 +20,26 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
   const bool firstStop = widget == focus || (focus == nullptr && widget == window_) ||
                          (focus != nullptr && focus->window() != window_ && widget == window_);
   if (!firstStop) return false;
+  if (shortcutCheck) {
+    // Before Qt looks for an access key: a key the options menu claims is taken from the
+    // shortcuts and arrives as a key press, which the preview then sees like any other.
+    if (!window_->OptionsMenuClaimsShortcut(static_cast<QKeyEvent*>(event)->key())) return false;
+    event->accept();
+    return true;
+  }
   return window_->WindowKeyDown(*static_cast<QKeyEvent*>(event));
 }
 
 bool GraphWindow::WindowKeyDown(const QKeyEvent& event) {
+  // Asked before the preview runs the item, which closes the menu.
+  const bool menuUsesKey = OptionsMenuUsesKey(event.key());
   KeyPreview(event.key(), event.modifiers());
+  if (menuUsesKey) return true;
   return Roles.PressForKey(event.key(), QApplication::focusWidget());
 }
 
 void GraphWindow::KeyPreview(int key, Qt::KeyboardModifiers modifiers) {
-  // Nothing in the window answers keys before the options menu does.
-  static_cast<void>(key);
+  // The options menu looks at the key code only (options_menu.cpp).
   static_cast<void>(modifiers);
+  OptionsMenuKey(key);
 }

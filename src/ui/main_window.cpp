@@ -56,6 +56,8 @@ void GraphWindow::ConnectHandlers() {
   ConnectPlotCommands();
   ConnectEquationPanel();
   ConnectTraceHandlers();
+  ConnectOptionsMenu();
+  ConnectEquationKinds();
 }
 
 void GraphWindow::paintEvent(QPaintEvent* event) {

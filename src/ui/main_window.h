@@ -86,7 +86,8 @@ class GraphWindow : public QWidget {
   // Virtual so that a test can watch what the window is offered.
   virtual void KeyPreview(int key, Qt::KeyboardModifiers modifiers);
   // Called by the window's key filter for each key press: runs KeyPreview, then the button
-  // roles. True when the key was used up by a cancel or default button.
+  // roles. True when the key was used up by a cancel or default button, or by an Enter that
+  // ran the options menu's selected item.
   bool WindowKeyDown(const QKeyEvent& event);
 
   QColor BackgroundColour() const { return palette().color(QPalette::Window); }
@@ -119,6 +120,43 @@ class GraphWindow : public QWidget {
   void ConnectEquationPanel();
   void ConnectTraceHandlers();
   // ---- end of the PLOT / equation panel block ----
+
+  // ---- Options menu and equation kinds (options_menu.cpp, equation_kinds.cpp) ----
+  // Highlights one menu label (every label to the normal colours, then this one inverted); a
+  // label that is highlighted already is left as it is. MenuIndex is not touched. It is the
+  // mouse-move handler of each menu label and is run by the arrow keys.
+  void HighlightOption(TextLabel* label);
+  // Click of OptionsButton: opens or closes the menu. Click of OptionsCancel: clears every
+  // highlight and closes it.
+  void OptionsButtonClick();
+  void OptionsCancelClick();
+  // The first step of every menu item: its own label back to the normal colours, menu hidden.
+  void OptionItemFirstStep(TextLabel* label);
+  // Runs item 1..7 exactly as a click on its label does. Item 1 is AutoScaleCommand.
+  void RunOptionItem(int item);
+  // The click actions of items 2..7; each panel's own code fills in what follows the first step.
+  void ZoomOptionClick();
+  void PlotSetOptionClick();
+  void EqTypeOptionClick();
+  void UndoOptionClick();
+  void CalcOptionClick();
+  void ColrIndOptionClick();
+  // The menu's share of the key preview: arrows move the selection, Enter runs it, the seven
+  // letters run their items; nothing while the menu is hidden.
+  void OptionsMenuKey(int key);
+  // True for an Enter that runs the selected item: that press is spent on the item, so neither
+  // the default button nor the focused control sees it too.
+  bool OptionsMenuUsesKey(int key) const;
+  // True for the seven letters while the menu is shown: they outrank the buttons' access keys
+  // (Alt+A is also EqCancel's), so Alt+letter runs the item as the plain letter does.
+  bool OptionsMenuClaimsShortcut(int key) const;
+  // Choosing kind 0..2 with EqType(kind), and EqTypeCancel.
+  void EqTypeClick(int kind);
+  void EqTypeCancelClick();
+  // Wiring of the handlers above, run once from ConnectHandlers.
+  void ConnectOptionsMenu();
+  void ConnectEquationKinds();
+  // ---- end of the options menu / equation kinds block ----
 
   // ---- Top row ----
   FaceButton* EqButton = nullptr;

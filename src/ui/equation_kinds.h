@@ -1,0 +1,16 @@
+// The three equation kinds (0 explicit y = f(x), 1 parametric x(t); y(t), 2 polar r(t)) and
+// the texts that name the current kind: the caption of EqFrame, the prompts of EqLabel beside
+// the text lines, and the caption of PlotSetLabel, which gains a "t  :  ... to" row for the
+// kinds that have a t range.
+//
+// The kind chooser EqTypeFrame and its handlers are GraphWindow members (equation_kinds.cpp).
+#pragma once
+
+#include <QString>
+
+inline constexpr int EqKindCount = 3;
+
+QString EqFrameCaption(int kind);
+QString EqPrompts(int kind);
+// The caption of PlotSetLabel as the panel is built (kind 0), or with the t row (kinds 1, 2).
+QString PlotSetCaption(int kind);

@@ -1,15 +1,17 @@
-// The 15-digit rounding, done with a few floating-point operations for nearly every double.
+// The 15-digit rounding, done with integer multiplications for nearly every double.
 //
-// |v| is scaled by a power of ten into [10^14, 10^15), rounded to a whole number of 15 digits,
-// and scaled back. Each step must round exactly as printf and strtod do, so:
-// - for scales 10^0..10^22 the power is an exact double and fma gives the exact error of the
-//   product (or the exact remainder of the quotient), so even exact ties are decided exactly;
-// - other scales use a power of ten held as two doubles (about 106 bits), which leaves an
-//   uncertainty far below one unit of the last place; where the value lies within that
-//   uncertainty of a tie, the careful way decides: std::to_chars at 15 digits and
+// |v| = mantissa × 2^e is scaled by a power of ten into [10^14, 10^15): the mantissa times a
+// 128-bit mantissa of the power gives a 192-bit product whose leading bits are the 15 digits
+// and whose remaining bits tell exactly how far the value lies from a tie. Scaling back, the
+// digits times a power of ten is one correctly rounded floating-point operation while the
+// power is exact (10^0..10^22); beyond, the same 192-bit product gives the nearest double.
+// Both steps round half to even on exact values, as printf and strtod do:
+// - the powers 10^0..10^55 are exact in 128 bits, so even exact ties are decided exactly;
+// - the other powers are truncated, which leaves an uncertainty of less than one unit of the
+//   128th bit; only a value within it of a tie (found about once in 2^70 values, and for the
+//   exact ties of values from 10^15 up) takes the careful way: std::to_chars at 15 digits and
 //   std::from_chars, the same as printf and strtod but locale-independent;
-// - subnormal values and those from 1e307 up, where the scaled values would leave the
-//   range of normal doubles, always take the careful way.
+// - results below the normal range or past the largest double also take the careful way.
 #include "common/round15.h"
 
 #include <array>
@@ -23,32 +25,30 @@
 
 namespace {
 
+__extension__ typedef unsigned __int128 UInt128;
+
 // ---------------------------------------------------------------------------------------------
 // The table of powers of ten, built by the compiler from exact big integers.
 
-// 10^k for |k| <= MaxPower, as hi + lo with hi the leading 53 bits and lo the next 53. To keep
-// both (lo too, some 2^-53 below hi) well inside the normal range, the entries beyond 10^±250
-// are stored multiplied by 2^∓256; PowerScale gives the factor that undoes it.
-constexpr int MaxPower = 321;
-constexpr int UnscaledPower = 250;
-
+// 10^k ≈ (high × 2^64 + low) × 2^PowerExponent(k) for |k| <= MaxPower, the 128 bits truncated
+// and the top one set. Exact for 0 <= k <= 55, where 5^k fits in 128 bits.
 struct Power {
-  double hi;
-  double lo;
+  std::uint64_t high;
+  std::uint64_t low;
 };
+constexpr int MaxPower = 338;  // down to 4.9e-324 = 494065645841247 × 10^-338
+constexpr int MaxExactPower = 55;
 
-constexpr double PowerScale(int k) {
-  return k > UnscaledPower ? 0x1p256 : k < -UnscaledPower ? 0x1p-256 : 1.0;
-}
-constexpr int PowerScaleExponent(int k) {
-  return k > UnscaledPower ? 256 : k < -UnscaledPower ? -256 : 0;
+// floor(k × log2 10) − 127.
+constexpr int PowerExponent(int k) {
+  return ((217706 * k) >> 16) - 127;
 }
 
-// An unsigned integer of 1280 bits, enough for 10^321 and for 2^1248 / 10^321 with 180
-// significant bits to spare.
-constexpr int Limbs = 40;
+// An unsigned integer of 1408 bits: enough for 10^338, and for 2^1344 / 10^338 with some
+// 220 significant bits.
+constexpr int Limbs = 44;
 using BigInteger = std::array<std::uint32_t, Limbs>;
-constexpr int FixedPointBits = 1248;
+constexpr int FixedPointBits = 1344;
 
 constexpr void MultiplyBy10(BigInteger& n) {
   std::uint64_t carry = 0;
@@ -76,35 +76,21 @@ constexpr int TopBit(const BigInteger& n) {
   return -1;
 }
 
-// Bits from..from+count-1 of n as a number; bits below 0 are zeros.
-constexpr std::uint64_t BitsOf(const BigInteger& n, int from, int count) {
+// Bits from..from+63 of n as a number; bits below 0 are zeros.
+constexpr std::uint64_t BitsOf(const BigInteger& n, int from) {
   std::uint64_t bits = 0;
-  for (int position = from + count - 1; position >= from; --position) {
+  for (int position = from + 63; position >= from; --position) {
     bits <<= 1;
     if (position >= 0) bits |= n[position / 32] >> (position % 32) & 1;
   }
   return bits;
 }
 
-// mantissa × 2^exponent for a mantissa below 2^53 and a result in the normal range.
-constexpr double MakeDouble(std::uint64_t mantissa, int exponent) {
-  if (mantissa == 0) return 0;
-  while (mantissa < std::uint64_t{1} << 52) {
-    mantissa <<= 1;
-    --exponent;
-  }
-  const int biased = exponent + 52 + 1023;
-  assert(biased >= 1 && biased <= 2046);
-  return std::bit_cast<double>(std::uint64_t(biased) << 52 |
-                               (mantissa & ((std::uint64_t{1} << 52) - 1)));
-}
-
-// The power n × 2^binaryExponent, truncated to 106 bits and stored scaled for decimal power k.
+// The power n × 2^binaryExponent = 10^k, truncated to 128 bits.
 constexpr Power MakePower(const BigInteger& n, int binaryExponent, int k) {
   const int top = TopBit(n);
-  const int exponent = binaryExponent - PowerScaleExponent(k);
-  return {MakeDouble(BitsOf(n, top - 52, 53), top - 52 + exponent),
-          MakeDouble(BitsOf(n, top - 105, 53), top - 105 + exponent)};
+  assert(top - 127 + binaryExponent == PowerExponent(k));
+  return {BitsOf(n, top - 63), BitsOf(n, top - 127)};
 }
 
 constexpr std::array<Power, 2 * MaxPower + 1> MakePowers() {
@@ -126,112 +112,136 @@ constexpr std::array<Power, 2 * MaxPower + 1> MakePowers() {
 
 constexpr std::array<Power, 2 * MaxPower + 1> Powers = MakePowers();
 
-constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int MaxExactPower = 22;
+static_assert(Powers[MaxPower].high == std::uint64_t{1} << 63 && Powers[MaxPower].low == 0);
+// 10^55 = 5^55 × 2^55, and 5^55 has 128 bits.
+static_assert(Powers[MaxPower + 55].high == 0xd0cf4b50cfe20765 &&
+              Powers[MaxPower + 55].low == 0xfff4b4e3f741cf6d);
+static_assert(Powers[MaxPower - 1].high == 0xcccccccccccccccc &&
+              Powers[MaxPower - 1].low == 0xcccccccccccccccc);
 
-static_assert(Powers[MaxPower + 22].hi == 1e22 && Powers[MaxPower + 22].lo == 0);
-static_assert(Powers[MaxPower + 23].hi == 0x1.52d02c7e14af6p+76 &&
-              Powers[MaxPower + 23].lo == 0x1p+23);  // 10^23 = 5^23 × 2^23, and 5^23 is odd
-static_assert(Powers[MaxPower - 1].hi == 0x1.9999999999999p-4);
+constexpr double ExactDoublePowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int MaxExactDoublePower = 22;
 
-// How far below a unit the estimated fraction must stay from one half before its rounding is
-// trusted: the error of the two-double products is about 2^-52 units.
-constexpr double TieMargin = 0x1p-40;
-
-// ---------------------------------------------------------------------------------------------
-// Scaling into [10^14, 10^15) and rounding there.
-
-// a × 10^s as h + low. Exact scales give the exact error (for a quotient, the exact remainder
-// a − h × 10^-s, of which only the sign matters); the others low within 2^-100 of h.
-struct Scaled {
-  double h;
-  double low;
-  bool exact;
+// The 192-bit product of a 64-bit number and the 128 bits of 10^k, as its top 128 bits
+// (upper, lower) and its bottom 64 (rest).
+struct Product {
+  std::uint64_t upper;
+  std::uint64_t lower;
+  std::uint64_t rest;
 };
 
-inline Scaled ScaleByPowerOfTen(double a, int s) {
-  if (s >= 0 && s <= MaxExactPower) {
-    const double power = ExactPowers[s];
-    const double h = a * power;
-    return {h, std::fma(a, power, -h), true};
-  }
-  if (s < 0 && s >= -MaxExactPower) {
-    const double power = ExactPowers[-s];
-    const double q = a / power;
-    return {q, std::fma(-q, power, a), true};
-  }
-  const Power& power = Powers[MaxPower + s];
-  const double x = a * PowerScale(s);  // exact: a power of two, no overflow or underflow
-  const double h = x * power.hi;
-  return {h, std::fma(x, power.hi, -h) + x * power.lo, false};
+inline Product MultiplyByPower(std::uint64_t x, int k) {
+  const Power& power = Powers[MaxPower + k];
+  const UInt128 high = UInt128{x} * power.high;
+  const UInt128 low = UInt128{x} * power.low;
+  const UInt128 top = high + (low >> 64);
+  return {static_cast<std::uint64_t>(top >> 64), static_cast<std::uint64_t>(top),
+          static_cast<std::uint64_t>(low)};
 }
 
-// Decimal exponents of |v| that the quick way handles: the scaled values stay normal.
-constexpr int MinQuickExponent = -306;
-constexpr int MaxQuickExponent = 306;
+constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
 
-bool RoundQuickly(double a, Decimal15& decimal) {
-  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
-  // floor(binaryExponent × log10 2): a lies in [10^lower, 10^(lower+2)).
-  const int lower = (binaryExponent * 78913) >> 18;
-  if (lower < MinQuickExponent || lower > MaxQuickExponent) return false;
+// ---------------------------------------------------------------------------------------------
+// The quick way. Forced inline, and the careful way kept out of line, so that the quick way
+// runs in registers with no call and no saved registers: that halves its time.
+
+[[gnu::always_inline]] inline bool RoundQuickly(double a, Decimal15& decimal) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & 0x000f'ffff'ffff'ffff;
+  int exponent = -1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  // a = mantissa × 2^exponent with the mantissa's top bit set.
+  const int shift = std::countl_zero(mantissa);
+  mantissa <<= shift;
+  exponent -= shift;
+  // floor(log10 2 × the binary exponent of a): a lies in [10^lower, 10^(lower+2)).
+  const int lower = ((exponent + 63) * 78913) >> 18;
+
+  // a × 10^s = product × 2^-fractionBits, where fractionBits lies from 72 to 82, so the whole
+  // number is in the upper word and the fraction in the rest.
   int s = 14 - lower;
-  Scaled x = ScaleByPowerOfTen(a, s);
-  if (x.h >= 1e15) x = ScaleByPowerOfTen(a, --s);
-  // h is now below 10^15 or a hair above it, and the true product is within a few units of it.
-  const auto whole = static_cast<std::uint64_t>(x.h);
-  const double fraction = x.h - static_cast<double>(whole);
+  Product product = MultiplyByPower(mantissa, s);
+  int fractionBits = -(64 + exponent + PowerExponent(s));
+  std::uint64_t whole = product.upper >> (fractionBits - 64);
+  if (whole >= Digits15Limit) {
+    --s;
+    product = MultiplyByPower(mantissa, s);
+    fractionBits = -(64 + exponent + PowerExponent(s));
+    whole = product.upper >> (fractionBits - 64);
+  }
+  const std::uint64_t fractionHigh =
+      product.upper & ((std::uint64_t{1} << (fractionBits - 64)) - 1);
+  const std::uint64_t halfHigh = std::uint64_t{1} << (fractionBits - 65);
+
+  // Bitwise rather than short-circuit: which way a value rounds is a coin toss, and a
+  // mispredicted branch would cost more than the whole test.
   bool up;
-  if (x.exact) {
-    up = fraction > 0.5 || (fraction == 0.5 && (x.low > 0 || (x.low == 0 && (whole & 1))));
+  if (s >= 0 && s <= MaxExactPower) {
+    up = (fractionHigh > halfHigh) |
+         ((fractionHigh == halfHigh) & (((product.lower | product.rest) != 0) | (whole & 1)));
   } else {
-    const double excess = fraction + x.low - 0.5;
-    if (std::fabs(excess) < TieMargin) return false;
-    up = excess > 0;
+    // The true fraction lies above the computed one by less than two units of the lower word:
+    // decided unless it sits just below one half.
+    if (fractionHigh == halfHigh - 1 && product.lower == ~std::uint64_t{0}) return false;
+    up = fractionHigh >= halfHigh;
   }
   decimal = {whole + up, 14 - s};
-  if (decimal.digits == 1'000'000'000'000'000)
-    decimal = {100'000'000'000'000, decimal.exponent + 1};
+  if (decimal.digits == Digits15Limit) decimal = {Digits15Limit / 10, decimal.exponent + 1};
   return true;
 }
 
-// The double nearest digits × 10^(exponent − 14), if it is clear without the careful way.
-bool ReadQuickly(const Decimal15& decimal, double& value) {
+// The double nearest digits × 10^(exponent − 14), when that is clear without the careful way.
+[[gnu::always_inline]] inline bool ReadQuickly(const Decimal15& decimal, double& value) {
   const int k = decimal.exponent - 14;
-  const auto digits = static_cast<double>(decimal.digits);  // exact: below 2^53
-  // One correctly rounded operation on exact operands: the nearest double, ties to even.
+  // One correctly rounded operation on exact operands gives the nearest double, ties to even.
+  if (k >= 0 && k <= MaxExactDoublePower) {
+    value = static_cast<double>(decimal.digits) * ExactDoublePowers[k];
+    return true;
+  }
+  if (k < 0 && k >= -MaxExactDoublePower) {
+    value = static_cast<double>(decimal.digits) / ExactDoublePowers[-k];
+    return true;
+  }
+
+  // digits × 10^k = product × 2^(128 + PowerExponent(k) − shift); its top 53 bits, rounded at
+  // the bits below them, are the double.
+  const int shift = std::countl_zero(decimal.digits);
+  const Product product = MultiplyByPower(decimal.digits << shift, k);
+  const int belowBits = product.upper >> 63 ? 11 : 10;
+  std::uint64_t mantissa = product.upper >> belowBits;
+  const std::uint64_t below = product.upper & ((std::uint64_t{1} << belowBits) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (belowBits - 1);
+  bool up;
   if (k >= 0 && k <= MaxExactPower) {
-    value = digits * ExactPowers[k];
-    return true;
+    up = (below > half) |
+         ((below == half) & (((product.lower | product.rest) != 0) | (mantissa & 1)));
+  } else {
+    // As above: the true product lies above the computed one by less than 2^64.
+    if (below == half - 1 && product.lower == ~std::uint64_t{0}) return false;
+    up = below >= half;
   }
-  if (k < 0 && k >= -MaxExactPower) {
-    value = digits / ExactPowers[-k];
-    return true;
+  int binaryExponent = 128 + belowBits + PowerExponent(k) - shift;
+  mantissa += up;
+  if (mantissa == std::uint64_t{1} << 53) {
+    mantissa >>= 1;
+    ++binaryExponent;
   }
-  if (decimal.exponent < MinQuickExponent || decimal.exponent > MaxQuickExponent + 1) return false;
-  const Power& power = Powers[MaxPower + k];
-  const double h = digits * power.hi;
-  const double w = std::fma(digits, power.hi, -h) + digits * power.lo;
-  const double candidate = h + w;
-  // The true product less the candidate (h − candidate is exact, being the difference of two
-  // doubles this close), against half the gap to the neighbour on that side.
-  const double offset = (h - candidate) + w;
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(candidate);
-  const double unit =
-      std::bit_cast<double>((bits & 0x7ff0'0000'0000'0000) - (std::uint64_t{52} << 52));
-  const bool powerOfTwo = (bits & 0x000f'ffff'ffff'ffff) == 0;
-  const double halfGap = offset < 0 && powerOfTwo ? 0.25 * unit : 0.5 * unit;
-  if (std::fabs(offset) > halfGap - unit * TieMargin) return false;
-  value = candidate * PowerScale(k);  // exact: the result is a normal double
+  const int biased = binaryExponent + 52 + 1023;
+  if (biased < 1 || biased > 2046) return false;  // below the normal range, or past the largest
+  value = std::bit_cast<double>(std::uint64_t(biased) << 52 | (mantissa & 0x000f'ffff'ffff'ffff));
   return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The careful way.
 
-Decimal15 RoundCarefully(double a) {
+[[gnu::noinline, gnu::cold]] Decimal15 RoundCarefully(double a) {
   char text[32];  // "d.dddddddddddddde±xxx"
   const auto [end, ec] =
       std::to_chars(text, text + sizeof text, a, std::chars_format::scientific, 14);
@@ -244,7 +254,7 @@ Decimal15 RoundCarefully(double a) {
   return decimal;
 }
 
-double ReadCarefully(const Decimal15& decimal) {
+[[gnu::noinline, gnu::cold]] double ReadCarefully(const Decimal15& decimal) {
   char text[32];
   char* end = std::to_chars(text, text + 15, decimal.digits).ptr;
   *end++ = 'e';

@@ -141,6 +141,12 @@ Values MakeValues() {
                          1.7976931348623149e308, 1.797693134862315e308}) {
     values.AddWithNeighbours(v, 64);
   }
+  // Decimals of 15 digits that lie exactly halfway between two doubles: 2^j × 10^23 has the
+  // 54-bit odd part 5^23. Their neighbours round to them and must read back ties to even.
+  for (const char* text : {"1.40737488355328e37", "2.81474976710656e37", "5.62949953421312e37",
+                           "1e23", "9.007199254740993e15"}) {
+    values.AddWithNeighbours(FromText(text), 2);
+  }
   // Ratios.
   for (int a = 1; a <= 400; ++a) {
     for (int b = 1; b <= 400; ++b) {

@@ -42,11 +42,7 @@ int WriteNumberText(double v, bool signedForm, char* out) {
   }
   const Decimal15 decimal = RoundTo15DigitDecimal(v);
   char digits[15];
-  std::uint64_t rest = decimal.digits;
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
+  std::to_chars(digits, digits + sizeof digits, decimal.digits);  // exactly 15 digits
   int count = 15;  // significant digits left once trailing zeros go
   while (count > 1 && digits[count - 1] == '0') --count;
   const int exponent = decimal.exponent;
@@ -103,6 +99,11 @@ constexpr bool IsExponentMark(char c) {
 // never need more than 767 significant digits, so the first 800 and one sticky "1" for any
 // non-zero digit beyond them round exactly as the full text would.
 constexpr int KeptDigits = 800;
+
+constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int MaxExactPower = 22;
 
 }  // namespace
 
@@ -180,15 +181,23 @@ double LeadingNumber(std::string_view text) {
   if (kept == 0) return 0;  // all digits were zeros
   if (sticky) buffer[kept++] = '1';
   double magnitude = 0;
-  if (pointExponent > DBL_MAX_10_EXP + 1) {
+  const std::int64_t scale = pointExponent - kept;  // the number is the kept digits × 10^scale
+  if (kept <= 15 && scale >= -MaxExactPower && scale <= MaxExactPower) {
+    // The usual text: the digits make an exact double, and so does the power of ten, so one
+    // correctly rounded operation gives the nearest double.
+    std::uint64_t whole = 0;
+    for (int i = 0; i < kept; ++i) whole = whole * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
+    magnitude = scale >= 0 ? static_cast<double>(whole) * ExactPowers[scale]
+                           : static_cast<double>(whole) / ExactPowers[-scale];
+  } else if (pointExponent > DBL_MAX_10_EXP + 1) {
     magnitude = DBL_MAX;
   } else if (pointExponent < -(DBL_MAX_10_EXP + 40)) {
     magnitude = 0;
   } else {
-    // kept digits × 10^(pointExponent − kept), in the form from_chars reads.
+    // The same, in the form from_chars reads.
     char* p = buffer + kept;
     *p++ = 'e';
-    p = std::to_chars(p, buffer + sizeof buffer, pointExponent - kept).ptr;
+    p = std::to_chars(p, buffer + sizeof buffer, scale).ptr;
     const auto [end, ec] = std::from_chars(buffer, p, magnitude);
     if (ec == std::errc::result_out_of_range) magnitude = pointExponent > 0 ? DBL_MAX : 0;
   }

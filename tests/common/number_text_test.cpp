@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "common/round15.h"
@@ -87,6 +90,29 @@ TEST(NumberTextTest, ReadsBackWhatItWrites) {
       EXPECT_EQ(LeadingNumber(c.plain), RoundTo15Digits(c.value) + 0.0) << c.plain;
       EXPECT_EQ(LeadingNumber(c.signed_), RoundTo15Digits(c.value) + 0.0) << c.plain;
     }
+  }
+}
+
+// Written texts read back as the rounded value, and the shortest exact text of a double reads
+// back as the double itself, over every kind of double; both reading paths (the quick one for
+// few digits and small exponents, from_chars for the rest) are crossed.
+TEST(NumberTextTest, ReadsBackRandomValues) {
+  std::mt19937_64 random(99);
+  for (int i = 0; i < 200'000; ++i) {
+    double v = std::bit_cast<double>(random());
+    if (i % 2) v = std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(i % 100));
+    if (!std::isfinite(v)) continue;
+    const double rounded = RoundTo15Digits(v) + 0.0;
+    const std::string plain = NumberText(v);
+    if (std::isfinite(rounded)) {
+      ASSERT_EQ(LeadingNumber(plain), rounded) << plain;
+      ASSERT_EQ(LeadingNumber(SignedNumberText(v)), rounded) << plain;
+    }
+    ASSERT_TRUE(IsNumberText(plain)) << plain;
+    char shortest[32];
+    const auto end = std::to_chars(shortest, shortest + sizeof shortest, v).ptr;
+    const std::string exact(shortest, end);
+    ASSERT_EQ(LeadingNumber(exact), v + 0.0) << exact;
   }
 }
 

@@ -186,7 +186,7 @@ double LeadingNumber(std::string_view text) {
     // The usual text: the digits make an exact double, and so does the power of ten, so one
     // correctly rounded operation gives the nearest double.
     std::uint64_t whole = 0;
-    for (int i = 0; i < kept; ++i) whole = whole * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
+    for (int k = 0; k < kept; ++k) whole = whole * 10 + static_cast<std::uint64_t>(buffer[k] - '0');
     magnitude = scale >= 0 ? static_cast<double>(whole) * ExactPowers[scale]
                            : static_cast<double>(whole) / ExactPowers[-scale];
   } else if (pointExponent > DBL_MAX_10_EXP + 1) {

@@ -10,6 +10,10 @@
 // an inner summation counts on the outer one's counter and leaves it past its own end. That can
 // keep an outer summation from ever ending, so all summations of one call share a bounded
 // number of passes and give "Too many terms" beyond it.
+//
+// The plot runs this once per sample, so the common road (operators, digits, x) is kept small
+// and free of calls other than the rounding; summations, functions, other leaves and failures
+// are out of line.
 #include "eval/evaluator.h"
 
 #include <cmath>
@@ -26,20 +30,37 @@ namespace {
 constexpr double Pi = 3.14159265358979;
 constexpr double E = 2.71828182845905;
 
-// A node's value as its parent reads it: rounded to 15 digits, with no negative zero (the text
-// of -0 is "0"). A finite value that rounds past the largest double has overflowed.
-NodeResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
-  // A whole number below 10^15 has at most 15 digits and would come back unchanged; counters,
-  // factorials and int() give many of them.
+[[gnu::noinline]] NodeResult NotFinite(double raw) {
+  return Failure(std::isnan(raw) ? EvalStatus::UndefinedResult : EvalStatus::Overflow);
+}
+
+// A node's value as its parent reads it: rounded to 15 digits. The rounding passes infinities
+// through, and a finite value that rounds past the largest double has overflowed too.
+//
+// No result may be a negative zero (its text is "0", so the parent reads +0). The operands of
+// every node are never -0, and from such operands only a product or a quotient can give one
+// ((-2) * 0); those and the functions go through RoundedNonNegativeZero. Elsewhere the extra
+// addition would lengthen every chain of nodes.
+inline NodeResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
+  const double value = RoundTo15Digits(raw);
+  if (!std::isfinite(value)) [[unlikely]] {
+    return NotFinite(raw);
+  }
+  return NodeResult::Number(value, form);
+}
+
+inline NodeResult RoundedNonNegativeZero(double raw, NumberForm form = NumberForm::Plain) {
+  return Rounded(raw + 0.0, form);  // -0 + 0 is +0
+}
+
+// For the values that are mostly whole numbers (the counter, int, sgn, fac): a whole number
+// below 10^15 has at most 15 digits and comes through the rounding unchanged. Elsewhere the
+// test would cost more than it saves.
+NodeResult RoundedWhole(double raw) {
   if (std::fabs(raw) < 1e15 && static_cast<double>(static_cast<std::int64_t>(raw)) == raw) {
-    return {raw + 0.0, EvalStatus::Number, form};
+    return NodeResult::Number(raw + 0.0, NumberForm::Plain);
   }
-  if (!std::isfinite(raw)) {
-    return Failure(std::isnan(raw) ? EvalStatus::UndefinedResult : EvalStatus::Overflow);
-  }
-  const double value = RoundTo15Digits(raw) + 0.0;
-  if (!std::isfinite(value)) return Failure(EvalStatus::Overflow);
-  return {value, EvalStatus::Number, form};
+  return RoundedNonNegativeZero(raw);
 }
 
 constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -76,7 +97,7 @@ bool ReadShortNumber(std::string_view token, double& value) {
 NodeResult Variable(const std::optional<double>& variable, bool available) {
   if (!available) return Failure(EvalStatus::InvalidExpression);
   if (!variable) return Failure(EvalStatus::NoValue);
-  return Rounded(*variable);
+  return RoundedNonNegativeZero(*variable);
 }
 
 // Every leaf but a digit, x or t, which the evaluator reads in place.
@@ -86,26 +107,26 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
       switch (token[0]) {
         case 'n':
           if (!context.inSummation) return Failure(EvalStatus::InvalidExpression);
-          return Rounded(context.counter);
+          return RoundedWhole(context.counter);
         case 'e':
-          return {E, EvalStatus::Number, NumberForm::Plain};
+          return NodeResult::Number(E, NumberForm::Plain);
         default:
           break;
       }
       break;
     case 2:
-      if (token == "pi") return {Pi, EvalStatus::Number, NumberForm::Plain};
+      if (token == "pi") return NodeResult::Number(Pi);
       break;
     case 3:
-      if (token == "ans") return Rounded(context.ans);
+      if (token == "ans") return RoundedNonNegativeZero(context.ans);
       break;
     default:
       break;
   }
   double value = 0;
-  if (ReadShortNumber(token, value)) return {value, EvalStatus::Number, NumberForm::Bare};
+  if (ReadShortNumber(token, value)) return NodeResult::Number(value, NumberForm::Bare);
   // Longer numbers, and whatever else the number texts accept, take the general road.
-  if (IsNumberText(token)) return Rounded(LeadingNumber(token), NumberForm::Bare);
+  if (IsNumberText(token)) return RoundedNonNegativeZero(LeadingNumber(token), NumberForm::Bare);
   return Failure(EvalStatus::InvalidExpression);
 }
 
@@ -113,32 +134,38 @@ bool IsSum(std::string_view token) {
   return token.size() == 3 && std::memcmp(token.data(), "sum", 3) == 0;
 }
 
-NodeResult Power(double u, double v) {
-  // The square is the one power whose correctly rounded value a product gives: the same
-  // double, and the commonest power in a plot, without the cost of pow.
-  if (v == 2) return Rounded(u * u);
+// Without a call to floor: from 2^52 up every double is whole.
+bool IsWhole(double v) {
+  return std::fabs(v) >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(v)) == v;
+}
+
+[[gnu::noinline]] NodeResult Power(double u, double v) {
   // 0 to a negative power divides by zero.
   if (u == 0 && v < 0) return Failure(EvalStatus::InfiniteResult);
   // A negative base has a real power only for a whole exponent.
-  if (u < 0 && v != std::floor(v)) return Failure(EvalStatus::ImaginaryResult);
-  return Rounded(std::pow(u, v));
+  if (u < 0 && !IsWhole(v)) return Failure(EvalStatus::ImaginaryResult);
+  return RoundedNonNegativeZero(std::pow(u, v));  // (-1e-200)^3 underflows to -0
 }
 
-NodeResult Operate(std::string_view token, double u, double v) {
-  if (token.size() != 1) return Failure(EvalStatus::InvalidExpression);
-  switch (token[0]) {
+inline NodeResult Operate(char op, double u, double v) {
+  switch (op) {
     case '+':
       return Rounded(u + v);
     case '-':
+      // A negation is held as 0 - v, and -v of a rounded value is rounded already.
+      if (u == 0) return NodeResult::Number(0.0 - v, NumberForm::Plain);
       return Rounded(u - v);
     case '*':
-      return Rounded(u * v);
+      return RoundedNonNegativeZero(u * v);
     case '/':
-      if (v == 0) {
+      if (v == 0) [[unlikely]] {
         return Failure(u == 0 ? EvalStatus::UndefinedResult : EvalStatus::InfiniteResult);
       }
-      return Rounded(u / v);
+      return RoundedNonNegativeZero(u / v);
     case '^':
+      // The square is the one power whose correctly rounded value a product gives: the same
+      // double, and the commonest power in a plot, without the cost of pow.
+      if (v == 2) return Rounded(u * u);
       return Power(u, v);
     default:
       return Failure(EvalStatus::InvalidExpression);
@@ -147,41 +174,56 @@ NodeResult Operate(std::string_view token, double u, double v) {
 
 class Evaluator {
  public:
-  Evaluator(const ExprNode* nodes, EvalContext& context) : nodes_(nodes), context_(context) {}
+  Evaluator(const ExprNode* nodes, EvalContext& context)
+      : nodes_(nodes), context_(context), evalText_(NodeResult::From(context.evalText)) {}
 
-  NodeResult Evaluate(int node) {
+  // Hands the last child result to the context.
+  void Finish() { context_.evalText = evalText_.Public(); }
+
+  // Node `node`, known to be no leaf, or a "sum" leaf. Not inlined, so that a leaf child is
+  // read in the parent without the cost of a call.
+  [[gnu::noinline]] NodeResult Evaluate(int node) {
     const ExprNode& n = nodes_[node - 1];
-    const std::string_view token = n.Token;
-    if (IsSum(token)) return Summation(node);
-    if (n.Right < 1) return Leaf(token);
-
+    // An operator is one character and has two children; everything else is out of line.
+    if (n.Token.size() != 1 || n.Left < 1) [[unlikely]] {
+      return NotOperator(node);
+    }
     const NodeResult right = Child(n.Right, node);
     KeepEvalText(right);
-    if (!right.IsNumber()) return right;
-    if (n.Left < 1) {
-      const NodeResult result = ApplyFunction(FindFunction(token), right.value);
-      return result.IsNumber() ? Rounded(result.value, result.form) : result;
+    if (!right.IsNumber()) [[unlikely]] {
+      return right;
     }
     const NodeResult left = Child(n.Left, node);
     KeepEvalText(left);
-    if (!left.IsNumber()) return left;
-    return Operate(token, left.value, right.value);
+    if (!left.IsNumber()) [[unlikely]] {
+      return left;
+    }
+    return Operate(n.Token[0], left.value, right.value);
+  }
+
+  // Any node.
+  NodeResult EvaluateAny(int node) {
+    const ExprNode& n = nodes_[node - 1];
+    if (n.Right < 1 && !IsSum(n.Token)) return Leaf(n.Token);
+    return Evaluate(node);
   }
 
  private:
   // A child of `parent`; a leaf child is evaluated in place, saving a call at half the nodes.
-  NodeResult Child(int child, int parent) {
-    if (!IsChild(child, parent)) return Failure(EvalStatus::InvalidExpression);
+  [[gnu::always_inline]] NodeResult Child(int child, int parent) {
+    if (!IsChild(child, parent)) [[unlikely]] {
+      return Failure(EvalStatus::InvalidExpression);
+    }
     const ExprNode& c = nodes_[child - 1];
     if (c.Right < 1 && !IsSum(c.Token)) return Leaf(c.Token);
     return Evaluate(child);
   }
 
-  NodeResult Leaf(std::string_view token) {
+  [[gnu::always_inline]] NodeResult Leaf(std::string_view token) {
     if (token.size() == 1) {
       const char c = token[0];
       if (c >= '0' && c <= '9') {
-        return {static_cast<double>(c - '0'), EvalStatus::Number, NumberForm::Bare};
+        return NodeResult::Number(static_cast<double>(c - '0'), NumberForm::Bare);
       }
       if (c == 'x') return x_.Read(context_.x, context_.curEqKind == 0);
       if (c == 't') return t_.Read(context_.t, context_.curEqKind == 1 || context_.curEqKind == 2);
@@ -189,30 +231,39 @@ class Evaluator {
     return OtherLeaf(token, context_);
   }
 
-  // x and t keep their value through one call, so each is rounded once per call, not once per
-  // leaf. Nothing of it outlives the call.
-  class VariableOfCall {
-   public:
-    NodeResult Read(const std::optional<double>& variable, bool available) {
-      if (!read_) {
-        value_ = Variable(variable, available);
-        read_ = true;
+  // A summation, a function, or a node whose token fits no form (an operator with one child,
+  // a name with two): those give "Invalid expression" once their children are evaluated.
+  [[gnu::noinline]] NodeResult NotOperator(int node) {
+    const ExprNode& n = nodes_[node - 1];
+    const std::string_view token = n.Token;
+    if (IsSum(token)) return Summation(node);
+    const NodeResult right = Child(n.Right, node);
+    KeepEvalText(right);
+    if (!right.IsNumber()) return right;
+    if (n.Left < 1) {
+      const Function function = FindFunction(token);
+      const NodeResult result = ApplyFunction(function, right.value);
+      if (!result.IsNumber()) return result;
+      switch (function) {
+        case Function::Int:
+        case Function::Sgn:
+        case Function::Fac:
+          return RoundedWhole(result.value);
+        case Function::Abs:
+          return result;  // the magnitude of a rounded value is rounded
+        default:
+          return RoundedNonNegativeZero(result.value, static_cast<NumberForm>(result.kind));
       }
-      return value_;
     }
-
-   private:
-    NodeResult value_;
-    bool read_ = false;
-  };
-
-  // Field by field: copying a whole result that was just written piecewise would stall on the
-  // store buffer at every node.
-  void KeepEvalText(const NodeResult& result) {
-    context_.evalText.status = result.status;
-    context_.evalText.value = result.value;
-    context_.evalText.form = result.form;
+    const NodeResult left = Child(n.Left, node);
+    KeepEvalText(left);
+    if (!left.IsNumber()) return left;
+    return Failure(EvalStatus::InvalidExpression);
   }
+
+  // The evaluation reads evalText nowhere, so it is kept here, in the compact form, and given
+  // to the context once at the end.
+  void KeepEvalText(const NodeResult& result) { evalText_ = result; }
 
   // A built tree links every node to higher ones of its slot; anything else is left over from
   // a failed build, and refusing it bounds the recursion whatever the table holds.
@@ -234,8 +285,8 @@ class Evaluator {
     if (!IsChild(bounds.Left, sum.Left) || !IsChild(bounds.Right, sum.Left)) {
       return Failure(EvalStatus::InvalidExpression);
     }
-    const NodeResult low = Evaluate(bounds.Left);
-    const NodeResult high = Evaluate(bounds.Right);
+    const NodeResult low = EvaluateAny(bounds.Left);
+    const NodeResult high = EvaluateAny(bounds.Right);
     if (!low.IsNumber() || !high.IsNumber()) return Failure(EvalStatus::InvalidExpression);
 
     double total = 0;
@@ -244,7 +295,7 @@ class Evaluator {
       if (++context_.summationPasses > MaxSummationPasses) {
         return Failure(EvalStatus::TooMuchWork);
       }
-      const NodeResult term = Evaluate(sum.Right);
+      const NodeResult term = EvaluateAny(sum.Right);
       KeepEvalText(term);
       if (!term.IsNumber()) return term;
       total += term.value;
@@ -253,8 +304,26 @@ class Evaluator {
     return Rounded(total);
   }
 
+  // x and t keep their value through one call, so each is rounded once per call, not once per
+  // leaf. Nothing of it outlives the call.
+  class VariableOfCall {
+   public:
+    NodeResult Read(const std::optional<double>& variable, bool available) {
+      if (!read_) {
+        value_ = Variable(variable, available);
+        read_ = true;
+      }
+      return value_;
+    }
+
+   private:
+    NodeResult value_;
+    bool read_ = false;
+  };
+
   const ExprNode* nodes_;
   EvalContext& context_;
+  NodeResult evalText_;
   VariableOfCall x_, t_;
 };
 
@@ -296,6 +365,8 @@ std::string ResultText(const EvalResult& result) {
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
   assert(node >= 1 && node <= NodesPerSlot);
   context.summationPasses = 0;
-  const NodeResult result = Evaluator(tree.SlotNodes(slot), context).Evaluate(node);
-  return {result.status, result.value, result.form};
+  Evaluator evaluator(tree.SlotNodes(slot), context);
+  const NodeResult result = evaluator.EvaluateAny(node);
+  evaluator.Finish();
+  return result.Public();
 }

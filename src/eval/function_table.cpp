@@ -79,7 +79,7 @@ double Sgn(double v) {
 
 NodeResult Result(Checked c, NumberForm form = NumberForm::Plain) {
   if (c.Failed()) return Failure(c.s);
-  return {c.v, EvalStatus::Number, form};
+  return NodeResult::Number(c.v, form);
 }
 
 constexpr std::uint64_t Pack(std::string_view name) {

@@ -50,18 +50,35 @@ enum class Function : std::uint8_t {
   Acsch,
 };
 
-// A result inside the evaluator: the fields of EvalResult in 16 bytes, value first, so that it
-// comes back from a call in registers rather than through memory.
+// A result inside the evaluator, 16 bytes so that it comes back from a call in registers: the
+// value, and one byte for the status and a number's form. The kinds of number come first, in
+// NumberForm's order, then the failures in EvalStatus's order.
 struct NodeResult {
-  double value = 0;
-  EvalStatus status = EvalStatus::Number;
-  NumberForm form = NumberForm::Plain;
+  static constexpr std::uint8_t NumberKinds = 3;
 
-  bool IsNumber() const { return status == EvalStatus::Number; }
+  double value = 0;
+  std::uint8_t kind = 0;
+
+  static constexpr NodeResult Number(double value, NumberForm form = NumberForm::Plain) {
+    return {value, static_cast<std::uint8_t>(form)};
+  }
+  static constexpr NodeResult Failure(EvalStatus status) {
+    return {0, static_cast<std::uint8_t>(NumberKinds - 1 + static_cast<std::uint8_t>(status))};
+  }
+  static NodeResult From(const EvalResult& result) {
+    if (!result.IsNumber()) return Failure(result.status);
+    return Number(result.value, result.form);
+  }
+
+  bool IsNumber() const { return kind < NumberKinds; }
+  EvalResult Public() const {
+    if (IsNumber()) return {EvalStatus::Number, value, static_cast<NumberForm>(kind)};
+    return {static_cast<EvalStatus>(kind - NumberKinds + 1), value, NumberForm::Plain};
+  }
 };
 
 inline constexpr NodeResult Failure(EvalStatus status) {
-  return {0, status, NumberForm::Plain};
+  return NodeResult::Failure(status);
 }
 
 // The function a node's Token names; cheap enough to run at every node of every sample.

@@ -8,9 +8,9 @@
 // Both steps round half to even on exact values, as printf and strtod do:
 // - the powers 10^0..10^55 are exact in 128 bits, so even exact ties are decided exactly;
 // - the other powers are truncated, which leaves an uncertainty of less than one unit of the
-//   128th bit; only a value within it of a tie (found about once in 2^70 values, and for the
-//   exact ties of values from 10^15 up) takes the careful way: std::to_chars at 15 digits and
-//   std::from_chars, the same as printf and strtod but locale-independent;
+//   128th bit; only a value within it of a tie (a chance of about 2^-70, but also every exact
+//   tie from 10^15 up, such as 1000000000000005) takes the careful way: std::to_chars at 15
+//   digits and std::from_chars, the same as printf and strtod but locale-independent;
 // - results below the normal range or past the largest double also take the careful way.
 #include "common/round15.h"
 
@@ -133,6 +133,7 @@ struct Product {
 };
 
 inline Product MultiplyByPower(std::uint64_t x, int k) {
+  assert(k >= -MaxPower && k <= MaxPower);
   const Power& power = Powers[MaxPower + k];
   const UInt128 high = UInt128{x} * power.high;
   const UInt128 low = UInt128{x} * power.low;

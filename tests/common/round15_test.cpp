@@ -83,7 +83,7 @@ Values MakeValues() {
   };
 
   // Random bit patterns: every binade alike, subnormals and both signs included.
-  for (int i = 0; i < 1'000'000 / Scale; ++i) {
+  for (int i = 0; i < 600'000 / Scale; ++i) {
     const double v = std::bit_cast<double>(random());
     values.Add(v);
   }

@@ -178,6 +178,7 @@ void OptionsMenuTest::EnterRunsTheSelectedItem() {
   QFETCH(QString, opens);
   QFETCH(bool, equationsShown);
   OpenMenu();
+  W().EqText->setFocus();  // where an Enter that went on would be a line break
   for (int i = 0; i < item; ++i) Press(Qt::Key_Down);
   QCOMPARE(Highlighted(), std::vector<int>{item});
   Press(Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "plot/autoscale.h"
 #include "ui/main_window.h"
+#include "ui/options_menu.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ void GraphWindow::PlotCommand() {
 }
 
 void GraphWindow::AutoScaleCommand() {
-  // The menu item's colours when it is not highlighted.
-  AutoScaleOption->SetTextColour(QColor(0, 0, 255));
-  AutoScaleOption->SetBackground(QColor(255, 192, 255));
+  SetOptionColours(AutoScaleOption, false);  // the menu item no longer highlighted
   OptionsFrame->hide();
   EqFrame->hide();
   if (State.EqChanged && !ParseEquations()) return;

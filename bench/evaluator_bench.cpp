@@ -36,7 +36,7 @@ constexpr Curve Curves[] = {
     {"sqrt(abs(x))+exp(-x^2)", "sqrt(abs(x))+exp(-x^2)", "sqrt(abs(x))+exp((-x)^2)"},
     {"tan(x)/(1+x^2)", "tan(x)/(1+x^2)", "tan(x)/(1+x^2)"},
     {"sum(1,10,x^n/fac(n))", "sum(1,10,x^n/fac(n))", nullptr},
-    {"99 nodes",
+    {"99-node",
      "sin(x)*cos(x)+x^3-2*x^2+x-1+sqrt(abs(x))/(1+x^2)+tan(x/3)*exp(x/10)-cos(2*x+1)/(2+sin(x))"
      "+(x-1)*(x+2)*(x-3)/(x^2+4)+abs(x-0.5)^1.5-exp(sin(x))*0.25+sqrt(x^2+1)-x/(1+abs(x))"
      "+cos(x)",

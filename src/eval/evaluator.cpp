@@ -174,11 +174,12 @@ inline NodeResult Operate(char op, double u, double v) {
 
 class Evaluator {
  public:
-  Evaluator(const ExprNode* nodes, EvalContext& context)
-      : nodes_(nodes), context_(context), evalText_(NodeResult::From(context.evalText)) {}
+  Evaluator(const ExprNode* nodes, EvalContext& context) : nodes_(nodes), context_(context) {}
 
   // Hands the last child result to the context.
-  void Finish() { context_.evalText = evalText_.Public(); }
+  void Finish() {
+    if (evalText_.kind != NothingKept) context_.evalText = evalText_.Public();
+  }
 
   // Node `node`, known to be no leaf, or a "sum" leaf. Not inlined, so that a leaf child is
   // read in the parent without the cost of a call.
@@ -323,7 +324,8 @@ class Evaluator {
 
   const ExprNode* nodes_;
   EvalContext& context_;
-  NodeResult evalText_;
+  static constexpr std::uint8_t NothingKept = 0xff;  // a leaf or a pass-less sum keeps none
+  NodeResult evalText_{0, NothingKept};
   VariableOfCall x_, t_;
 };
 

@@ -65,10 +65,6 @@ struct NodeResult {
   static constexpr NodeResult Failure(EvalStatus status) {
     return {0, static_cast<std::uint8_t>(NumberKinds - 1 + static_cast<std::uint8_t>(status))};
   }
-  static NodeResult From(const EvalResult& result) {
-    if (!result.IsNumber()) return Failure(result.status);
-    return Number(result.value, result.form);
-  }
 
   bool IsNumber() const { return kind < NumberKinds; }
   EvalResult Public() const {

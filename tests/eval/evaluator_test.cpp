@@ -202,6 +202,17 @@ TEST_F(EvaluatorTest, SumsWithOneSharedCounter) {
   }
 }
 
+TEST_F(EvaluatorTest, GivesNoNegativeZero) {
+  // The text of -0 is "0", so a parent reads +0; the value handed out must agree.
+  context_.x = -0.0;
+  for (const char* expression : {"0*-1", "0/(0-5)", "(0-2)*0", "x", "x*3", "(0-0.1)^401"}) {
+    const EvalResult result = Evaluate(expression);
+    ASSERT_TRUE(result.IsNumber()) << expression;
+    EXPECT_EQ(result.value, 0) << expression;
+    EXPECT_FALSE(std::signbit(result.value)) << expression;
+  }
+}
+
 TEST_F(EvaluatorTest, BoundsThePassesOfEachCall) {
   EXPECT_EQ(Text("sum(1,1000000,1)"), "1000000");
   EXPECT_EQ(Text("sum(1,1000001,1)"), "Too many terms");

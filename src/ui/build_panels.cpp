@@ -5,6 +5,7 @@
 
 #include "ui/control_factory.h"
 #include "ui/design_look.h"
+#include "ui/equation_kinds.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -33,10 +34,7 @@ void GraphWindow::BuildEqFrame() {
   EqFrame = MakePanel(this, "EqFrame", QStringLiteral(" 2-Var. Explicit Equations (max. 20) "),
                       QColor(128, 255, 128), kBlack, {24, 24, 321, 185});
 
-  // 6 blanks, then "f(x)  =" four times with 9 blanks between.
-  QString prompts = Blanks(6) + QStringLiteral("f(x)  =");
-  for (int i = 0; i < 3; ++i) prompts += Blanks(9) + QStringLiteral("f(x)  =");
-  EqLabel = Named(new PhraseLabel(prompts, PhraseSplit::AfterEquals, EqFrame), "EqLabel",
+  EqLabel = Named(new PhraseLabel(EqPrompts(0), PhraseSplit::AfterEquals, EqFrame), "EqLabel",
                   {8, 28, 73, 85});
   EqLabel->setFont(SansFont(LargeFontPixels, false));
 
@@ -121,12 +119,8 @@ void GraphWindow::BuildEqTypeFrame() {
 void GraphWindow::BuildPlotSetFrame() {
   PlotSetFrame = MakePanel(this, "PlotSetFrame", QStringLiteral(" Plot Settings "),
                            QColor(255, 192, 128), kBlue, {272, 240, 337, 201});
-  // 22 blanks, "Range of plot", 24 blanks, "Level of detail", 105 blanks, "x  :", 26 blanks,
-  // "to", 170 blanks, "y  :", 26 blanks, "to": 413 characters.
-  const QString caption = Blanks(22) + "Range of plot" + Blanks(24) + "Level of detail" +
-                          Blanks(105) + "x  :" + Blanks(26) + "to" + Blanks(170) +
-                          "y  :" + Blanks(26) + "to";
-  PlotSetLabel = Named(new PhraseLabel(caption, PhraseSplit::BlankRuns, PlotSetFrame),
+  // The explicit kind's caption: its blanks put each word beside its fields.
+  PlotSetLabel = Named(new PhraseLabel(PlotSetCaption(0), PhraseSplit::BlankRuns, PlotSetFrame),
                        "PlotSetLabel", {8, 16, 305, 121});
   PlotSetLabel->setFont(SansFont(NormalFontPixels, false));
 

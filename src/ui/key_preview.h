@@ -2,8 +2,10 @@
 //
 // An application event filter sees each key press once, at the control that has the focus (or
 // at the window when nothing has it), before that control does. It hands the key to
-// GraphWindow::WindowKeyDown, which runs the key preview (never using the key up) and then the
-// cancel and default button roles, which use up Esc or Enter when a button answers. Keys of
+// GraphWindow::WindowKeyDown, which runs the key preview and then the cancel and default button
+// roles, which use up Esc or Enter when a button answers. The preview passes every key on, with
+// two exceptions while the options menu is open: Enter on a selected item runs that item only,
+// and the seven menu letters are kept from the access keys so that they reach the menu. Keys of
 // other windows, such as an open message box, are left alone.
 #pragma once
 

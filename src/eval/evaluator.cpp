@@ -16,6 +16,7 @@
 // are out of line.
 #include "eval/evaluator.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,9 +39,9 @@ constexpr double E = 2.71828182845905;
 // through, and a finite value that rounds past the largest double has overflowed too.
 //
 // No result may be a negative zero (its text is "0", so the parent reads +0). The operands of
-// every node are never -0, and from such operands only a product or a quotient can give one
-// ((-2) * 0); those and the functions go through RoundedNonNegativeZero. Elsewhere the extra
-// addition would lengthen every chain of nodes.
+// every node are never -0, and from such operands only a product, a quotient or a power can
+// give one ((-2) * 0, (-0.1)^401); those, the functions and the caller's values go through
+// RoundedNonNegativeZero. Elsewhere the extra addition would lengthen every chain of nodes.
 inline NodeResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
   const double value = RoundTo15Digits(raw);
   if (!std::isfinite(value)) [[unlikely]] {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parse/function_names.h"
 
@@ -24,19 +25,21 @@ bool IsOperatorChar(char c) {
   return c == '+' || c == '-' || c == '*' || c == '/' || c == '^';
 }
 
-// 0-based position of the "(" that matches the final ")" of `text`, or npos when the text holds
-// more ")" than "(" from that point on (a summation cut can leave such a text).
-std::size_t MatchingOpen(std::string_view text) {
-  int depth = 0;
-  for (std::size_t i = text.size(); i-- > 0;) {
-    if (text[i] == ')') {
-      ++depth;
-    } else if (text[i] == '(') {
-      --depth;
-      if (depth == 0) return i;
+// For every ")" of `text`, the 0-based position of the "(" that matches it, or -1 when none
+// does (a summation cut can leave such a text); other positions hold -1 too. Found once per
+// node, so that peeling many layers of parentheses stays linear in the text's length.
+std::vector<int> MatchingOpens(std::string_view text) {
+  std::vector<int> match(text.size(), -1);
+  std::vector<int> open;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      open.push_back(static_cast<int>(i));
+    } else if (text[i] == ')' && !open.empty()) {
+      match[i] = open.back();
+      open.pop_back();
     }
   }
-  return std::string_view::npos;
+  return match;
 }
 
 // The rightmost operator of `level` (1: + -, 2: * /, 3: ^) outside parentheses, or npos. A "+"
@@ -113,8 +116,15 @@ class Builder {
     if (e.empty()) return BuildStatus::Ok;  // an empty argument, or a bounds node
 
     // Outer parentheses and function calls. Every pass either shortens e or ends the loop.
+    // e is a window on the node's text from `start` on; a peeled pair leaves a balanced
+    // inside, so the table's matches stay those of the window.
+    const std::vector<int> match = e.back() == ')' ? MatchingOpens(e) : std::vector<int>{};
+    std::size_t start = 0;
     while (!e.empty() && e.back() == ')') {
-      const std::size_t open = MatchingOpen(e);
+      const int matched = match[start + e.size() - 1];
+      const std::size_t open = matched < static_cast<int>(start)
+                                   ? std::string_view::npos
+                                   : static_cast<std::size_t>(matched) - start;
       if (open == std::string_view::npos) {
         // A cut argument such as "2)": no operator stands outside parentheses, so it can only
         // be a leaf, and the evaluator calls it an invalid expression.
@@ -122,6 +132,7 @@ class Builder {
       }
       if (open == 0) {
         e = e.substr(1, e.size() - 2);
+        ++start;
         continue;
       }
       if (open >= 3 && open <= 5 && IsFunctionName(e.substr(0, open))) {

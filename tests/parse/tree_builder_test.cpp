@@ -178,4 +178,19 @@ TEST(TreeBuilder, EndsOnAnyText) {
   }
 }
 
+TEST(TreeBuilder, PeelsDeepParenthesesToTheirContent) {
+  // Each layer is matched from one table of the node's parentheses, not by a new scan.
+  const int depth = 50000;
+  const std::string open(depth, '(');
+  const std::string close(depth, ')');
+  ExprTree tree;
+  ASSERT_EQ(Build(tree, 1, open + "x" + close), BuildStatus::Ok);
+  EXPECT_EQ(tree.Node(1, 1).Token, "x");
+  EXPECT_EQ(tree.Node(1, 1).Right, 0);
+
+  ASSERT_EQ(Build(tree, 1, open + "sin(x)" + close), BuildStatus::Ok);
+  EXPECT_EQ(tree.Node(1, 1).Token, "sin");
+  EXPECT_EQ(tree.Node(1, 2).Token, "x");
+}
+
 }  // namespace

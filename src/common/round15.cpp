@@ -87,7 +87,8 @@ constexpr std::uint64_t BitsOf(const BigInteger& n, int from) {
 }
 
 // The power n × 2^binaryExponent = 10^k, truncated to 128 bits.
-constexpr Power MakePower(const BigInteger& n, int binaryExponent, int k) {
+constexpr Power MakePower(const BigInteger& n, [[maybe_unused]] int binaryExponent,
+                          [[maybe_unused]] int k) {
   const int top = TopBit(n);
   assert(top - 127 + binaryExponent == PowerExponent(k));
   return {BitsOf(n, top - 63), BitsOf(n, top - 127)};

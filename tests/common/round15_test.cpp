@@ -123,7 +123,9 @@ Values MakeValues() {
   }
   // 15-digit decimals (they must come back unchanged) and 17-digit ones.
   for (int i = 0; i < 100'000 / Scale; ++i) {
-    const std::string exponent = "e" + std::to_string(uniform(-320, 308));
+    // Built by append: GCC 12 at -O3 takes "e" + std::string for an overlapping copy.
+    std::string exponent = "e";
+    exponent += std::to_string(uniform(-320, 308));
     values.Add(
         FromText(std::to_string(uniform(100'000'000'000'000, 999'999'999'999'999)) + exponent));
     values.Add(FromText(std::to_string(uniform(10'000'000'000'000'000, 99'999'999'999'999'999)) +

@@ -2,11 +2,11 @@
 // drawing on the persistent canvas beneath the controls, the panels left as they were, the
 // colour index label, the trace controls and the busy pointer.
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
 #include "ui/main_window.h"
+#include "ui/window_fixture.h"
 
 namespace {
 const QRgb kBlack = qRgb(0, 0, 0);
@@ -17,11 +17,10 @@ const QRgb kRed = qRgb(255, 0, 0);
 class DrawGraphTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void initTestCase() { UseProgramStyle(); }
   void init() {
     window_ = std::make_unique<GraphWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
   void cleanup() { window_.reset(); }
 

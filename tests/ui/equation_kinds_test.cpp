@@ -3,12 +3,11 @@
 // and the equation text that each kind keeps across switches.
 #include <QApplication>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
 #include "ui/main_window.h"
-#include "ui/message_box.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
@@ -32,14 +31,10 @@ int DarkPixels(const QImage& image, const QRect& box) {
 class EquationKindsTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    SetMessageHook([](const QString&, MessageIcon) {});
-  }
+  void initTestCase() { UseProgramStyle(); }
   void init() {
     window_ = std::make_unique<GraphWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
   void cleanup() { window_.reset(); }
 
@@ -69,6 +64,8 @@ class EquationKindsTest : public QObject {
   }
 
   std::unique_ptr<GraphWindow> window_;
+  // None of these tests expects a message; should one come, a modal box must not block the run.
+  ScopedMessageHook quietMessages_{IgnoreMessage};
 };
 
 void EquationKindsTest::MenuItemOpensTheChooser() {

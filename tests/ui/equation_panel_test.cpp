@@ -1,18 +1,17 @@
 // The equation panel: EqButton opens and closes it, EqClear empties the text, EqCancel closes
 // it and brings back the text of its opening, and EqChanged follows the text only while the
 // panel is shown.
-#include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "ui/main_window.h"
-#include "ui/message_box.h"
+#include "ui/window_fixture.h"
 
 class EquationPanelTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void initTestCase() { UseProgramStyle(); }
   void init();
   void cleanup();
 
@@ -28,20 +27,19 @@ class EquationPanelTest : public QObject {
   void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   std::unique_ptr<GraphWindow> window_;
-  MessageHook previousHook_;
+  std::optional<ScopedMessageHook> noMessages_;
 };
 
 void EquationPanelTest::init() {
-  // Nothing here should raise a message; a hook keeps a stray one from blocking.
-  previousHook_ = SetMessageHook([](const QString& text, MessageIcon) { QFAIL(qPrintable(text)); });
+  // Nothing here should raise a message; the hook also keeps a stray one from blocking.
+  noMessages_.emplace(FailOnMessage);
   window_ = std::make_unique<GraphWindow>();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QVERIFY(ShowActive(*window_));
 }
 
 void EquationPanelTest::cleanup() {
   window_.reset();
-  SetMessageHook(previousHook_);
+  noMessages_.reset();
 }
 
 void EquationPanelTest::EqButtonTogglesThePanel() {

@@ -3,11 +3,11 @@
 // words), fonts, accessible names and the Tab order.
 #include <QAccessible>
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
 #include "ui/main_window.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
@@ -52,11 +52,10 @@ QStringList InventoryNames() {
 class InventoryTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void initTestCase() { UseProgramStyle(); }
   void init() {
     window_ = std::make_unique<GraphWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
   void cleanup() { window_.reset(); }
 

@@ -6,12 +6,11 @@
 
 #include <QApplication>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
 #include "ui/main_window.h"
-#include "ui/message_box.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
@@ -37,14 +36,10 @@ class EventCounter : public QObject {
 class OptionsMenuTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    SetMessageHook([](const QString&, MessageIcon) {});
-  }
+  void initTestCase() { UseProgramStyle(); }
   void init() {
     window_ = std::make_unique<GraphWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
   void cleanup() { window_.reset(); }
 
@@ -95,6 +90,8 @@ class OptionsMenuTest : public QObject {
   QColor BackgroundPixel(int item) { return Item(item)->grab().toImage().pixelColor(2, 2); }
 
   std::unique_ptr<GraphWindow> window_;
+  // None of these tests expects a message; should one come, a modal box must not block the run.
+  ScopedMessageHook quietMessages_{IgnoreMessage};
 };
 
 void OptionsMenuTest::OpeningRaisesTheMenuAndClaimsEsc() {

@@ -1,32 +1,27 @@
 // The PLOT and AutoScale commands on the real window: typed equations drawn in their colours,
 // a syntax error that leaves the picture alone, parsing only when the equations changed, the
 // trace started by a parse, and the range fields written by AutoScale.
-#include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "common/number_text.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
 const QRgb kColour1 = qRgb(0, 255, 195);
 const QRgb kColour2 = qRgb(255, 0, 255);
 
-struct Message {
-  QString text;
-  MessageIcon icon;
-};
-
 }  // namespace
 
 class PlotCommandTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void initTestCase() { UseProgramStyle(); }
   void init();
   void cleanup();
 
@@ -53,23 +48,18 @@ class PlotCommandTest : public QObject {
   void ClickPlot() { QTest::mouseClick(W().PlotButton, Qt::LeftButton); }
 
   std::unique_ptr<GraphWindow> window_;
-  std::vector<Message> messages_;
-  MessageHook previousHook_;
+  std::optional<MessageRecorder> recorder_;
 };
 
 void PlotCommandTest::init() {
-  messages_.clear();
-  previousHook_ = SetMessageHook([this](const QString& text, MessageIcon icon) {
-    messages_.push_back({text, icon});
-  });
+  recorder_.emplace();
   window_ = std::make_unique<GraphWindow>();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QVERIFY(ShowActive(*window_));
 }
 
 void PlotCommandTest::cleanup() {
   window_.reset();
-  SetMessageHook(previousHook_);
+  recorder_.reset();
 }
 
 bool PlotCommandTest::ColourNear(const QImage& image, double x, double y, QRgb colour) {
@@ -95,7 +85,7 @@ void PlotCommandTest::PlotDrawsTypedEquationsInTheirColours() {
   QVERIFY(!ColourNear(before, 1, 1, kColour1));
   ClickPlot();
 
-  QVERIFY(messages_.empty());
+  QVERIFY(recorder_->Messages().empty());
   QVERIFY(!IsShown(W().EqFrame));
   QCOMPARE(W().State.EqCount, 2);
   QCOMPARE(W().EqText->toPlainText(), QString("x^2\nsin(x)\n"));
@@ -129,9 +119,9 @@ void PlotCommandTest::SyntaxErrorLeavesThePictureAndReopensThePanel() {
   W().OptionsFrame->show();  // the report brings EqFrame in front of the other panels
   ClickPlot();
 
-  QCOMPARE(messages_.size(), std::size_t{1});
-  QCOMPARE(messages_[0].text, QString("Parenthesis required after 'sin'"));
-  QCOMPARE(messages_[0].icon, MessageIcon::None);
+  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
+  QCOMPARE(recorder_->Messages()[0].text, QString("Parenthesis required after 'sin'"));
+  QCOMPARE(recorder_->Messages()[0].icon, MessageIcon::None);
   QCOMPARE(W().Surface.Image(), picture);
   QCOMPARE(W().State.EqCount, 1);
   QVERIFY(W().State.EqChanged);
@@ -154,8 +144,8 @@ void PlotCommandTest::SyntaxErrorLeavesThePictureAndReopensThePanel() {
 void PlotCommandTest::ErrorInALaterLineSelectsInTheRebuiltText() {
   TypeEquations({"2x", "1.2.3"});
   ClickPlot();
-  QCOMPARE(messages_.size(), std::size_t{1});
-  QCOMPARE(messages_[0].text, QString("Second decimal point in the same number"));
+  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
+  QCOMPARE(recorder_->Messages()[0].text, QString("Second decimal point in the same number"));
   const QTextCursor cursor = W().EqText->textCursor();
   QCOMPARE(W().EqText->toPlainText().left(9), QString("2*x\n1.2.3"));
   QCOMPARE(cursor.selectionStart(), 7);
@@ -209,7 +199,7 @@ void PlotCommandTest::EmptyEquationsDrawEmptyAxes() {
   QTest::mouseClick(W().EqButton, Qt::LeftButton);
   QTest::mouseClick(W().EqClear, Qt::LeftButton);
   ClickPlot();
-  QVERIFY(messages_.empty());
+  QVERIFY(recorder_->Messages().empty());
   QCOMPARE(W().State.EqCount, 0);
   QCOMPARE(W().Surface.Image().copy(plot), empty);
   QVERIFY(!IsShown(W().TraceNum));
@@ -252,7 +242,7 @@ void PlotCommandTest::AutoScaleWithASyntaxErrorDrawsNothing() {
   TypeEquations({"x", "2+y"});
   const QImage picture = W().Surface.Image().copy();
   W().AutoScaleCommand();
-  QCOMPARE(messages_.size(), std::size_t{1});
+  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
   QCOMPARE(W().text[2]->text(), QString("-6"));
   QCOMPARE(W().text[3]->text(), QString("6"));
   QCOMPARE(W().Surface.Image(), picture);

@@ -2,11 +2,11 @@
 // fills, the first plot on the canvas, the panels, the focus and the button roles.
 #include <QApplication>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
 #include "ui/main_window.h"
+#include "ui/window_fixture.h"
 
 namespace {
 const QRgb kBlack = qRgb(0, 0, 0);
@@ -17,11 +17,10 @@ const QRgb kRed = qRgb(255, 0, 0);
 class StartupTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void initTestCase() { UseProgramStyle(); }
   void init() {
     window_ = std::make_unique<GraphWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
   void cleanup() { window_.reset(); }
 

@@ -5,21 +5,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/parse_hosts.h"
 #include "ui/syntax_error_report.h"
+#include "ui/window_fixture.h"
 
 namespace {
-
-struct Message {
-  QString text;
-  MessageIcon icon;
-};
 
 // The selected text and the caret of either kind of box.
 QString SelectedText(QWidget* box) {
@@ -49,7 +45,7 @@ void SetBoxText(QWidget* box, const QString& text) {
 class SyntaxErrorTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void initTestCase() { UseProgramStyle(); }
   void init();
   void cleanup();
 
@@ -68,23 +64,18 @@ class SyntaxErrorTest : public QObject {
   QWidget* TopChild();
 
   std::unique_ptr<GraphWindow> window_;
-  std::vector<Message> messages_;
-  MessageHook previousHook_;
+  std::optional<MessageRecorder> recorder_;
 };
 
 void SyntaxErrorTest::init() {
-  messages_.clear();
-  previousHook_ = SetMessageHook([this](const QString& text, MessageIcon icon) {
-    messages_.push_back({text, icon});
-  });
+  recorder_.emplace();
   window_ = std::make_unique<GraphWindow>();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QVERIFY(ShowActive(*window_));
 }
 
 void SyntaxErrorTest::cleanup() {
   window_.reset();
-  SetMessageHook(previousHook_);
+  recorder_.reset();
 }
 
 QWidget* SyntaxErrorTest::TopChild() {
@@ -131,9 +122,9 @@ void SyntaxErrorTest::ReportOpensThePanelOfTheBox() {
 
   ReportSyntaxError(W(), source, "Meaningless quantity", 2, 3);
 
-  QCOMPARE(messages_.size(), std::size_t{1});
-  QCOMPARE(messages_[0].text, QString("Meaningless quantity"));
-  QCOMPARE(messages_[0].icon, MessageIcon::None);
+  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
+  QCOMPARE(recorder_->Messages()[0].text, QString("Meaningless quantity"));
+  QCOMPARE(recorder_->Messages()[0].icon, MessageIcon::None);
   QVERIFY(IsShown(Box(panel)));
   QCOMPARE(TopChild(), Box(panel));
   QCOMPARE(W().Roles.CancelButton(), button);
@@ -191,7 +182,7 @@ void SyntaxErrorTest::FocusAndSelectionFollowTheClosedMessage() {
   // and gives them back when it closes. Focus or selection set before it would be lost.
   W().EqText->setPlainText("x\n2+y\n");
   bool selectedEarly = true;
-  SetMessageHook([&](const QString&, MessageIcon) {
+  const ScopedMessageHook standIn([&](const QString&, MessageIcon) {
     selectedEarly = W().EqText->textCursor().hasSelection();
     QDialog box(window_.get());
     box.setModal(true);
@@ -265,13 +256,13 @@ void SyntaxErrorTest::FieldsParseThroughTheirHost() {
   QCOMPARE(field->text(), after);
   if (message.isEmpty()) {
     QVERIFY(result.ok);
-    QVERIFY(messages_.empty());
+    QVERIFY(recorder_->Messages().empty());
     QVERIFY(W().Tree.Node(CalcSlot, 1).Right != 0);  // a tree was built in the slot
     return;
   }
   QVERIFY(!result.ok);
-  QCOMPARE(messages_.size(), std::size_t{1});
-  QCOMPARE(messages_[0].text, message);
+  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
+  QCOMPARE(recorder_->Messages()[0].text, message);
   QCOMPARE(W().Roles.CancelButton(), W().findChild<QPushButton*>(cancel));
   QVERIFY(field->hasFocus());
   QCOMPARE(field->selectedText(), selected);

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
@@ -28,11 +28,10 @@ class WatchedWindow : public GraphWindow {
 class WindowKeysTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+  void initTestCase() { UseProgramStyle(); }
   void init() {
     window_ = std::make_unique<WatchedWindow>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(ShowActive(*window_));
   }
   void cleanup() { window_.reset(); }
 
@@ -142,8 +141,7 @@ void WindowKeysTest::PreviewSeesEveryKeyOnceWithoutUsingItUp() {
 void WindowKeysTest::PreviewIgnoresOtherWindows() {
   QWidget other;
   auto* field = new QLineEdit(&other);
-  other.show();
-  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(ShowActive(other));
   QSignalSpy cancel(window_->EqCancel, &QPushButton::clicked);
   QTest::keyClick(field, Qt::Key_Escape);
   QTest::keyClicks(field, "z");

@@ -294,7 +294,7 @@ class Evaluator {
     double total = 0;
     const double end = std::floor(high.value);
     for (context_.counter = std::floor(low.value); context_.counter <= end; context_.counter += 1) {
-      if (++context_.summationPasses > MaxSummationPasses) {
+      if (++context_.summationPasses > context_.passLimit) {
         return Failure(EvalStatus::TooMuchWork);
       }
       const NodeResult term = EvaluateAny(sum.Right);

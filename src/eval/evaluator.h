@@ -52,6 +52,9 @@ struct EvalContext {
   std::optional<double> t;
   double ans = 0;
   int curEqKind = 0;  // 0 explicit, 1 parametric, 2 polar
+  // The summation passes this evaluation may make; a caller that evaluates many times in a row
+  // (a plot) hands each call what is left of a budget of its own.
+  long long passLimit = MaxSummationPasses;
 
   // Written by the evaluation.
   double counter = 0;        // the summation counter n, shared by nested summations

@@ -47,6 +47,7 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
   const double d = settings.detail;
 
   RunningRange x, y;
+  SummationBudget budget;
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
   for (int curve = 1; curve <= curves; ++curve) {
@@ -54,14 +55,14 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
     state.CurSlot = slot;
     switch (kind) {
       case 0:
-        state.CurX = RunSamplingLoop(state.XMin, state.XMax, SampleStep(state.XScale, d),
-                                     [&](double sampleX) {
-                                       state.CurX = sampleX;
-                                       const EvalResult r = EvaluateSample(state, tree, slot);
-                                       if (!r.IsNumber()) return;
-                                       state.CurY = r.value;
-                                       y.Add(r.value);
-                                     });
+        state.CurX = RunSamplingLoop(
+            state.XMin, state.XMax, SampleStep(state.XScale, d), [&](double sampleX) {
+              state.CurX = sampleX;
+              const EvalResult r = EvaluateSample(state, tree, slot, budget);
+              if (!r.IsNumber()) return;
+              state.CurY = r.value;
+              y.Add(r.value);
+            });
         break;
       case 1:
         state.TMin = settings.parTMin;
@@ -70,12 +71,12 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
             RunSamplingLoop(state.TMin, state.TMax, SampleStep(kParametricTStep, d), [&](double t) {
               state.CurT = t;
               // The coordinates count independently of each other.
-              const EvalResult rx = EvaluateSample(state, tree, slot);
+              const EvalResult rx = EvaluateSample(state, tree, slot, budget);
               if (rx.IsNumber()) {
                 state.CurX = rx.value;
                 x.Add(rx.value);
               }
-              const EvalResult ry = EvaluateSample(state, tree, slot + 1);
+              const EvalResult ry = EvaluateSample(state, tree, slot + 1, budget);
               if (ry.IsNumber()) {
                 state.CurY = ry.value;
                 y.Add(ry.value);
@@ -88,7 +89,7 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
         state.CurT =
             RunSamplingLoop(state.TMin, state.TMax, SampleStep(kPolarTStep, d), [&](double t) {
               state.CurT = t;
-              const EvalResult r = EvaluateSample(state, tree, slot);
+              const EvalResult r = EvaluateSample(state, tree, slot, budget);
               if (!r.IsNumber()) return;
               state.CurX = r.value * std::cos(t);
               state.CurY = r.value * std::sin(t);

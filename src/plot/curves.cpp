@@ -63,17 +63,17 @@ class CurvePen {
 };
 
 void DrawExplicitCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                       int slot, CurvePen& pen) {
+                       int slot, CurvePen& pen, SummationBudget& budget) {
   const double left = state.PlotLeft, top = state.PlotTop, bottom = state.PlotBottom;
   state.CurX = state.XMin;
-  const double r = NumberOf(EvaluateSample(state, tree, slot));
+  const double r = NumberOf(EvaluateSample(state, tree, slot, budget));
   pen.StartCurve(state.CurveColours[slot - 1], left,
                  top + (r - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
 
   const double step = SampleStep(state.XScale, settings.detail);
   state.CurX = RunSamplingLoop(state.XMin, state.XMax, step, [&](double x) {
     state.CurX = x;
-    const EvalResult result = EvaluateSample(state, tree, slot);
+    const EvalResult result = EvaluateSample(state, tree, slot, budget);
     if (result.IsNumber()) {
       state.CurY = result.value;
     } else {
@@ -86,28 +86,28 @@ void DrawExplicitCurve(ViewState& state, const PlotSettings& settings, const Exp
 }
 
 void DrawParametricCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                         int slot, Rgb colour, CurvePen& pen) {
+                         int slot, Rgb colour, CurvePen& pen, SummationBudget& budget) {
   const double left = state.PlotLeft, right = state.PlotRight;
   const double top = state.PlotTop, bottom = state.PlotBottom;
   state.TMin = settings.parTMin;
   state.TMax = settings.parTMax;
   state.CurT = state.TMin;
-  const double rx = NumberOf(EvaluateSample(state, tree, slot));
-  const double ry = NumberOf(EvaluateSample(state, tree, slot + 1));
+  const double rx = NumberOf(EvaluateSample(state, tree, slot, budget));
+  const double ry = NumberOf(EvaluateSample(state, tree, slot + 1, budget));
   pen.StartCurve(colour, left + (rx - state.XMin) * (right - left) / (state.XMax - state.XMin),
                  top + (ry - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
 
   const double step = SampleStep(kParametricTStep, settings.detail);
   state.CurT = RunSamplingLoop(state.TMin, state.TMax, step, [&](double t) {
     state.CurT = t;
-    const EvalResult x = EvaluateSample(state, tree, slot);
+    const EvalResult x = EvaluateSample(state, tree, slot, budget);
     if (x.IsNumber()) {
       state.CurX = x.value;
     } else {
       pen.LiftForFailure();
     }
     // y(t) is evaluated even after x(t) failed, but then not used.
-    const EvalResult y = EvaluateSample(state, tree, slot + 1);
+    const EvalResult y = EvaluateSample(state, tree, slot + 1, budget);
     if (y.IsNumber() && !pen.Lifted()) {
       state.CurY = y.value;
     } else {
@@ -121,14 +121,14 @@ void DrawParametricCurve(ViewState& state, const PlotSettings& settings, const E
 }
 
 void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree, int slot,
-                    CurvePen& pen) {
+                    CurvePen& pen, SummationBudget& budget) {
   const double left = state.PlotLeft, right = state.PlotRight;
   const double top = state.PlotTop, bottom = state.PlotBottom;
   state.TMin = settings.polTMin;
   state.TMax = settings.polTMax;
   state.CurT = state.TMin;
-  const double r1 = NumberOf(EvaluateSample(state, tree, slot));
-  const double r2 = NumberOf(EvaluateSample(state, tree, slot));
+  const double r1 = NumberOf(EvaluateSample(state, tree, slot, budget));
+  const double r2 = NumberOf(EvaluateSample(state, tree, slot, budget));
   const double t0 = *state.CurT;
   pen.StartCurve(
       state.CurveColours[slot - 1],
@@ -138,7 +138,7 @@ void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTr
   const double step = SampleStep(kPolarTStep, settings.detail);
   state.CurT = RunSamplingLoop(state.TMin, state.TMax, step, [&](double t) {
     state.CurT = t;
-    const EvalResult result = EvaluateSample(state, tree, slot);
+    const EvalResult result = EvaluateSample(state, tree, slot, budget);
     if (result.IsNumber()) {
       state.CurX = result.value * std::cos(t);
       state.CurY = result.value * std::sin(t);
@@ -157,6 +157,7 @@ void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTr
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
                 Canvas& canvas) {
   CurvePen pen(state, canvas);
+  SummationBudget budget;
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
   for (int curve = 1; curve <= curves; ++curve) {
@@ -164,13 +165,14 @@ void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& 
     state.CurSlot = slot;
     switch (kind) {
       case 0:
-        DrawExplicitCurve(state, settings, tree, slot, pen);
+        DrawExplicitCurve(state, settings, tree, slot, pen, budget);
         break;
       case 1:
-        DrawParametricCurve(state, settings, tree, slot, state.CurveColours[curve - 1], pen);
+        DrawParametricCurve(state, settings, tree, slot, state.CurveColours[curve - 1], pen,
+                            budget);
         break;
       case 2:
-        DrawPolarCurve(state, settings, tree, slot, pen);
+        DrawPolarCurve(state, settings, tree, slot, pen, budget);
         break;
     }
   }

@@ -15,7 +15,8 @@ int CurveCount(int eqKind, int eqCount) {
   }
 }
 
-EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot) {
+EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot,
+                          SummationBudget& budget) {
   // A fresh context per sample: the summation counter and the work bound belong to one
   // evaluation, and nothing carries from one sample to the next.
   EvalContext context;
@@ -23,5 +24,8 @@ EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot
   context.t = state.CurT;
   context.ans = state.Ans;
   context.curEqKind = state.CurEqKind;
-  return EvaluateNode(tree, slot, 1, context);
+  context.passLimit = std::min(MaxSummationPasses, budget.passesLeft);
+  const EvalResult result = EvaluateNode(tree, slot, 1, context);
+  budget.passesLeft -= std::min(context.summationPasses, budget.passesLeft);
+  return result;
 }

@@ -62,5 +62,17 @@ inline int CurveSlot(int eqKind, int curve) {
   return eqKind == 1 ? 2 * curve - 1 : curve;
 }
 
-// Evaluates the tree of `slot` at the current point of `state` (CurX, CurT, Ans, CurEqKind).
-EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot);
+// The summation passes that all samples of one run of the curve drawing or the autoscale may
+// make together. One evaluation may make a million, and a curve may take a million samples:
+// without a budget for the whole run, a sum over many terms in every sample would freeze the
+// window for hours. Once it is spent, each further summation gives "Too many terms" at once.
+inline constexpr long long kMaxSummationPassesPerRun = 20'000'000;
+
+struct SummationBudget {
+  long long passesLeft = kMaxSummationPassesPerRun;
+};
+
+// Evaluates the tree of `slot` at the current point of `state` (CurX, CurT, Ans, CurEqKind),
+// spending the summation passes it makes from `budget`.
+EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot,
+                          SummationBudget& budget);

@@ -220,6 +220,11 @@ TEST_F(EvaluatorTest, BoundsThePassesOfEachCall) {
   // Each call starts its own count.
   EXPECT_EQ(Text("sum(1,600000,1)"), "600000");
   EXPECT_EQ(Text("sum(1,600000,1)"), "600000");
+  // A caller may allow fewer passes; the passes made are left in the context.
+  context_.passLimit = 5;
+  EXPECT_EQ(Text("sum(1,5,n)"), "15");
+  EXPECT_EQ(context_.summationPasses, 5);
+  EXPECT_EQ(Text("sum(1,6,n)"), "Too many terms");
 }
 
 TEST_F(EvaluatorTest, ReadsTheVariablesOfItsEquationKind) {

@@ -207,6 +207,15 @@ TEST_F(Curves, LoopsThatCannotEndSoonAreBounded) {
   EXPECT_EQ(Lines(1).size(), static_cast<std::size_t>(kMaxSamplesPerCurve));
 }
 
+TEST_F(Curves, SummationsOfOnePlotShareOneBudget) {
+  // 100000 passes a sample: the budget lasts for the first point and 199 samples, then every
+  // summation fails at once; a curve without summations is not affected.
+  SetEquations(0, {"sum(1,100000,1)", "x"});
+  Draw();
+  EXPECT_EQ(Lines(1).size(), 199u);
+  EXPECT_EQ(Lines(2).size(), 719u) << "the first segment falls to the failure before it";
+}
+
 TEST_F(Curves, NoSamplesWithoutAUsableLevelOfDetail) {
   const struct {
     int kind;

@@ -41,6 +41,7 @@ class DrawGraphTest : public QObject {
     window_->text[2]->setText(y0);
     window_->text[3]->setText(y1);
   }
+  ScopedMessageHook noMessages_{FailOnMessage};  // a modal box would block the run
   std::unique_ptr<GraphWindow> window_;
 };
 

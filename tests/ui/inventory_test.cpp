@@ -75,6 +75,7 @@ class InventoryTest : public QObject {
 
  private:
   QImage Grab() { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  ScopedMessageHook noMessages_{FailOnMessage};  // a modal box would block the run
   std::unique_ptr<GraphWindow> window_;
 };
 

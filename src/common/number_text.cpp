@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "common/decimal_constants.h"
 #include "common/round15.h"
 
 namespace {
@@ -100,11 +101,6 @@ constexpr bool IsExponentMark(char c) {
 // non-zero digit beyond them round exactly as the full text would.
 constexpr int KeptDigits = 800;
 
-constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int MaxExactPower = 22;
-
 }  // namespace
 
 std::string NumberText(double v) {
@@ -182,13 +178,13 @@ double LeadingNumber(std::string_view text) {
   if (sticky) buffer[kept++] = '1';
   double magnitude = 0;
   const std::int64_t scale = pointExponent - kept;  // the number is the kept digits × 10^scale
-  if (kept <= 15 && scale >= -MaxExactPower && scale <= MaxExactPower) {
+  if (kept <= 15 && scale >= -MaxExactPowerOfTen && scale <= MaxExactPowerOfTen) {
     // The usual text: the digits make an exact double, and so does the power of ten, so one
     // correctly rounded operation gives the nearest double.
     std::uint64_t whole = 0;
     for (int k = 0; k < kept; ++k) whole = whole * 10 + static_cast<std::uint64_t>(buffer[k] - '0');
-    magnitude = scale >= 0 ? static_cast<double>(whole) * ExactPowers[scale]
-                           : static_cast<double>(whole) / ExactPowers[-scale];
+    magnitude = scale >= 0 ? static_cast<double>(whole) * ExactPowersOfTen[scale]
+                           : static_cast<double>(whole) / ExactPowersOfTen[-scale];
   } else if (pointExponent > DBL_MAX_10_EXP + 1) {
     magnitude = DBL_MAX;
   } else if (pointExponent < -(DBL_MAX_10_EXP + 40)) {

@@ -23,6 +23,8 @@
 #include <limits>
 #include <system_error>
 
+#include "common/decimal_constants.h"
+
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
@@ -120,11 +122,6 @@ static_assert(Powers[MaxPower + 55].high == 0xd0cf4b50cfe20765 &&
 static_assert(Powers[MaxPower - 1].high == 0xcccccccccccccccc &&
               Powers[MaxPower - 1].low == 0xcccccccccccccccc);
 
-constexpr double ExactDoublePowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int MaxExactDoublePower = 22;
-
 // The 192-bit product of a 64-bit number and the 128 bits of 10^k, as its top 128 bits
 // (upper, lower) and its bottom 64 (rest).
 struct Product {
@@ -202,12 +199,12 @@ constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
 [[gnu::always_inline]] inline bool ReadQuickly(const Decimal15& decimal, double& value) {
   const int k = decimal.exponent - 14;
   // One correctly rounded operation on exact operands gives the nearest double, ties to even.
-  if (k >= 0 && k <= MaxExactDoublePower) {
-    value = static_cast<double>(decimal.digits) * ExactDoublePowers[k];
+  if (k >= 0 && k <= MaxExactPowerOfTen) {
+    value = static_cast<double>(decimal.digits) * ExactPowersOfTen[k];
     return true;
   }
-  if (k < 0 && k >= -MaxExactDoublePower) {
-    value = static_cast<double>(decimal.digits) / ExactDoublePowers[-k];
+  if (k < 0 && k >= -MaxExactPowerOfTen) {
+    value = static_cast<double>(decimal.digits) / ExactPowersOfTen[-k];
     return true;
   }
 

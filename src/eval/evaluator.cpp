@@ -22,14 +22,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/decimal_constants.h"
 #include "common/number_text.h"
 #include "common/round15.h"
 #include "eval/function_table.h"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979;
-constexpr double E = 2.71828182845905;
 
 [[gnu::noinline]] NodeResult NotFinite(double raw) {
   return Failure(std::isnan(raw) ? EvalStatus::UndefinedResult : EvalStatus::Overflow);
@@ -64,10 +62,6 @@ NodeResult RoundedWhole(double raw) {
   return RoundedNonNegativeZero(raw);
 }
 
-constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The usual number leaf: digits with at most one "." and at most 15 significant digits. Its
 // mantissa and the power of ten are exact doubles, so one division gives the double nearest the
 // decimal, and a decimal of at most 15 digits comes through the 15-digit rounding unchanged:
@@ -89,9 +83,9 @@ bool ReadShortNumber(std::string_view token, double& value) {
     }
   }
   const int scale = fractionDigits < 0 ? 0 : fractionDigits;
-  if (!anyDigit || scale >= static_cast<int>(std::size(PowersOfTen))) return false;
+  if (!anyDigit || scale > MaxExactPowerOfTen) return false;
   value = static_cast<double>(mantissa);
-  if (scale > 0) value /= PowersOfTen[scale];
+  if (scale > 0) value /= ExactPowersOfTen[scale];
   return true;
 }
 
@@ -110,13 +104,13 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
           if (!context.inSummation) return Failure(EvalStatus::InvalidExpression);
           return RoundedWhole(context.counter);
         case 'e':
-          return NodeResult::Number(E, NumberForm::Plain);
+          return NodeResult::Number(E15, NumberForm::Plain);
         default:
           break;
       }
       break;
     case 2:
-      if (token == "pi") return NodeResult::Number(Pi);
+      if (token == "pi") return NodeResult::Number(Pi15);
       break;
     case 3:
       if (token == "ans") return RoundedNonNegativeZero(context.ans);

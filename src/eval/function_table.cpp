@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/decimal_constants.h"
+
 namespace {
 
-constexpr double Pi = 3.14159265358979;  // the program's 15-digit pi, also inside formulas
+constexpr double Pi = Pi15;  // the program's 15-digit pi, also inside formulas
 constexpr double HalfPi = Pi / 2;
 
 struct Checked {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "common/decimal_constants.h"
 #include "eval/evaluator.h"
 #include "parse/expr_tree.h"
 #include "plot/view_state.h"
@@ -23,7 +24,7 @@
 inline constexpr long long kMaxSamplesPerCurve = 1'000'000;
 
 inline constexpr double kParametricTStep = 0.05;
-inline constexpr double kPolarTStep = 3.14159265358979 / 100;
+inline constexpr double kPolarTStep = Pi15 / 100;
 
 inline constexpr int kMaxCurves = 20;  // one per colour of CurveColours
 

@@ -18,10 +18,6 @@ Panel* MakePanel(QWidget* parent, const QString& name, const QString& caption, Q
   return Named(new Panel(caption, background, captionColour, parent), name, place);
 }
 
-QString Blanks(int count) {
-  return QString(count, QLatin1Char(' '));
-}
-
 // A slot of a placed caption beside or between fields: `box` in panel coordinates, moved into
 // the coordinates of the label at `labelPos`.
 PhraseSlot SlotAt(const QRect& box, const QPoint& labelPos, Qt::Alignment alignment) {

@@ -44,16 +44,10 @@ void GraphWindow::DrawGraph() {
     const BusyPointer busy;
     DrawPlot(State, ReadPlotSettings(), Tree, Surface, GraphGeometry);
   }
+  // Repainting the window repaints the shown panels over the fresh drawing. They always stand
+  // above the canvas, so they need no hiding and showing again, which would move the focus
+  // and undo the stacking that the user chose by pressing on them.
   update();
-
-  // The shown panels over the fresh drawing. Controls always stand above the canvas here, so
-  // this is a repaint only: their stacking, which the user chose by pressing on them, and the
-  // focus inside them stay as they are.
-  for (Panel* panel : Panels) {
-    CurCtl = panel;
-    if (IsShown(panel)) panel->update();
-  }
-  CurCtl = nullptr;
 
   ColrIndLabel->setText(EqText->toPlainText());
   ColrIndLabel->SizeToText();

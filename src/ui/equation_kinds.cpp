@@ -10,11 +10,11 @@
 
 #include "ui/main_window.h"
 
-namespace {
-
 QString Blanks(int count) {
   return QString(count, QLatin1Char(' '));
 }
+
+namespace {
 
 // One prompt per line of EqText: PhraseLabel places each text that ends with "=" beside a line.
 QString RepeatedPrompt(const QString& prompt, int lead, int between) {

@@ -10,6 +10,9 @@
 
 inline constexpr int EqKindCount = 3;
 
+// `count` blanks: the design's captions place their words with runs of blanks.
+QString Blanks(int count);
+
 QString EqFrameCaption(int kind);
 QString EqPrompts(int kind);
 // The caption of PlotSetLabel as the panel is built (kind 0), or with the t row (kinds 1, 2).

@@ -7,7 +7,6 @@
 #include "common/number_text.h"
 #include "plot/autoscale.h"
 #include "ui/main_window.h"
-#include "ui/options_menu.h"
 
 namespace {
 
@@ -25,8 +24,7 @@ void GraphWindow::PlotCommand() {
 }
 
 void GraphWindow::AutoScaleCommand() {
-  SetOptionColours(AutoScaleOption, false);  // the menu item no longer highlighted
-  OptionsFrame->hide();
+  OptionItemFirstStep(AutoScaleOption);
   EqFrame->hide();
   if (State.EqChanged && !ParseEquations()) return;
 

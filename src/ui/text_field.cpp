@@ -9,8 +9,6 @@
 
 TextField::TextField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
   setPalette(FieldPalette());
-  // The window's own menu replaces the context menu and every value is typed: no drag and drop.
-  setDragEnabled(false);
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {

@@ -127,7 +127,6 @@ void DrawGraphTest::PanelsKeepTheirStackingAndFocus() {
   QWidget* under = w.childAt(310, 300);
   QVERIFY(under == w.CalcFrame || w.CalcFrame->isAncestorOf(under));
   QCOMPARE(QApplication::focusWidget(), w.EqText);
-  QVERIFY(w.CurCtl == nullptr);
 }
 
 void DrawGraphTest::ColourIndexLabelTakesTheEquations() {

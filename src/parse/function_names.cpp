@@ -5,9 +5,9 @@
 
 namespace {
 constexpr std::array<std::string_view, 33> FunctionNames = {
-    "sin",   "cos",   "tan",   "cot",   "sec",   "exp",   "log",  "int",  "abs",
-    "sqr",   "sgn",   "sum",   "fac",   "sqrt",  "asin",  "acos", "atan", "acot",
-    "asec",  "sinh",  "cosh",  "tanh",  "coth",  "sech",  "asinh", "acosh", "atanh",
+    "sin",   "cos",   "tan",   "cot",   "sec",   "exp",  "log",   "int",   "abs",
+    "sqr",   "sgn",   "sum",   "fac",   "sqrt",  "asin", "acos",  "atan",  "acot",
+    "asec",  "sinh",  "cosh",  "tanh",  "coth",  "sech", "asinh", "acosh", "atanh",
     "asech", "acoth", "cosec", "acsec", "csech", "acsch"};
 }  // namespace
 

@@ -23,8 +23,6 @@
 #include <limits>
 #include <system_error>
 
-#include "common/decimal_constants.h"
-
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
@@ -277,7 +275,7 @@ Decimal15 RoundTo15DigitDecimal(double v) {
   return decimal;
 }
 
-double RoundTo15Digits(double v) {
+double RoundTo15DigitsExactly(double v) {
   const double a = std::fabs(v);
   if (!(a <= std::numeric_limits<double>::max()) || a == 0) return v;  // NaN, infinities, zeros
   Decimal15 decimal;

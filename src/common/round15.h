@@ -5,13 +5,42 @@
 // cheap enough to run on every node of every sample.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+
+#include "common/decimal_constants.h"
+
+// Every double: the quick way below where it can decide, else the exact integer road.
+double RoundTo15DigitsExactly(double v);
 
 // Exactly what printing v with 15 significant digits and reading the text back gives (printf
 // "%.14e" then strtod), for every double: round half to even on the exact binary value, then
 // the double nearest that decimal. Non-finite values come back unchanged, the sign of zero is
 // kept, and a value that rounds past the largest double becomes an infinity, as strtod gives.
-double RoundTo15Digits(double v);
+//
+// Inline, for the magnitudes from 10^-7 up to 10^15 that plots and sums meet most: a × 10^s
+// with an exact power 10^s is the exact product rounded once, so it lies within half a unit of
+// its last place of it, at most 2^-4 below 10^15. Unless it comes that close to a half, its
+// nearest whole number is the 15 digits, and those divided by 10^s (exact operands again, one
+// rounding) are the double that strtod reads from them.
+inline double RoundTo15Digits(double v) {
+  const double a = std::fabs(v);
+  if (a >= 1e-7 && a < 1e15) {
+    // floor(log10 2 × the binary exponent): a lies in [10^lower, 10^(lower+2)), lower -8..14.
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    const int lower = (binary * 78913) >> 18;
+    int s = 14 - lower;  // 0..22
+    double scaled = a * ExactPowersOfTen[s];
+    if (scaled >= 1e15) scaled = a * ExactPowersOfTen[--s];  // never at s = 0: a < 10^15
+    constexpr double Shift = 0x1p52;  // adding it rounds a number below 2^52 to a whole one
+    const double digits = (scaled + Shift) - Shift;
+    if (std::fabs(scaled - digits) < 0.4375) {
+      return std::copysign(digits / ExactPowersOfTen[s], v);
+    }
+  }
+  return RoundTo15DigitsExactly(v);  // near a half, other magnitudes, zeros, NaN, infinities
+}
 
 // The 15 digits themselves: |v| rounded to 15 significant digits is
 // digits × 10^(exponent − 14), with digits from 10^14 to 10^15 − 1, so exponent is the decimal

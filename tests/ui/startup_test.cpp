@@ -8,12 +8,6 @@
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"
 
-namespace {
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kRed = qRgb(255, 0, 0);
-}  // namespace
-
 class StartupTest : public QObject {
   Q_OBJECT
  private slots:

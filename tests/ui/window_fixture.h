@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QString>
 #include <QStyleFactory>
 #include <QTest>
@@ -13,6 +14,11 @@
 #include <vector>
 
 #include "ui/message_box.h"
+
+// Colours that grabs of the plot are compared with: the plot box, the axes, the margins.
+inline constexpr QRgb kBlack = 0xff000000;
+inline constexpr QRgb kWhite = 0xffffffff;
+inline constexpr QRgb kRed = 0xffff0000;
 
 // Fusion, as the program itself sets it: the face colours and the pixels that tests look at
 // then do not depend on the platform's own style.

@@ -107,12 +107,12 @@ const char* BuildMessage(BuildStatus status) {
 
 class Driver {
  public:
-  Driver(ParseSource source, int curEqKind, ExprTree& tree, ParseHost& host)
-      : source_(source), curEqKind_(curEqKind), tree_(tree), host_(host) {}
+  Driver(ParseSource source, int curEqKind, ExprTree& tree, const std::string& boxText)
+      : source_(source), curEqKind_(curEqKind), tree_(tree), boxText_(boxText) {}
 
   ParseResult Run() {
     const bool equations = source_ == ParseSource::EqText;
-    boxText_ = equations ? host_.SourceText() : tree_.Node(CalcSlot, 1).Token;
+    if (!equations) tree_.Node(CalcSlot, 1).Token = boxText_;
     cleaned_ = CleanUp(boxText_, equations);
 
     if (cleaned_.text.empty()) {
@@ -121,7 +121,8 @@ class Driver {
         root.Left = 0;
         root.Right = 0;
       }
-      return {true, 0};
+      result_.ok = true;
+      return std::move(result_);
     }
     cleaned_.Append(LineBreak, {});  // every line, the last one too, ends with a line break
 
@@ -132,38 +133,34 @@ class Driver {
       MappedText line = TakeLine(next_, end);
       BalanceParentheses(line);
       if (std::optional<SyntaxError> error = ScanCharacters(line, curEqKind_)) {
-        FlushWriteBack();
+        SettleBoxText();
         Report(error->message, error->selection);
-        return {};
+        return std::move(result_);
       }
-      const bool duplicate = equations && IsDuplicate(line.text);
-      if (duplicate) {
+      if (equations && IsDuplicate(line.text)) {
         DropDuplicate();
       } else {
         Accept(std::move(line));
       }
       next_ = end + 1;
-      if (equations) {
-        // The box shows the accepted lines rewritten, then the lines not yet scanned. Only an
-        // accepted line is written at once; a dropped repeat waits for the next write (or the
-        // error report), so that a text of many repeated lines costs one box update per
-        // accepted line.
-        boxRewritten_ = true;
-        writePending_ = true;
-        if (!duplicate) FlushWriteBack();
-      }
+      // From the first line on, the box is to show the accepted lines rewritten, then the lines
+      // not yet scanned. That text is put together only when it is needed, at the end or for
+      // an error, so a flood of lines costs no copy of the text per line.
+      if (equations) boxRewritten_ = true;
     }
 
     if (equations) {
-      FlushWriteBack();
+      SettleBoxText();
     } else if (source_ == ParseSource::CalcText) {
       boxText_ = rebuilt_;
-      host_.WriteBack(boxText_);
+      result_.rewritten = true;
     }
     // An x(t) without its y(t) gets no slot; its text stays in the box, followed by ";".
     std::size_t count = lines_.size();
     if (equations && curEqKind_ == 1 && count % 2 == 1) --count;
-    return BuildTrees(count);
+    BuildTrees(count);
+    result_.boxText = boxText_;
+    return std::move(result_);
   }
 
  private:
@@ -222,15 +219,16 @@ class Driver {
     rebuilt_.erase(lastBreak == std::string::npos ? 0 : lastBreak + 1);
   }
 
-  void FlushWriteBack() {
-    if (!writePending_) return;
+  // The box's text as of the lines taken so far: the accepted lines rewritten, then the rest of
+  // the cleaned text. Positions of later lines map into it identically.
+  void SettleBoxText() {
+    if (!boxRewritten_) return;
     boxText_ = rebuilt_ + cleaned_.text.substr(next_);
-    host_.WriteBack(boxText_);
-    writePending_ = false;
+    result_.rewritten = true;
   }
 
   // Every tree is built aside first; the table is written only when all of them could be built.
-  ParseResult BuildTrees(std::size_t count) {
+  void BuildTrees(std::size_t count) {
     const bool equations = source_ == ParseSource::EqText;
     ExprTree built;
     for (std::size_t k = 0; k < count; ++k) {
@@ -247,36 +245,39 @@ class Driver {
                 : SourceSpan{line.rebuiltOffset,
                              line.rebuiltOffset + static_cast<int>(line.text.size())};
         Report(BuildMessage(status), span);
-        return {};
+        return;
       }
     }
     for (std::size_t k = 0; k < count; ++k) {
       CopyTree(built, tree_, equations ? static_cast<int>(k) + 1 : CalcSlot);
     }
-    return {true, equations ? static_cast<int>(count) : 0};
+    result_.ok = true;
+    result_.eqCount = equations ? static_cast<int>(count) : 0;
   }
 
   void Report(const std::string& message, SourceSpan span) {
     const BoxSelection selection = SelectionInBox(boxText_, span);
-    host_.ShowSyntaxError(message, selection.start, selection.length);
+    result_.ok = false;
+    result_.boxText = boxText_;
+    result_.error = SyntaxReport{message, selection.start, selection.length};
   }
 
   ParseSource source_;
   int curEqKind_;
   ExprTree& tree_;
-  ParseHost& host_;
 
-  std::string boxText_;        // what the box holds, as of the last write
-  bool boxRewritten_ = false;  // the box holds (or is about to hold) rebuilt + cleaned remainder
-  bool writePending_ = false;  // the box lags behind the lines taken since the last write
-  MappedText cleaned_;         // the cleaned text, spans into the box as typed
-  std::size_t next_ = 0;       // start of the remaining text in cleaned_
-  std::string rebuilt_;        // the accepted lines, rewritten, with their separators
+  std::string boxText_;        // what the box holds, as typed or as settled last
+  bool boxRewritten_ = false;  // the box is to hold rebuilt + cleaned remainder
+  ParseResult result_;
+  MappedText cleaned_;    // the cleaned text, spans into the box as typed
+  std::size_t next_ = 0;  // start of the remaining text in cleaned_
+  std::string rebuilt_;   // the accepted lines, rewritten, with their separators
   std::vector<AcceptedLine> lines_;
 };
 
 }  // namespace
 
-ParseResult ParseExpressions(ParseSource source, int curEqKind, ExprTree& tree, ParseHost& host) {
-  return Driver(source, curEqKind, tree, host).Run();
+ParseResult ParseExpressions(ParseSource source, int curEqKind, ExprTree& tree,
+                             const std::string& boxText) {
+  return Driver(source, curEqKind, tree, boxText).Run();
 }

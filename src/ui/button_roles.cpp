@@ -10,6 +10,10 @@ bool Answers(const QPushButton* button) {
 }
 }  // namespace
 
+ButtonRoles::ButtonRoles(QObject* parent) : QObject(parent) {
+  setObjectName(QStringLiteral("ButtonRoles"));
+}
+
 void ButtonRoles::SetCancelButton(QPushButton* button) {
   cancel_ = button;
 }

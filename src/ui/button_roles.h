@@ -7,13 +7,20 @@
 // clicked() signal, but no mouse press. Enter in a multi-line field stays a line break there,
 // default button or not, since that is what the user typing equations expects. The default
 // button is drawn with a black outline, as a default button is.
+//
+// The window keeps one, shared by every tool that opens a panel; tests find it with
+// findChild<ButtonRoles*>("ButtonRoles").
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 
-class ButtonRoles {
+class ButtonRoles : public QObject {
+  Q_OBJECT
  public:
+  explicit ButtonRoles(QObject* parent = nullptr);
+
   void SetCancelButton(QPushButton* button);
   void SetDefaultButton(QPushButton* button);
   QPushButton* CancelButton() const { return cancel_; }

@@ -1,14 +1,5 @@
-// The equation kinds: their texts, the kind chooser and the switch between kinds; see
-// equation_kinds.h.
-//
-// Each kind keeps its own equation text. The text of the current kind lives in EqText itself;
-// on a switch it is put away in EqTextByKind and the new kind's text is brought back, so a
-// kind's equations survive any number of switches. A choice of the kind that is current (Qt
-// reports the click on the selected radio button too) closes the chooser and sets the texts,
-// and changes nothing else.
+// The texts of the equation kinds; see equation_kinds.h.
 #include "ui/equation_kinds.h"
-
-#include "ui/main_window.h"
 
 QString Blanks(int count) {
   return QString(count, QLatin1Char(' '));
@@ -57,42 +48,4 @@ QString PlotSetCaption(int kind) {
                     "x  :" + Blanks(26) + "to" + Blanks(170) + "y  :" + Blanks(26) + "to";
   if (kind != 0) caption += Blanks(170) + "t  :" + Blanks(26) + "to";
   return caption;
-}
-
-void GraphWindow::EqTypeOptionClick() {
-  OptionItemFirstStep(EqTypeOption);
-  EqTypeFrame->show();
-  EqTypeFrame->raise();
-  Roles.SetCancelButton(EqTypeCancel);
-}
-
-void GraphWindow::EqTypeClick(int kind) {
-  Q_ASSERT(kind >= 0 && kind < EqKindCount);
-  EqTypeFrame->hide();
-  EqFrame->setTitle(EqFrameCaption(kind));
-  EqLabel->setText(EqPrompts(kind));
-  PlotSetLabel->setText(PlotSetCaption(kind));
-  // The t fields keep their texts; only the pair of the kind is shown.
-  text[6]->setVisible(kind == 1);
-  text[7]->setVisible(kind == 1);
-  text[8]->setVisible(kind == 2);
-  text[9]->setVisible(kind == 2);
-  if (kind != State.CurEqKind) {
-    State.EqChanged = true;
-    EqTextByKind[static_cast<std::size_t>(State.CurEqKind)] = EqText->toPlainText();
-    EqText->setPlainText(EqTextByKind[static_cast<std::size_t>(kind)]);
-  }
-  State.CurEqKind = kind;
-}
-
-void GraphWindow::EqTypeCancelClick() {
-  EqTypeFrame->hide();
-}
-
-void GraphWindow::ConnectEquationKinds() {
-  for (int k = 0; k < EqKindCount; ++k) {
-    connect(EqType[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
-            [this, k] { EqTypeClick(k); });
-  }
-  connect(EqTypeCancel, &QPushButton::clicked, this, &GraphWindow::EqTypeCancelClick);
 }

@@ -3,7 +3,7 @@
 // the text lines, and the caption of PlotSetLabel, which gains a "t  :  ... to" row for the
 // kinds that have a t range.
 //
-// The kind chooser EqTypeFrame and its handlers are GraphWindow members (equation_kinds.cpp).
+// The kind chooser EqTypeFrame is a tool of its own (tools/equation_kind_chooser.h).
 #pragma once
 
 #include <QString>

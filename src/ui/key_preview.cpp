@@ -23,23 +23,9 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
   if (shortcutCheck) {
     // Before Qt looks for an access key: a key the options menu claims is taken from the
     // shortcuts and arrives as a key press, which the preview then sees like any other.
-    if (!window_->OptionsMenuClaimsShortcut(static_cast<QKeyEvent*>(event)->key())) return false;
+    if (!window_->ClaimsShortcut(static_cast<QKeyEvent*>(event)->key())) return false;
     event->accept();
     return true;
   }
   return window_->WindowKeyDown(*static_cast<QKeyEvent*>(event));
-}
-
-bool GraphWindow::WindowKeyDown(const QKeyEvent& event) {
-  // Asked before the preview runs the item, which closes the menu.
-  const bool menuUsesKey = OptionsMenuUsesKey(event.key());
-  KeyPreview(event.key(), event.modifiers());
-  if (menuUsesKey) return true;
-  return Roles.PressForKey(event.key(), QApplication::focusWidget());
-}
-
-void GraphWindow::KeyPreview(int key, Qt::KeyboardModifiers modifiers) {
-  // The options menu looks at the key code only (options_menu.cpp).
-  static_cast<void>(modifiers);
-  OptionsMenuKey(key);
 }

@@ -1,18 +1,27 @@
-// GraphWindow: creation of the window and its controls, the canvas beneath them, and the
-// wiring of the controls' events to their handlers.
+// GraphWindow: creation of the window, its controls, the plot routine and the tools, the wiring
+// between them, the start-up, and the canvas painted beneath the controls; see main_window.h.
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "tools/colour_index.h"
+#include "tools/equation_kind_chooser.h"
+#include "tools/equation_panel.h"
+#include "tools/options_menu.h"
+#include "tools/plot_settings_panel.h"
+#include "tools/trace.h"
+#include "tools/undo_record.h"
+#include "ui/build_controls.h"
+#include "ui/button_roles.h"
 #include "ui/design_look.h"
 #include "ui/key_preview.h"
 #include "ui/message_box.h"
+#include "ui/plot_routine.h"
 #include "ui/window_icon.h"
 
-GraphWindow::GraphWindow(QWidget* parent)
-    : QWidget(parent), Surface(ClientWidth, ClientHeight, this) {
+GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphWindow"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   setWindowIcon(DrawWindowIcon());
@@ -23,44 +32,88 @@ GraphWindow::GraphWindow(QWidget* parent)
   setFont(DefaultFont());
   // paintEvent covers the whole client area with the canvas.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  Surface.Clear();
 
-  BuildPlotArea();
-  BuildTopRow();
-  BuildBottomRow();
-  BuildEqFrame();
-  BuildOptionsFrame();
-  BuildCalcFrame();
-  BuildColrIndFrame();
-  BuildEqTypeFrame();
-  BuildPlotSetFrame();
-  BuildZoomFrame();
+  BuildControls();
   SetFocusOrder();
-  ConnectHandlers();
+  roles_ = new ButtonRoles(this);
+  routine_ = new PlotRoutine(this, plotArea_.Graph, eq_, fields_, plotSet_, *roles_);
+  CreateTools();
+  WireTools();
 
-  Roles.SetCancelButton(EqCancel);
+  roles_->SetCancelButton(eq_.EqCancel);
   keyFilter_ = new KeyPreviewFilter(this);
   qApp->installEventFilter(keyFilter_);
 
   StartUp();
   // The first control of the focus order, so equations can be typed at once.
-  EqText->setFocus(Qt::OtherFocusReason);
+  eq_.EqText->setFocus(Qt::OtherFocusReason);
 }
 
 GraphWindow::~GraphWindow() {
   if (keyFilter_) qApp->removeEventFilter(keyFilter_);
 }
 
-void GraphWindow::ConnectHandlers() {
-  connect(PlotDefault, &QPushButton::clicked, this, &GraphWindow::PlotDefaultClick);
-  ConnectPlotCommands();
-  ConnectEquationPanel();
-  ConnectTraceHandlers();
-  ConnectOptionsMenu();
-  ConnectEquationKinds();
+void GraphWindow::BuildControls() {
+  plotArea_ = BuildPlotArea(this, trace_);
+  topRow_ = BuildTopRow(this);
+  BuildBottomRow(this, trace_, name_);
+  eq_ = BuildEqFrame(this);
+  options_ = BuildOptionsFrame(this);
+  calc_ = BuildCalcFrame(this);
+  colrInd_ = BuildColrIndFrame(this);
+  eqType_ = BuildEqTypeFrame(this);
+  plotSet_ = BuildPlotSetFrame(this, fields_);
+  zoom_ = BuildZoomFrame(this, fields_);
+}
+
+void GraphWindow::CreateTools() {
+  optionsMenu_ = new OptionsMenu(options_, topRow_.OptionsButton, *roles_, this);
+  equationPanel_ = new EquationPanel(eq_, topRow_.EqButton, *routine_, *roles_, this);
+  kindChooser_ = new EquationKindChooser(eqType_, eq_, plotSet_, fields_, *routine_, *roles_, this);
+  plotSettings_ = new PlotSettingsPanel(plotSet_, fields_, *routine_, *roles_, this);
+  undo_ = new UndoRecord(fields_, plotSet_, this);
+  // After the routine's other listeners, in this order: the colour index, then the trace.
+  colourIndex_ = new ColourIndexTool(colrInd_, *routine_, *roles_, this);
+  traceTool_ = new TraceTool(trace_, *routine_, this);
+}
+
+void GraphWindow::WireTools() {
+  connect(topRow_.PlotButton, &QPushButton::clicked, routine_, &PlotRoutine::PlotCommand);
+  // The options menu's items; an item whose panel is still to come takes its first step only
+  // (ZoomChosen, PlotSetChosen, UndoChosen, CalcChosen).
+  connect(optionsMenu_, &OptionsMenu::AutoScaleChosen, routine_, &PlotRoutine::AutoScaleCommand);
+  connect(optionsMenu_, &OptionsMenu::EqTypeChosen, kindChooser_, &EquationKindChooser::Open);
+  connect(optionsMenu_, &OptionsMenu::ColrIndChosen, colourIndex_,
+          &ColourIndexTool::ShowColourIndex);
+}
+
+void GraphWindow::StartUp() {
+  // The view state starts as the routine made it: kind 0, EqChanged set, the default colours,
+  // the plot rectangle inside Graph.
+  plotSettings_->Default();
+  undo_->Save();
+  routine_->DrawGraph();
+}
+
+bool GraphWindow::WindowKeyDown(const QKeyEvent& event) {
+  // Asked before the preview runs the item, which closes the menu.
+  const bool menuUsesKey = optionsMenu_->UsesKey(event.key());
+  KeyPreview(event.key(), event.modifiers());
+  if (menuUsesKey) return true;
+  return roles_->PressForKey(event.key(), QApplication::focusWidget());
+}
+
+bool GraphWindow::ClaimsShortcut(int key) const {
+  return optionsMenu_->ClaimsShortcut(key);
+}
+
+void GraphWindow::KeyPreview(int key, Qt::KeyboardModifiers modifiers) {
+  // The options menu looks at the key code only.
+  static_cast<void>(modifiers);
+  optionsMenu_->KeyPressed(key);
 }
 
 void GraphWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), Surface.Image(), event->rect());
+  painter.drawImage(event->rect(), routine_->Canvas().Image(), event->rect());
 }

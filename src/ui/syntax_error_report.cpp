@@ -1,28 +1,17 @@
 // The syntax error report; see syntax_error_report.h.
 #include "ui/syntax_error_report.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <algorithm>
 #include <cassert>
 
-#include "ui/main_window.h"
+#include "ui/button_roles.h"
 #include "ui/message_box.h"
+#include "ui/panel.h"
 
 namespace {
-
-// The panel that holds a box, and the button that closes it.
-struct BoxPanel {
-  Panel* panel;
-  QPushButton* cancel;
-};
-
-BoxPanel PanelOfBox(const GraphWindow& w, const QWidget* box) {
-  if (box == w.EqText) return {w.EqFrame, w.EqCancel};
-  if (box == w.CalcText) return {w.CalcFrame, w.CalcClose};
-  if (box == w.text[5]) return {w.ZoomFrame, w.ZoomCancel};
-  assert(std::find(w.text.begin(), w.text.end(), box) != w.text.end());
-  return {w.PlotSetFrame, w.PlotSetCancel};
-}
 
 // The selection cut to a text of `textLength` units: [from, to).
 struct Span {
@@ -57,17 +46,17 @@ void SelectInBox(QWidget* box, int start, int length) {
 
 }  // namespace
 
-void ReportSyntaxError(GraphWindow& window, QWidget* box, const QString& message, int start,
-                       int length) {
-  const BoxPanel place = PanelOfBox(window, box);
+void ReportSyntaxError(QWidget* window, const ReportPlace& place, ButtonRoles& roles, QWidget* box,
+                       const SyntaxReport& report) {
+  assert(place.panel->isAncestorOf(box));
   place.panel->show();
   place.panel->raise();
-  window.Roles.SetCancelButton(place.cancel);
+  roles.SetCancelButton(place.cancel);
 
-  ShowMessage(&window, message, MessageIcon::None);
+  ShowMessage(window, QString::fromStdString(report.message), MessageIcon::None);
 
   // Only now: the message box would have taken the focus, and closing it hands the focus back
   // to whichever control the window last gave it to, which is then the box.
   box->setFocus(Qt::OtherFocusReason);
-  SelectInBox(box, start, length);
+  SelectInBox(box, report.start, report.length);
 }

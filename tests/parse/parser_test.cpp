@@ -14,22 +14,11 @@ namespace {
 
 constexpr int Explicit = 0, Parametric = 1, Polar = 2;
 
-class RecordingBox : public ParseHost {
+// The window's part: it hands the parser its text, writes what the parse hands back and keeps
+// the report, so every selection is checked against the box as the user would see it then.
+class RecordingBox {
  public:
   explicit RecordingBox(std::string text) : text(std::move(text)) {}
-
-  std::string SourceText() override {
-    ++sourceTextCalls;
-    return text;
-  }
-  void WriteBack(const std::string& newText) override {
-    text = newText;
-    writes.push_back(newText);
-  }
-  void ShowSyntaxError(const std::string& message, int start, int length) override {
-    EXPECT_FALSE(report) << "a second report: " << message;
-    report = Report{message, start, length, text};
-  }
 
   struct Report {
     std::string message;
@@ -41,14 +30,21 @@ class RecordingBox : public ParseHost {
   std::string text;
   std::vector<std::string> writes;
   std::optional<Report> report;
-  int sourceTextCalls = 0;
 };
 
-// Runs one parse the way the window does: the calculator and the number fields put the box's
-// text into node 1 of CalcSlot first.
+// Runs one parse the way the window does: one write of the box, then the report.
 ParseResult Parse(ParseSource source, int kind, ExprTree& tree, RecordingBox& box) {
-  if (source != ParseSource::EqText) tree.Node(CalcSlot, 1).Token = box.text;
-  return ParseExpressions(source, kind, tree, box);
+  ParseResult result = ParseExpressions(source, kind, tree, box.text);
+  if (result.rewritten) {
+    box.text = result.boxText;
+    box.writes.push_back(result.boxText);
+  }
+  EXPECT_EQ(result.ok, !result.error);
+  if (result.error) {
+    box.report = RecordingBox::Report{result.error->message, result.error->start,
+                                      result.error->length, box.text};
+  }
+  return result;
 }
 
 struct DriverCase {
@@ -180,7 +176,10 @@ TEST(ParseExpressions, DriverCases) {
     RecordingBox box(c.typed);
     const ParseResult result = Parse(c.source, c.kind, tree, box);
     EXPECT_EQ(box.text, c.boxAfter);
-    EXPECT_EQ(box.sourceTextCalls, c.source == Eq ? 1 : 0);
+    EXPECT_LE(box.writes.size(), 1u);
+    if (c.source == Field) {
+      EXPECT_TRUE(box.writes.empty());
+    }
     if (c.message.empty()) {
       EXPECT_TRUE(result.ok);
       EXPECT_FALSE(box.report) << box.report->message;
@@ -193,7 +192,7 @@ TEST(ParseExpressions, DriverCases) {
       EXPECT_EQ(box.report->message, c.message);
       EXPECT_EQ(box.report->start, c.start);
       EXPECT_EQ(box.report->length, c.length);
-      EXPECT_EQ(box.report->boxText, c.boxAfter);  // nothing is written after the report
+      EXPECT_EQ(box.report->boxText, c.boxAfter);
     }
   }
 }
@@ -317,14 +316,12 @@ TEST(ParseExpressions, EmptyFieldLeavesALeafWithoutChildren) {
   EXPECT_TRUE(blank.writes.empty());
 }
 
-// Each accepted line is written back at once; dropped repeats are written with the next
-// accepted line or at the end, so a flood of repeats cannot cost a box update each.
-TEST(ParseExpressions, WritesBackPerAcceptedLine) {
+// The box is written once, with the final text, however many lines were taken or dropped.
+TEST(ParseExpressions, WritesBackOnceWithTheFinalText) {
   ExprTree tree;
   RecordingBox box("2x\n3x\nx");
   ASSERT_TRUE(Parse(Eq, Explicit, tree, box).ok);
-  const std::vector<std::string> expected = {"2*x\n3x\nx\n", "2*x\n3*x\nx\n", "2*x\n3*x\nx\n"};
-  EXPECT_EQ(box.writes, expected);
+  EXPECT_EQ(box.writes, std::vector<std::string>{"2*x\n3*x\nx\n"});
 
   std::string repeats;
   for (int k = 0; k < 50000; ++k) repeats += "x\n";
@@ -332,8 +329,23 @@ TEST(ParseExpressions, WritesBackPerAcceptedLine) {
   const ParseResult result = Parse(Eq, Explicit, tree, flood);
   ASSERT_TRUE(result.ok);
   EXPECT_EQ(result.eqCount, 1);
-  EXPECT_EQ(flood.text, "x\n");
-  EXPECT_LE(flood.writes.size(), 2u);
+  EXPECT_EQ(flood.writes, std::vector<std::string>{"x\n"});
+
+  // Repeated parametric pairs: each x(t) is taken and dropped again with its repeated y(t).
+  std::string pairs;
+  for (int k = 0; k < 10000; ++k) pairs += "x;x\n";
+  RecordingBox pairBox(pairs);
+  const ParseResult pairResult = Parse(Eq, Parametric, tree, pairBox);
+  ASSERT_TRUE(pairResult.ok);
+  EXPECT_EQ(pairResult.eqCount, 2);
+  EXPECT_EQ(pairBox.writes, std::vector<std::string>{"x;x\n"});
+
+  // An error after accepted lines: one write, then the report against that text.
+  RecordingBox broken("2x\n3x\n2+*3");
+  ASSERT_FALSE(Parse(Eq, Explicit, tree, broken).ok);
+  ASSERT_EQ(broken.writes.size(), 1u);
+  ASSERT_TRUE(broken.report);
+  EXPECT_EQ(broken.report->boxText, broken.writes.front());
 }
 
 // No input makes the parse crash or run on: runs of signs and parentheses, control bytes, stray

@@ -8,16 +8,9 @@
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"
 
-class DrawGraphTest : public QObject {
+class DrawGraphTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init() {
-    window_ = std::make_unique<GraphWindow>();
-    QVERIFY(ShowActive(*window_));
-  }
-  void cleanup() { window_.reset(); }
-
   void SettingsAreTheFieldTexts();
   void ReversedXRangeHasNoXTicks();
   void AxesUncheckedDrawsNoAxes();
@@ -28,24 +21,21 @@ class DrawGraphTest : public QObject {
   void BusyPointerIsRestored();
 
  private:
-  QImage Grab() { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   void SetRange(const char* x0, const char* x1, const char* y0, const char* y1) {
-    window_->text[0]->setText(x0);
-    window_->text[1]->setText(x1);
-    window_->text[2]->setText(y0);
-    window_->text[3]->setText(y1);
+    W().text[0]->setText(x0);
+    W().text[1]->setText(x1);
+    W().text[2]->setText(y0);
+    W().text[3]->setText(y1);
   }
-  ScopedMessageHook noMessages_{FailOnMessage};  // a modal box would block the run
-  std::unique_ptr<GraphWindow> window_;
 };
 
 void DrawGraphTest::SettingsAreTheFieldTexts() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   SetRange("-2", "  2 ", "1E1", "abc");
   w.text[4]->setText("3");
   w.text[8]->setText("0.5");
   w.Axes->setChecked(false);
-  const PlotSettings s = w.ReadPlotSettings();
+  const PlotSettings s = w.routine.ReadPlotSettings();
   QCOMPARE(s.xMin, -2.0);
   QCOMPARE(s.xMax, 2.0);
   QCOMPARE(s.yMin, 10.0);
@@ -56,16 +46,16 @@ void DrawGraphTest::SettingsAreTheFieldTexts() {
   QCOMPARE(s.polTMax, 12.5663706143592);
   QVERIFY(!s.axes);
   SetRange("-4", "4", "-6", "6");
-  w.DrawGraph();
+  w.routine.DrawGraph();
   QCOMPARE(w.State.XMin, -4.0);
   QCOMPARE(w.State.XScale, 8.0 / 720);
 }
 
 void DrawGraphTest::ReversedXRangeHasNoXTicks() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.EqFrame->hide();
   SetRange("10", "-10", "-6", "6");
-  w.DrawGraph();
+  w.routine.DrawGraph();
   const QImage image = Grab();
   // Mirrored: x = 0 still falls in the middle column, the x axis is drawn, but no tick crosses
   // it anywhere; the y axis keeps its ticks.
@@ -80,10 +70,10 @@ void DrawGraphTest::ReversedXRangeHasNoXTicks() {
 }
 
 void DrawGraphTest::AxesUncheckedDrawsNoAxes() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.EqFrame->hide();
   w.Axes->setChecked(false);
-  w.DrawGraph();
+  w.routine.DrawGraph();
   const QImage image = Grab();
   for (int x = 34; x <= 754; x += 7) QCOMPARE(image.pixel(x, 272), kBlack);
   for (int y = 32; y <= 512; y += 7) QCOMPARE(image.pixel(394, y), kBlack);
@@ -92,7 +82,7 @@ void DrawGraphTest::AxesUncheckedDrawsNoAxes() {
 void DrawGraphTest::CanvasStaysBeneathTheControls() {
   // What was drawn under the open equation panel is there when the panel goes away: the plot
   // box and the red margin left of the frame.
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   const QImage withPanel = Grab();
   QCOMPARE(withPanel.pixel(40, 200), qRgb(128, 255, 128));
   QCOMPARE(withPanel.pixel(28, 100), qRgb(128, 255, 128));
@@ -102,55 +92,55 @@ void DrawGraphTest::CanvasStaysBeneathTheControls() {
   QCOMPARE(image.pixel(28, 100), kRed);
   QCOMPARE(image.pixel(100, 272), kWhite);
   // The canvas itself holds the plot, not the controls.
-  QCOMPARE(w.Surface.Image().pixel(100, 100), kBlack);
-  QCOMPARE(w.Surface.Image().pixel(50, 12), kRed);  // under EqButton
+  QCOMPARE(w.routine.Canvas().Image().pixel(100, 100), kBlack);
+  QCOMPARE(w.routine.Canvas().Image().pixel(50, 12), kRed);  // under EqButton
 }
 
 void DrawGraphTest::PanelsKeepTheirStackingAndFocus() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   // The calculator in front of the settings panel, as a press on it would leave them.
   w.PlotSetFrame->show();
   w.CalcFrame->show();
   w.CalcFrame->move(300, 250);
   w.CalcFrame->raise();
   w.EqText->setFocus();
-  w.DrawGraph();
+  w.routine.DrawGraph();
   QVERIFY(w.PlotSetFrame->isVisible());
   QVERIFY(w.CalcFrame->isVisible());
   QVERIFY(w.EqFrame->isVisible());
-  QWidget* under = w.childAt(310, 300);
+  QWidget* under = w.window.childAt(310, 300);
   QVERIFY(under == w.CalcFrame || w.CalcFrame->isAncestorOf(under));
   QCOMPARE(QApplication::focusWidget(), w.EqText);
 }
 
 void DrawGraphTest::ColourIndexLabelTakesTheEquations() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.EqText->setPlainText("x^2\nsin(x)\n3x+1");
-  w.DrawGraph();
+  w.routine.DrawGraph();
   QCOMPARE(w.ColrIndLabel->text(), QString("x^2\nsin(x)\n3x+1"));
   QCOMPARE(w.ColrIndLabel->height(), 3 * 13);
   QVERIFY(w.ColrIndLabel->width() > 0);
 }
 
 void DrawGraphTest::TraceControlsFollowTheTraceState() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   const std::initializer_list<QWidget*> traceControls = {w.Trace,      w.TraceScroll, w.TraceNum,
                                                          w.TraceLabel, w.TraceHLine,  w.TraceVLine};
   for (QWidget* c : traceControls) c->show();
   // Tracing off: the plot leaves them alone.
   w.TraceCheck->setChecked(false);
-  w.DrawGraph();
+  w.routine.DrawGraph();
   for (QWidget* c : traceControls) QVERIFY(IsShown(c));
   // Tracing on with no equations: the plot hides all six.
   w.TraceCheck->setChecked(true);
-  w.DrawGraph();
+  w.routine.DrawGraph();
   for (QWidget* c : traceControls) QVERIFY(!IsShown(c));
   QVERIFY(w.TraceCheck->isVisible());
 }
 
 void DrawGraphTest::BusyPointerIsRestored() {
   QCOMPARE(QApplication::overrideCursor(), nullptr);
-  window_->DrawGraph();
+  W().routine.DrawGraph();
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

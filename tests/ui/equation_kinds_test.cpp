@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Blanks(int count) {
-  return QString(count, QLatin1Char(' '));
-}
-
 // Pixels darker than the panel's face: the strokes of black text.
 int DarkPixels(const QImage& image, const QRect& box) {
   int count = 0;
@@ -28,16 +24,9 @@ int DarkPixels(const QImage& image, const QRect& box) {
 
 }  // namespace
 
-class EquationKindsTest : public QObject {
+class EquationKindsTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init() {
-    window_ = std::make_unique<GraphWindow>();
-    QVERIFY(ShowActive(*window_));
-  }
-  void cleanup() { window_.reset(); }
-
   void MenuItemOpensTheChooser();
   void KindSetsItsTexts_data();
   void KindSetsItsTexts();
@@ -48,7 +37,6 @@ class EquationKindsTest : public QObject {
   void CancelKeepsTheKind();
 
  private:
-  GraphWindow& W() { return *window_; }
   void OpenChooser() {
     QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
     QTest::mouseClick(W().EqTypeOption, Qt::LeftButton);
@@ -62,10 +50,6 @@ class EquationKindsTest : public QObject {
     QVERIFY(radio->isChecked());
     QCOMPARE(W().State.CurEqKind, kind);
   }
-
-  std::unique_ptr<GraphWindow> window_;
-  // None of these tests expects a message; should one come, a modal box must not block the run.
-  ScopedMessageHook quietMessages_{IgnoreMessage};
 };
 
 void EquationKindsTest::MenuItemOpensTheChooser() {
@@ -78,7 +62,8 @@ void EquationKindsTest::MenuItemOpensTheChooser() {
   QVERIFY(!IsShown(W().OptionsFrame));
   QCOMPARE(W().EqTypeOption->TextColour(), QColor(0, 0, 255));
   QVERIFY(IsShown(W().EqTypeFrame));
-  QCOMPARE(W().childAt(W().EqTypeFrame->geometry().bottomLeft() + QPoint(4, -4)), W().EqTypeFrame);
+  QCOMPARE(W().window.childAt(W().EqTypeFrame->geometry().bottomLeft() + QPoint(4, -4)),
+           W().EqTypeFrame);
   QCOMPARE(W().Roles.CancelButton(), W().EqTypeCancel);
   // Choosing neither plots nor parses, and leaves the equation panel as it was.
   W().EqFrame->hide();
@@ -178,8 +163,8 @@ void EquationKindsTest::EachKindKeepsItsText() {
   Choose(0);
   Choose(1);
   QCOMPARE(W().EqText->toPlainText(), QString("cos(t); sin(t)"));
-  QCOMPARE(W().EqTextByKind[0], QString("x^2"));
-  QCOMPARE(W().EqTextByKind[2], QString());
+  QCOMPARE(W().Kinds.TextOfKind(0), QString("x^2"));
+  QCOMPARE(W().Kinds.TextOfKind(2), QString());
   // The switch works the same with the equation panel closed.
   W().EqFrame->hide();
   W().State.EqChanged = false;
@@ -199,7 +184,7 @@ void EquationKindsTest::ChoosingTheCurrentKindChangesNoText() {
   QCOMPARE(W().EqFrame->title().size(), 36);
   QCOMPARE(W().EqText->toPlainText(), QString("x+1"));
   QVERIFY(!W().State.EqChanged);
-  QCOMPARE(W().EqTextByKind[0], QString());
+  QCOMPARE(W().Kinds.TextOfKind(0), QString());
   // The same for polar chosen twice: the second choice keeps the typed text.
   Choose(2);
   W().EqText->setPlainText("2sin(t)");

@@ -8,13 +8,9 @@
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"
 
-class EquationPanelTest : public QObject {
+class EquationPanelTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init();
-  void cleanup();
-
   void EqButtonTogglesThePanel();
   void EqButtonOpeningTakesTheTextAndTheCancelRole();
   void TextChangesCountOnlyWhileThePanelIsShown();
@@ -23,24 +19,8 @@ class EquationPanelTest : public QObject {
   void EqCancelAfterStartUpEmptiesTheText();
 
  private:
-  GraphWindow& W() { return *window_; }
   void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-  std::unique_ptr<GraphWindow> window_;
-  std::optional<ScopedMessageHook> noMessages_;
 };
-
-void EquationPanelTest::init() {
-  // Nothing here should raise a message; the hook also keeps a stray one from blocking.
-  noMessages_.emplace(FailOnMessage);
-  window_ = std::make_unique<GraphWindow>();
-  QVERIFY(ShowActive(*window_));
-}
-
-void EquationPanelTest::cleanup() {
-  window_.reset();
-  noMessages_.reset();
-}
 
 void EquationPanelTest::EqButtonTogglesThePanel() {
   QVERIFY(IsShown(W().EqFrame));
@@ -62,17 +42,16 @@ void EquationPanelTest::EqButtonOpeningTakesTheTextAndTheCancelRole() {
   W().PlotButton->setFocus();
 
   Click(W().EqButton);
-  QCOMPARE(W().SavedEqText, QString("sin(x)"));
   QCOMPARE(W().Roles.CancelButton(), W().EqCancel);
   QVERIFY(W().EqText->hasFocus());
   // In front of the options menu it overlaps.
-  const QObjectList& children = W().children();
+  const QObjectList& children = Window().children();
   QVERIFY(children.indexOf(W().EqFrame) > children.indexOf(W().OptionsFrame));
 
-  // Closing takes nothing: the text saved at the opening stays.
+  // The text of the opening is what Cancel brings back.
   QTest::keyClicks(W().EqText, "+1");
-  Click(W().EqButton);
-  QCOMPARE(W().SavedEqText, QString("sin(x)"));
+  Click(W().EqCancel);
+  QCOMPARE(W().EqText->toPlainText(), QString("sin(x)"));
 }
 
 void EquationPanelTest::TextChangesCountOnlyWhileThePanelIsShown() {

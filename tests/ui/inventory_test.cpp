@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Blanks(int n) {
-  return QString(n, QLatin1Char(' '));
-}
-
 // The caption or text of a control, whatever its kind.
 QString TextOf(const QWidget* w) {
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
@@ -49,16 +45,9 @@ QStringList InventoryNames() {
 
 }  // namespace
 
-class InventoryTest : public QObject {
+class InventoryTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init() {
-    window_ = std::make_unique<GraphWindow>();
-    QVERIFY(ShowActive(*window_));
-  }
-  void cleanup() { window_.reset(); }
-
   void WindowItself();
   void EveryControlIsThere();
   void Controls_data();
@@ -74,38 +63,35 @@ class InventoryTest : public QObject {
   void TabSkipsHiddenControls();
 
  private:
-  QImage Grab() { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  ScopedMessageHook noMessages_{FailOnMessage};  // a modal box would block the run
-  std::unique_ptr<GraphWindow> window_;
 };
 
 void InventoryTest::WindowItself() {
-  GraphWindow& w = *window_;
-  QCOMPARE(w.windowTitle(), QString("Plotwise"));
-  QCOMPARE(w.size(), QSize(792, 553));
-  QCOMPARE(w.minimumSize(), w.maximumSize());
-  QVERIFY(!w.windowIcon().isNull());
-  QCOMPARE(w.BackgroundColour(), QColor(255, 0, 0));
-  QCOMPARE(w.font().pixelSize(), 13);
-  QVERIFY(w.font().bold());
+  WindowParts& w = W();
+  QCOMPARE(w.window.windowTitle(), QString("Plotwise"));
+  QCOMPARE(w.window.size(), QSize(792, 553));
+  QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
+  QVERIFY(!w.window.windowIcon().isNull());
+  QCOMPARE(w.window.palette().color(QPalette::Window), QColor(255, 0, 0));
+  QCOMPARE(w.window.font().pixelSize(), 13);
+  QVERIFY(w.window.font().bold());
 }
 
 void InventoryTest::EveryControlIsThere() {
   for (const QString& name : InventoryNames()) {
-    QWidget* control = window_->findChild<QWidget*>(name);
+    QWidget* control = W().window.findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
-    QCOMPARE(window_->findChildren<QWidget*>(name).size(), 1);
+    QCOMPARE(W().window.findChildren<QWidget*>(name).size(), 1);
   }
   // The arrays hold the same controls as the names.
   for (int i = 0; i < 10; ++i)
-    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("text(%1)").arg(i)),
-             window_->text[static_cast<std::size_t>(i)]);
+    QCOMPARE(W().window.findChild<QWidget*>(QStringLiteral("text(%1)").arg(i)),
+             W().text[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 3; ++i)
-    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("EqType(%1)").arg(i)),
-             window_->EqType[static_cast<std::size_t>(i)]);
+    QCOMPARE(W().window.findChild<QWidget*>(QStringLiteral("EqType(%1)").arg(i)),
+             W().EqType[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 20; ++i)
-    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("ColrIndLine(%1)").arg(i)),
-             window_->ColrIndLine[static_cast<std::size_t>(i)]);
+    QCOMPARE(W().window.findChild<QWidget*>(QStringLiteral("ColrIndLine(%1)").arg(i)),
+             W().ColrIndLine[static_cast<std::size_t>(i)]);
 }
 
 void InventoryTest::Controls_data() {
@@ -225,7 +211,7 @@ void InventoryTest::Controls() {
   QFETCH(QString, text);
   QFETCH(QRect, place);
   QFETCH(bool, shown);
-  const QWidget* control = window_->findChild<QWidget*>(name);
+  const QWidget* control = W().window.findChild<QWidget*>(name);
   QVERIFY(control);
   QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
   QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -273,7 +259,7 @@ void InventoryTest::ColoursInAGrab() {
   QFETCH(QPoint, at);
   QFETCH(QColor, colour);
   if (!panel.isEmpty()) {
-    auto* p = window_->findChild<Panel*>(panel);
+    auto* p = W().window.findChild<Panel*>(panel);
     p->show();
     p->raise();
   }
@@ -310,14 +296,14 @@ void InventoryTest::Fonts() {
   QFETCH(QString, family);
   QFETCH(int, pixels);
   QFETCH(bool, bold);
-  const QFont font = window_->findChild<QWidget*>(name)->font();
+  const QFont font = W().window.findChild<QWidget*>(name)->font();
   QCOMPARE(font.family(), family);
   QCOMPARE(font.pixelSize(), pixels);
   QCOMPARE(font.bold(), bold);
 }
 
 void InventoryTest::PlacedCaptionsSplitIntoTheirPhrases() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   const QStringList plotSet = {"Range of plot", "Level of detail", "x  :", "to", "y  :", "to"};
   QCOMPARE(PhraseLabel::SplitPhrases(w.PlotSetLabel->text(), PhraseSplit::BlankRuns), plotSet);
   QCOMPARE(w.PlotSetLabel->Slots().size(), std::size_t{8});  // room for the t row too
@@ -341,7 +327,7 @@ void InventoryTest::PlacedCaptionsSplitIntoTheirPhrases() {
 void InventoryTest::PlacedCaptionWordsStandBesideTheirFields() {
   // Black caption pixels appear between and beside the range fields, where the words belong,
   // and not on the rows in between.
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.PlotSetFrame->show();
   w.PlotSetFrame->raise();
   const QImage image = Grab();
@@ -375,21 +361,21 @@ void InventoryTest::PlacedCaptionWordsStandBesideTheirFields() {
 
 void InventoryTest::EveryControlHasAnAccessibleName() {
   for (const QString& name : InventoryNames()) {
-    QWidget* control = window_->findChild<QWidget*>(name);
+    QWidget* control = W().window.findChild<QWidget*>(name);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
     QVERIFY2(a != nullptr, qPrintable(name));
     QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty() || name == "ColrIndLabel" ||
                  !control->accessibleName().isEmpty(),
              qPrintable(name));
   }
-  QCOMPARE(window_->AutoScaleOption->accessibleName(), QString("AutoScale"));
+  QCOMPARE(W().AutoScaleOption->accessibleName(), QString("AutoScale"));
 }
 
 void InventoryTest::TabFollowsTheFocusOrder() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   for (Panel* p : w.Panels) p->show();
-  for (QWidget* c : w.findChildren<QWidget*>()) {
-    if (c->parentWidget() == &w || qobject_cast<Panel*>(c->parentWidget())) c->show();
+  for (QWidget* c : w.window.findChildren<QWidget*>()) {
+    if (c->parentWidget() == &w.window || qobject_cast<Panel*>(c->parentWidget())) c->show();
   }
   w.EqText->setFocus();
   QApplication::processEvents();
@@ -413,7 +399,7 @@ void InventoryTest::TabFollowsTheFocusOrder() {
 void InventoryTest::TabSkipsHiddenControls() {
   const QStringList expected = {"EqClear",    "EqCancel", "PlotButton", "OptionsButton",
                                 "TraceCheck", "EqButton", "EqText"};
-  QCOMPARE(QApplication::focusWidget(), window_->EqText);
+  QCOMPARE(QApplication::focusWidget(), W().EqText);
   for (const QString& next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), next);

@@ -2,7 +2,7 @@
 // the mouse and under the keyboard selection, the arrow keys, Enter and the letter keys, what
 // the keys do besides (the focused control still gets them, access keys do not also fire), and
 // how Enter is shared with a default button.
-#include "ui/options_menu.h"
+#include "tools/options_menu.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -33,16 +33,9 @@ class EventCounter : public QObject {
 
 }  // namespace
 
-class OptionsMenuTest : public QObject {
+class OptionsMenuTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init() {
-    window_ = std::make_unique<GraphWindow>();
-    QVERIFY(ShowActive(*window_));
-  }
-  void cleanup() { window_.reset(); }
-
   void OpeningRaisesTheMenuAndClaimsEsc();
   void ToggleKeepsTheHighlightAndRestartsTheSelection();
   void ArrowKeysMoveTheSelection_data();
@@ -64,8 +57,7 @@ class OptionsMenuTest : public QObject {
   void EnterIsSharedWithTheDefaultButton();
 
  private:
-  GraphWindow& W() { return *window_; }
-  TextLabel* Item(int item) { return W().OptionLabels[static_cast<std::size_t>(item - 1)]; }
+  TextLabel* Item(int item) { return W().Menu.Label(item); }
   // The items whose labels are highlighted, in menu order.
   std::vector<int> Highlighted() {
     std::vector<int> items;
@@ -88,10 +80,6 @@ class OptionsMenuTest : public QObject {
   void MoveOver(int item) { QTest::mouseMove(Item(item), QPoint(40, 12)); }
   // The pixel of the label's background at its left end, where no text stands.
   QColor BackgroundPixel(int item) { return Item(item)->grab().toImage().pixelColor(2, 2); }
-
-  std::unique_ptr<GraphWindow> window_;
-  // None of these tests expects a message; should one come, a modal box must not block the run.
-  ScopedMessageHook quietMessages_{IgnoreMessage};
 };
 
 void OptionsMenuTest::OpeningRaisesTheMenuAndClaimsEsc() {
@@ -99,11 +87,16 @@ void OptionsMenuTest::OpeningRaisesTheMenuAndClaimsEsc() {
   // this point is the menu's own surface and also lies inside EqFrame.
   W().EqFrame->raise();
   const QPoint overlap(107, 160);
-  QCOMPARE(W().childAt(overlap), W().EqFrame);
-  W().MenuIndex = 5;
+  QCOMPARE(W().window.childAt(overlap), W().EqFrame);
+  // A selection left from an earlier opening.
   OpenMenu();
-  QCOMPARE(W().childAt(overlap), W().OptionsFrame);
-  QCOMPARE(W().MenuIndex, 0);
+  for (int i = 0; i < 5; ++i) Press(Qt::Key_Down);
+  QCOMPARE(W().Menu.MenuIndex(), 5);
+  QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
+  W().EqFrame->raise();
+  OpenMenu();
+  QCOMPARE(W().window.childAt(overlap), W().OptionsFrame);
+  QCOMPARE(W().Menu.MenuIndex(), 0);
   QCOMPARE(W().Roles.CancelButton(), W().OptionsCancel);
   QSignalSpy eqCancel(W().EqCancel, &QPushButton::clicked);
   Press(Qt::Key_Escape);
@@ -121,7 +114,7 @@ void OptionsMenuTest::ToggleKeepsTheHighlightAndRestartsTheSelection() {
   QCOMPARE(Highlighted(), std::vector<int>{2});
   OpenMenu();
   QCOMPARE(Highlighted(), std::vector<int>{2});
-  QCOMPARE(W().MenuIndex, 0);
+  QCOMPARE(W().Menu.MenuIndex(), 0);
   Press(Qt::Key_Down);  // from no selection to item 1, not on from item 2
   QCOMPARE(Highlighted(), std::vector<int>{1});
 }
@@ -145,7 +138,7 @@ void OptionsMenuTest::ArrowKeysMoveTheSelection() {
   QFETCH(int, item);
   OpenMenu();
   for (int key : keys) Press(key);
-  QCOMPARE(W().MenuIndex, item);
+  QCOMPARE(W().Menu.MenuIndex(), item);
   QCOMPARE(Highlighted(), std::vector<int>{item});
   QCOMPARE(Item(item)->TextColour(), QColor(255, 255, 255));
   QCOMPARE(Item(item)->Background(), QColor(0, 0, 255));
@@ -183,7 +176,7 @@ void OptionsMenuTest::EnterRunsTheSelectedItem() {
   QVERIFY(Highlighted().empty());  // the item's own label is back to normal
   QCOMPARE(Item(item)->Background(), QColor(255, 192, 255));
   QCOMPARE(IsShown(W().EqFrame), equationsShown);
-  if (!opens.isEmpty()) QVERIFY(IsShown(W().findChild<QWidget*>(opens)));
+  if (!opens.isEmpty()) QVERIFY(IsShown(W().window.findChild<QWidget*>(opens)));
   QCOMPARE(W().EqText->toPlainText(), QString());  // the Enter was spent on the item
 }
 
@@ -200,7 +193,7 @@ void OptionsMenuTest::ClickRunsTheItem() {
   OpenMenu();
   MoveOver(item);
   QCOMPARE(Highlighted(), std::vector<int>{item});
-  QCOMPARE(W().MenuIndex, 0);
+  QCOMPARE(W().Menu.MenuIndex(), 0);
   QTest::mouseClick(Item(item), Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
   QVERIFY(!IsShown(W().OptionsFrame));
   QVERIFY(Highlighted().empty());
@@ -239,7 +232,7 @@ void OptionsMenuTest::LettersRunTheirItemsWithAnyModifier() {
   QCOMPARE(IsShown(W().OptionsFrame), item == 0);
   QCOMPARE(IsShown(W().EqTypeFrame), item == 4);
   QCOMPARE(IsShown(W().EqFrame), item != 1);
-  QCOMPARE(W().MenuIndex, 0);
+  QCOMPARE(W().Menu.MenuIndex(), 0);
 }
 
 void OptionsMenuTest::KeysDoNothingWhileTheMenuIsHidden() {
@@ -247,7 +240,7 @@ void OptionsMenuTest::KeysDoNothingWhileTheMenuIsHidden() {
   for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}) Press(key);
   for (int key : {Qt::Key_A, Qt::Key_Z, Qt::Key_S, Qt::Key_T, Qt::Key_U, Qt::Key_L, Qt::Key_O})
     Press(key);
-  QCOMPARE(W().MenuIndex, 0);
+  QCOMPARE(W().Menu.MenuIndex(), 0);
   QVERIFY(Highlighted().empty());
   QVERIFY(!IsShown(W().OptionsFrame));
   QVERIFY(!IsShown(W().EqTypeFrame));
@@ -263,13 +256,13 @@ void OptionsMenuTest::MouseHighlightLeavesTheSelection() {
   QCOMPARE(Highlighted(), std::vector<int>{2});
   MoveOver(5);
   QCOMPARE(Highlighted(), std::vector<int>{5});
-  QCOMPARE(W().MenuIndex, 2);
+  QCOMPARE(W().Menu.MenuIndex(), 2);
   // Moving off the labels keeps the highlight.
   QTest::mouseMove(W().OptionsFrame, QPoint(3, 150));
   QCOMPARE(Highlighted(), std::vector<int>{5});
   Press(Qt::Key_Down);  // on from the selection, not from the label under the mouse
   QCOMPARE(Highlighted(), std::vector<int>{3});
-  QCOMPARE(W().MenuIndex, 3);
+  QCOMPARE(W().Menu.MenuIndex(), 3);
 }
 
 void OptionsMenuTest::ARunItemLeavesAnotherHighlight() {
@@ -288,7 +281,7 @@ void OptionsMenuTest::ARunItemLeavesAnotherHighlight() {
   QTest::mouseClick(W().EqTypeCancel, Qt::LeftButton);
   OpenMenu();
   QCOMPARE(Highlighted(), std::vector<int>{6});
-  QCOMPARE(W().MenuIndex, 0);
+  QCOMPARE(W().Menu.MenuIndex(), 0);
   W().EqClear->setFocus();
   Press(Qt::Key_S);
   QCOMPARE(Highlighted(), std::vector<int>{6});
@@ -324,7 +317,7 @@ void OptionsMenuTest::MenuLettersOutrankAccessKeys_data() {
 void OptionsMenuTest::MenuLettersOutrankAccessKeys() {
   QFETCH(int, key);
   QFETCH(QString, button);
-  auto* other = W().findChild<QPushButton*>(button);
+  auto* other = W().window.findChild<QPushButton*>(button);
   QVERIFY(other);
   EventCounter shortcuts(QEvent::Shortcut);
   shortcuts.Watch(other);

@@ -18,13 +18,9 @@ const QRgb kColour2 = qRgb(255, 0, 255);
 
 }  // namespace
 
-class PlotCommandTest : public QObject {
+class PlotCommandTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init();
-  void cleanup();
-
   void PlotDrawsTypedEquationsInTheirColours();
   void SyntaxErrorLeavesThePictureAndReopensThePanel();
   void ErrorInALaterLineSelectsInTheRebuiltText();
@@ -39,28 +35,12 @@ class PlotCommandTest : public QObject {
   void StartTraceDoesNothingWithTracingOff();
 
  private:
-  GraphWindow& W() { return *window_; }
-  QImage Grab() { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // Whether `colour` lies on the pixel of graph point (x, y) or within two pixels of it: the
   // curve is a chain of lines between samples, so its pixel may sit one row off.
   bool ColourNear(const QImage& image, double x, double y, QRgb colour);
   void TypeEquations(const QStringList& lines);
   void ClickPlot() { QTest::mouseClick(W().PlotButton, Qt::LeftButton); }
-
-  std::unique_ptr<GraphWindow> window_;
-  std::optional<MessageRecorder> recorder_;
 };
-
-void PlotCommandTest::init() {
-  recorder_.emplace();
-  window_ = std::make_unique<GraphWindow>();
-  QVERIFY(ShowActive(*window_));
-}
-
-void PlotCommandTest::cleanup() {
-  window_.reset();
-  recorder_.reset();
-}
 
 bool PlotCommandTest::ColourNear(const QImage& image, double x, double y, QRgb colour) {
   const PixelPoint p = GraphToPixel(W().State, x, y);
@@ -85,7 +65,7 @@ void PlotCommandTest::PlotDrawsTypedEquationsInTheirColours() {
   QVERIFY(!ColourNear(before, 1, 1, kColour1));
   ClickPlot();
 
-  QVERIFY(recorder_->Messages().empty());
+  QVERIFY(Messages().empty());
   QVERIFY(!IsShown(W().EqFrame));
   QCOMPARE(W().State.EqCount, 2);
   QCOMPARE(W().EqText->toPlainText(), QString("x^2\nsin(x)\n"));
@@ -108,7 +88,7 @@ void PlotCommandTest::SyntaxErrorLeavesThePictureAndReopensThePanel() {
   TypeEquations({"x^2"});
   ClickPlot();
   QCOMPARE(W().State.EqCount, 1);
-  const QImage picture = W().Surface.Image().copy();
+  const QImage picture = W().routine.Canvas().Image().copy();
 
   QTest::mouseClick(W().EqButton, Qt::LeftButton);
   QVERIFY(IsShown(W().EqFrame));
@@ -119,16 +99,16 @@ void PlotCommandTest::SyntaxErrorLeavesThePictureAndReopensThePanel() {
   W().OptionsFrame->show();  // the report brings EqFrame in front of the other panels
   ClickPlot();
 
-  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
-  QCOMPARE(recorder_->Messages()[0].text, QString("Parenthesis required after 'sin'"));
-  QCOMPARE(recorder_->Messages()[0].icon, MessageIcon::None);
-  QCOMPARE(W().Surface.Image(), picture);
+  QCOMPARE(Messages().size(), std::size_t{1});
+  QCOMPARE(Messages()[0].text, QString("Parenthesis required after 'sin'"));
+  QCOMPARE(Messages()[0].icon, MessageIcon::None);
+  QCOMPARE(W().routine.Canvas().Image(), picture);
   QCOMPARE(W().State.EqCount, 1);
   QVERIFY(W().State.EqChanged);
   QVERIFY(IsShown(W().EqFrame));
   QCOMPARE(W().Roles.CancelButton(), W().EqCancel);
   QWidget* top = nullptr;
-  for (QObject* child : W().children())
+  for (QObject* child : Window().children())
     if (child->isWidgetType() && !static_cast<QWidget*>(child)->isHidden())
       top = static_cast<QWidget*>(child);
   QCOMPARE(top, W().EqFrame);
@@ -144,8 +124,8 @@ void PlotCommandTest::SyntaxErrorLeavesThePictureAndReopensThePanel() {
 void PlotCommandTest::ErrorInALaterLineSelectsInTheRebuiltText() {
   TypeEquations({"2x", "1.2.3"});
   ClickPlot();
-  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
-  QCOMPARE(recorder_->Messages()[0].text, QString("Second decimal point in the same number"));
+  QCOMPARE(Messages().size(), std::size_t{1});
+  QCOMPARE(Messages()[0].text, QString("Second decimal point in the same number"));
   const QTextCursor cursor = W().EqText->textCursor();
   QCOMPARE(W().EqText->toPlainText().left(9), QString("2*x\n1.2.3"));
   QCOMPARE(cursor.selectionStart(), 7);
@@ -190,18 +170,18 @@ void PlotCommandTest::PlotWithTraceOffParsesEveryTime() {
 void PlotCommandTest::EmptyEquationsDrawEmptyAxes() {
   // The plot rectangle only: what a curve drew under the frame's border stays there, hidden.
   const QRect plot(34, 32, 721, 481);
-  const QImage empty = W().Surface.Image().copy(plot);
+  const QImage empty = W().routine.Canvas().Image().copy(plot);
   TypeEquations({"x^2"});
   ClickPlot();
   QVERIFY(IsShown(W().TraceNum));
-  QVERIFY(W().Surface.Image().copy(plot) != empty);
+  QVERIFY(W().routine.Canvas().Image().copy(plot) != empty);
 
   QTest::mouseClick(W().EqButton, Qt::LeftButton);
   QTest::mouseClick(W().EqClear, Qt::LeftButton);
   ClickPlot();
-  QVERIFY(recorder_->Messages().empty());
+  QVERIFY(Messages().empty());
   QCOMPARE(W().State.EqCount, 0);
-  QCOMPARE(W().Surface.Image().copy(plot), empty);
+  QCOMPARE(W().routine.Canvas().Image().copy(plot), empty);
   QVERIFY(!IsShown(W().TraceNum));
   QVERIFY(!IsShown(W().TraceScroll));
 }
@@ -211,7 +191,7 @@ void PlotCommandTest::AutoScaleFitsTheRangeAndDraws() {
   W().OptionsFrame->show();
   W().AutoScaleOption->SetTextColour(QColor(255, 255, 255));
   W().AutoScaleOption->SetBackground(QColor(0, 0, 255));
-  W().AutoScaleCommand();
+  W().Menu.RunItem(1);
 
   QVERIFY(!IsShown(W().OptionsFrame));
   QVERIFY(!IsShown(W().EqFrame));
@@ -232,7 +212,7 @@ void PlotCommandTest::AutoScaleFitsTheRangeAndDraws() {
   W().State.CurEqKind = 1;
   W().EqText->setPlainText("2cos(t);sin(t)");
   W().State.EqChanged = true;
-  W().AutoScaleCommand();
+  W().routine.AutoScaleCommand();
   QVERIFY(std::abs(LeadingNumber(W().text[0]->text().toStdString()) + 2) < 1e-3);
   QVERIFY(std::abs(LeadingNumber(W().text[1]->text().toStdString()) - 2) < 1e-3);
   QVERIFY(std::abs(LeadingNumber(W().text[2]->text().toStdString()) + 1) < 1e-3);
@@ -240,12 +220,12 @@ void PlotCommandTest::AutoScaleFitsTheRangeAndDraws() {
 
 void PlotCommandTest::AutoScaleWithASyntaxErrorDrawsNothing() {
   TypeEquations({"x", "2+y"});
-  const QImage picture = W().Surface.Image().copy();
-  W().AutoScaleCommand();
-  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
+  const QImage picture = W().routine.Canvas().Image().copy();
+  W().routine.AutoScaleCommand();
+  QCOMPARE(Messages().size(), std::size_t{1});
   QCOMPARE(W().text[2]->text(), QString("-6"));
   QCOMPARE(W().text[3]->text(), QString("6"));
-  QCOMPARE(W().Surface.Image(), picture);
+  QCOMPARE(W().routine.Canvas().Image(), picture);
   QVERIFY(IsShown(W().EqFrame));
   QVERIFY(!IsShown(W().OptionsFrame));
 }
@@ -296,19 +276,19 @@ void PlotCommandTest::StartTraceSelectsEquationOneWhenTheValueStaysPut() {
   QCOMPARE(W().TraceNum->text(), QString("1"));
 
   // The maximum drops below the value: Qt moves the value itself.
-  W().StartTrace(1);
+  W().traceTool.StartTrace(1);
   QCOMPARE(W().TraceScroll->value(), 1);
   QCOMPARE(W().TraceNum->text(), QString("1"));
 }
 
 void PlotCommandTest::StartTraceDoesNothingWithTracingOff() {
   W().TraceCheck->setChecked(false);
-  W().StartTrace(3);
+  W().traceTool.StartTrace(3);
   QCOMPARE(W().TraceScroll->maximum(), 1);
   QVERIFY(!IsShown(W().TraceNum));
   QVERIFY(W().State.EqChanged);
   W().TraceCheck->setChecked(true);
-  W().StartTrace(0);
+  W().traceTool.StartTrace(0);
   QVERIFY(!IsShown(W().TraceNum));
   QVERIFY(W().State.EqChanged);
 }

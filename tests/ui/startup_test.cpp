@@ -8,16 +8,9 @@
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"
 
-class StartupTest : public QObject {
+class StartupTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init() {
-    window_ = std::make_unique<GraphWindow>();
-    QVERIFY(ShowActive(*window_));
-  }
-  void cleanup() { window_.reset(); }
-
   void FieldsHoldTheDefaults_data();
   void FieldsHoldTheDefaults();
   void StateIsFilled();
@@ -28,9 +21,6 @@ class StartupTest : public QObject {
   void NoButtonAnswersEnter();
 
  private:
-  QImage Grab() { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  ScopedMessageHook noMessages_{FailOnMessage};  // a modal box would block the run
-  std::unique_ptr<GraphWindow> window_;
 };
 
 void StartupTest::FieldsHoldTheDefaults_data() {
@@ -53,21 +43,21 @@ void StartupTest::FieldsHoldTheDefaults() {
   QFETCH(int, index);
   QFETCH(QString, text);
   QFETCH(bool, shown);
-  const TextField* field = window_->text[static_cast<std::size_t>(index)];
+  const TextField* field = W().text[static_cast<std::size_t>(index)];
   QCOMPARE(field->text(), text);
   QCOMPARE(IsShown(field), shown);
 }
 
 void StartupTest::StateIsFilled() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   QVERIFY(w.Axes->isChecked());
   QVERIFY(w.State.EqChanged);
   QCOMPARE(w.State.EqCount, 0);
   QCOMPARE(w.State.CurEqKind, 0);
-  QCOMPARE(w.MenuIndex, 0);
+  QCOMPARE(w.Menu.MenuIndex(), 0);
   const RangeSnapshot defaults{{"-9", "9", "-6", "6", "1"}, true};
-  QCOMPARE(w.UndoSettings, defaults);
-  for (const QString& t : w.EqTextByKind) QVERIFY(t.isEmpty());
+  QCOMPARE(w.Undo.Saved(), defaults);
+  for (int k = 0; k < 3; ++k) QVERIFY(w.Kinds.TextOfKind(k).isEmpty());
   QCOMPARE(w.State.PlotLeft, 34.0f);
   QCOMPARE(w.State.PlotRight, 754.0f);
   QCOMPARE(w.State.PlotTop, 32.0f);
@@ -78,11 +68,8 @@ void StartupTest::StateIsFilled() {
   const std::array<QWidget*, 7> options = {w.AutoScaleOption, w.ZoomOption, w.PlotSetOption,
                                            w.EqTypeOption,    w.UndoOption, w.CalcOption,
                                            w.ColrIndOption};
-  for (std::size_t i = 0; i < options.size(); ++i) QCOMPARE(w.OptionLabels[i], options[i]);
-  const std::array<QWidget*, 7> panels = {w.EqFrame,      w.OptionsFrame, w.CalcFrame,
-                                          w.ColrIndFrame, w.EqTypeFrame,  w.PlotSetFrame,
-                                          w.ZoomFrame};
-  for (std::size_t i = 0; i < panels.size(); ++i) QCOMPARE(w.Panels[i], panels[i]);
+  for (std::size_t i = 0; i < options.size(); ++i)
+    QCOMPARE(w.Menu.Label(static_cast<int>(i) + 1), options[i]);
   QVERIFY(w.State.CurveColours == ViewState::DefaultCurveColours());
 }
 
@@ -124,11 +111,11 @@ void StartupTest::FirstPlotIsTheEmptyDefaultPlot() {
 }
 
 void StartupTest::OnlyTheEquationPanelIsOpen() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   for (Panel* panel : w.Panels) QCOMPARE(panel->isVisible(), panel == w.EqFrame);
   QCOMPARE(w.EqFrame->pos(), QPoint(24, 24));
   // In front of the graph box: the widget under a point of the panel is the panel's.
-  QWidget* under = w.childAt(200, 100);
+  QWidget* under = w.window.childAt(200, 100);
   QVERIFY(under == w.EqFrame || w.EqFrame->isAncestorOf(under));
   // The first plot hid the trace controls, the label among them.
   for (QWidget* c : std::initializer_list<QWidget*>{w.TraceLabel, w.TraceNum, w.TraceScroll,
@@ -141,21 +128,21 @@ void StartupTest::OnlyTheEquationPanelIsOpen() {
 }
 
 void StartupTest::FocusStartsInTheEquations() {
-  QCOMPARE(QApplication::focusWidget(), window_->EqText);
+  QCOMPARE(QApplication::focusWidget(), W().EqText);
 }
 
 void StartupTest::EscPressesEqCancel() {
-  QCOMPARE(window_->Roles.CancelButton(), window_->EqCancel);
-  QSignalSpy clicked(window_->EqCancel, &QPushButton::clicked);
+  QCOMPARE(W().Roles.CancelButton(), W().EqCancel);
+  QSignalSpy clicked(W().EqCancel, &QPushButton::clicked);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QCOMPARE(clicked.count(), 1);
 }
 
 void StartupTest::NoButtonAnswersEnter() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   QCOMPARE(w.Roles.DefaultButton(), nullptr);
   std::vector<std::unique_ptr<QSignalSpy>> spies;
-  for (QPushButton* b : w.findChildren<QPushButton*>())
+  for (QPushButton* b : w.window.findChildren<QPushButton*>())
     spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
   // Enter in the equations is a line break; on a focused button it presses nothing.
   QTest::keyClick(w.EqText, Qt::Key_Return);

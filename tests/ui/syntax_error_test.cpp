@@ -1,7 +1,7 @@
 // The syntax error report on the real window: the panel of each kind of box comes to the front
 // with its closing button as the cancel button, the message has no icon, and the focus and the
 // selection, cut to the text, land in the box after the message box is gone. Also the parse of
-// the calculator line and of a number field through their host.
+// the calculator line and of a number field into CalcSlot.
 #include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
@@ -11,7 +11,6 @@
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "ui/parse_hosts.h"
 #include "ui/syntax_error_report.h"
 #include "ui/window_fixture.h"
 
@@ -42,45 +41,26 @@ void SetBoxText(QWidget* box, const QString& text) {
 
 }  // namespace
 
-class SyntaxErrorTest : public QObject {
+class SyntaxErrorTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init();
-  void cleanup();
-
   void ReportOpensThePanelOfTheBox_data();
   void ReportOpensThePanelOfTheBox();
   void SelectionIsCutToTheText_data();
   void SelectionIsCutToTheText();
   void FocusAndSelectionFollowTheClosedMessage();
-  void FieldsParseThroughTheirHost_data();
-  void FieldsParseThroughTheirHost();
+  void FieldsParseIntoTheCalcSlot_data();
+  void FieldsParseIntoTheCalcSlot();
 
  private:
-  GraphWindow& W() { return *window_; }
-  QWidget* Box(const QString& name) { return window_->findChild<QWidget*>(name); }
+  QWidget* Box(const QString& name) { return W().window.findChild<QWidget*>(name); }
   // The shown child widget of the window that lies on top of the others.
   QWidget* TopChild();
-
-  std::unique_ptr<GraphWindow> window_;
-  std::optional<MessageRecorder> recorder_;
 };
-
-void SyntaxErrorTest::init() {
-  recorder_.emplace();
-  window_ = std::make_unique<GraphWindow>();
-  QVERIFY(ShowActive(*window_));
-}
-
-void SyntaxErrorTest::cleanup() {
-  window_.reset();
-  recorder_.reset();
-}
 
 QWidget* SyntaxErrorTest::TopChild() {
   QWidget* top = nullptr;
-  for (QObject* child : W().children())
+  for (QObject* child : Window().children())
     if (child->isWidgetType() && !static_cast<QWidget*>(child)->isHidden())
       top = static_cast<QWidget*>(child);
   return top;
@@ -112,7 +92,7 @@ void SyntaxErrorTest::ReportOpensThePanelOfTheBox() {
   QFETCH(QString, panel);
   QFETCH(QString, cancel);
   QWidget* source = Box(box);
-  auto* button = W().findChild<QPushButton*>(cancel);
+  auto* button = W().window.findChild<QPushButton*>(cancel);
   QVERIFY(source && button);
   for (Panel* p : W().Panels) p->hide();
   W().OptionsFrame->show();  // another panel, in front until the report
@@ -120,11 +100,12 @@ void SyntaxErrorTest::ReportOpensThePanelOfTheBox() {
   SetBoxText(source, "abcdef");
   W().PlotButton->setFocus();
 
-  ReportSyntaxError(W(), source, "Meaningless quantity", 2, 3);
+  ReportSyntaxError(&Window(), {Find<Panel>(Window(), panel), button}, W().Roles, source,
+                    {"Meaningless quantity", 2, 3});
 
-  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
-  QCOMPARE(recorder_->Messages()[0].text, QString("Meaningless quantity"));
-  QCOMPARE(recorder_->Messages()[0].icon, MessageIcon::None);
+  QCOMPARE(Messages().size(), std::size_t{1});
+  QCOMPARE(Messages()[0].text, QString("Meaningless quantity"));
+  QCOMPARE(Messages()[0].icon, MessageIcon::None);
   QVERIFY(IsShown(Box(panel)));
   QCOMPARE(TopChild(), Box(panel));
   QCOMPARE(W().Roles.CancelButton(), button);
@@ -169,9 +150,13 @@ void SyntaxErrorTest::SelectionIsCutToTheText() {
   QFETCH(int, length);
   QFETCH(QString, selected);
   QFETCH(int, caret);
+  ExpectMessages();
   QWidget* source = Box(box);
   SetBoxText(source, text);
-  ReportSyntaxError(W(), source, "Invalid function", start, length);
+  Panel* panel = box == "EqText" ? W().EqFrame : W().CalcFrame;
+  QPushButton* cancel = box == "EqText" ? W().EqCancel : W().CalcClose;
+  ReportSyntaxError(&Window(), {panel, cancel}, W().Roles, source,
+                    {"Invalid function", start, length});
   QVERIFY(source->hasFocus());
   QCOMPARE(SelectedText(source), selected);
   QCOMPARE(Caret(source), caret);
@@ -184,7 +169,7 @@ void SyntaxErrorTest::FocusAndSelectionFollowTheClosedMessage() {
   bool selectedEarly = true;
   const ScopedMessageHook standIn([&](const QString&, MessageIcon) {
     selectedEarly = W().EqText->textCursor().hasSelection();
-    QDialog box(window_.get());
+    QDialog box(&Window());
     box.setModal(true);
     box.setFocusPolicy(Qt::StrongFocus);
     box.show();
@@ -194,20 +179,22 @@ void SyntaxErrorTest::FocusAndSelectionFollowTheClosedMessage() {
     W().PlotButton->setFocus();  // the window's own focus moves too while the box is up
   });
 
-  ReportSyntaxError(W(), W().EqText, "Meaningless quantity", 4, 1);
+  ReportSyntaxError(&Window(), {W().EqFrame, W().EqCancel}, W().Roles, W().EqText,
+                    {"Meaningless quantity", 4, 1});
   QVERIFY(!selectedEarly);
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(&Window()));
   QCOMPARE(QApplication::focusWidget(), W().EqText);
   QCOMPARE(W().EqText->textCursor().selectedText(), QString("y"));
 }
 
-void SyntaxErrorTest::FieldsParseThroughTheirHost_data() {
+void SyntaxErrorTest::FieldsParseIntoTheCalcSlot_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<int>("source");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("after");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("selected");
+  QTest::addColumn<QString>("panel");
   QTest::addColumn<QString>("cancel");
   const int calc = static_cast<int>(ParseSource::CalcText);
   const int field = static_cast<int>(ParseSource::NumberField);
@@ -215,55 +202,63 @@ void SyntaxErrorTest::FieldsParseThroughTheirHost_data() {
                                         << "2*(3)"
                                         << ""
                                         << ""
-                                        << "";
+                                        << "CalcFrame"
+                                        << "CalcClose";
   QTest::newRow("calculator error") << "CalcText" << calc << "2 + y"
                                     << "2 + y"
                                     << "Meaningless quantity"
                                     << "y"
+                                    << "CalcFrame"
                                     << "CalcClose";
   QTest::newRow("number field kept") << "text(2)" << field << "2 Pi"
                                      << "2 Pi"
                                      << ""
                                      << ""
-                                     << "";
+                                     << "PlotSetFrame"
+                                     << "PlotSetCancel";
   QTest::newRow("zoom factor error") << "text(5)" << field << "Sin X"
                                      << "Sin X"
                                      << "Parenthesis required after 'sin'"
                                      << "X"
+                                     << "ZoomFrame"
                                      << "ZoomCancel";
   QTest::newRow("range error") << "text(1)" << field << "1.2.3"
                                << "1.2.3"
                                << "Second decimal point in the same number"
                                << "."
+                               << "PlotSetFrame"
                                << "PlotSetCancel";
 }
 
-void SyntaxErrorTest::FieldsParseThroughTheirHost() {
+void SyntaxErrorTest::FieldsParseIntoTheCalcSlot() {
   QFETCH(QString, box);
   QFETCH(int, source);
   QFETCH(QString, typed);
   QFETCH(QString, after);
   QFETCH(QString, message);
   QFETCH(QString, selected);
+  QFETCH(QString, panel);
   QFETCH(QString, cancel);
-  auto* field = W().findChild<TextField*>(box);
+  auto* field = W().window.findChild<TextField*>(box);
   QVERIFY(field);
   field->setText(typed);
-  W().Tree.Node(CalcSlot, 1) = ExprNode{"stale", 0, 0};
+  W().routine.Tree().Node(CalcSlot, 1) = ExprNode{"stale", 0, 0};
 
-  const ParseResult result = ParseField(W(), static_cast<ParseSource>(source), field);
+  const ParseResult result =
+      W().routine.ParseField(static_cast<ParseSource>(source), field, Find<Panel>(Window(), panel),
+                             Find<QPushButton>(Window(), cancel));
 
   QCOMPARE(field->text(), after);
   if (message.isEmpty()) {
     QVERIFY(result.ok);
-    QVERIFY(recorder_->Messages().empty());
-    QVERIFY(W().Tree.Node(CalcSlot, 1).Right != 0);  // a tree was built in the slot
+    QVERIFY(Messages().empty());
+    QVERIFY(W().routine.Tree().Node(CalcSlot, 1).Right != 0);  // a tree was built in the slot
     return;
   }
   QVERIFY(!result.ok);
-  QCOMPARE(recorder_->Messages().size(), std::size_t{1});
-  QCOMPARE(recorder_->Messages()[0].text, message);
-  QCOMPARE(W().Roles.CancelButton(), W().findChild<QPushButton*>(cancel));
+  QCOMPARE(Messages().size(), std::size_t{1});
+  QCOMPARE(Messages()[0].text, message);
+  QCOMPARE(W().Roles.CancelButton(), W().window.findChild<QPushButton*>(cancel));
   QVERIFY(field->hasFocus());
   QCOMPARE(field->selectedText(), selected);
 }

@@ -25,16 +25,9 @@ class WatchedWindow : public GraphWindow {
 
 }  // namespace
 
-class WindowKeysTest : public QObject {
+class WindowKeysTest : public WindowTest {
   Q_OBJECT
  private slots:
-  void initTestCase() { UseProgramStyle(); }
-  void init() {
-    window_ = std::make_unique<WatchedWindow>();
-    QVERIFY(ShowActive(*window_));
-  }
-  void cleanup() { window_.reset(); }
-
   void CancelRoleMovesToTheNewButton();
   void CancelButtonOfAClosedPanelDoesNothing();
   void DefaultButtonAnswersEnterExceptInTheEquations();
@@ -46,11 +39,11 @@ class WindowKeysTest : public QObject {
   void MessageBoxIsTitledWithOneOkButton();
 
  private:
-  std::unique_ptr<WatchedWindow> window_;
+  std::unique_ptr<GraphWindow> MakeWindow() override { return std::make_unique<WatchedWindow>(); }
 };
 
 void WindowKeysTest::CancelRoleMovesToTheNewButton() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.OptionsFrame->show();
   w.Roles.SetCancelButton(w.OptionsCancel);
   QSignalSpy eqCancel(w.EqCancel, &QPushButton::clicked);
@@ -66,7 +59,7 @@ void WindowKeysTest::CancelRoleMovesToTheNewButton() {
 }
 
 void WindowKeysTest::CancelButtonOfAClosedPanelDoesNothing() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.Roles.SetCancelButton(w.ZoomCancel);  // the zoom panel is closed
   QSignalSpy zoomCancel(w.ZoomCancel, &QPushButton::clicked);
   QTest::keyClick(w.EqText, Qt::Key_Escape);
@@ -77,7 +70,7 @@ void WindowKeysTest::CancelButtonOfAClosedPanelDoesNothing() {
 }
 
 void WindowKeysTest::DefaultButtonAnswersEnterExceptInTheEquations() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.CalcFrame->show();
   w.Roles.SetDefaultButton(w.CalcGoButton);
   QSignalSpy go(w.CalcGoButton, &QPushButton::clicked);
@@ -101,16 +94,17 @@ void WindowKeysTest::DefaultButtonAnswersEnterExceptInTheEquations() {
 }
 
 void WindowKeysTest::DefaultRoleMovesAndIsOutlined() {
-  GraphWindow& w = *window_;
+  WindowParts& w = W();
   w.Roles.SetDefaultButton(w.PlotButton);
   QVERIFY(w.PlotButton->isDefault());
-  const QImage before = w.grab().toImage();
+  const QImage before = w.window.grab().toImage();
   QCOMPARE(before.pixelColor(256, 12), QColor(0, 0, 0));  // the outline of the default button
   w.Roles.SetDefaultButton(w.EqButton);
   QVERIFY(!w.PlotButton->isDefault());
   QVERIFY(w.EqButton->isDefault());
   QCOMPARE(w.Roles.DefaultButton(), w.EqButton);
-  QCOMPARE(w.grab().toImage().pixelColor(256, 12), QColor(255, 255, 255));  // raised edge again
+  QCOMPARE(w.window.grab().toImage().pixelColor(256, 12),
+           QColor(255, 255, 255));  // raised edge again
   QSignalSpy plot(w.PlotButton, &QPushButton::clicked);
   QSignalSpy eq(w.EqButton, &QPushButton::clicked);
   w.EqClear->setFocus();
@@ -120,21 +114,22 @@ void WindowKeysTest::DefaultRoleMovesAndIsOutlined() {
 }
 
 void WindowKeysTest::PreviewSeesEveryKeyOnceWithoutUsingItUp() {
-  WatchedWindow& w = *window_;
+  WindowParts& w = W();
+  auto& watched = static_cast<WatchedWindow&>(Window());
   QTest::keyClicks(w.EqText, "a1");
-  QCOMPARE(w.previewed, (std::vector<int>{Qt::Key_A, Qt::Key_1}));
+  QCOMPARE(watched.previewed, (std::vector<int>{Qt::Key_A, Qt::Key_1}));
   QCOMPARE(w.EqText->toPlainText(), QString("a1"));  // the keys still reached the field
   // A key the focused button leaves unused travels on to the panel and the window, and is
   // still offered only once.
-  w.previewed.clear();
+  watched.previewed.clear();
   w.EqClear->setFocus();
   QTest::keyClick(w.EqClear, Qt::Key_F5);
-  QCOMPARE(w.previewed, std::vector<int>{Qt::Key_F5});
+  QCOMPARE(watched.previewed, std::vector<int>{Qt::Key_F5});
   // Esc is offered before the cancel button uses it up.
-  w.previewed.clear();
+  watched.previewed.clear();
   QSignalSpy cancel(w.EqCancel, &QPushButton::clicked);
   QTest::keyClick(w.EqClear, Qt::Key_Escape);
-  QCOMPARE(w.previewed, std::vector<int>{Qt::Key_Escape});
+  QCOMPARE(watched.previewed, std::vector<int>{Qt::Key_Escape});
   QCOMPARE(cancel.count(), 1);
 }
 
@@ -142,21 +137,21 @@ void WindowKeysTest::PreviewIgnoresOtherWindows() {
   QWidget other;
   auto* field = new QLineEdit(&other);
   QVERIFY(ShowActive(other));
-  QSignalSpy cancel(window_->EqCancel, &QPushButton::clicked);
+  QSignalSpy cancel(W().EqCancel, &QPushButton::clicked);
   QTest::keyClick(field, Qt::Key_Escape);
   QTest::keyClicks(field, "z");
-  QVERIFY(window_->previewed.empty());
+  QVERIFY(static_cast<WatchedWindow&>(Window()).previewed.empty());
   QCOMPARE(cancel.count(), 0);
 }
 
 void WindowKeysTest::MessageHookReceivesTextAndIcon() {
+  UseRealMessageBox();
   std::vector<std::pair<QString, MessageIcon>> shown;
   const MessageHook before = SetMessageHook(
       [&](const QString& text, MessageIcon icon) { shown.emplace_back(text, icon); });
   QVERIFY(!before);
-  ShowMessage(window_.get(), "Minimum and maximum X values should be different.",
-              MessageIcon::Warning);
-  ShowMessage(window_.get(), "Syntax error");
+  ShowMessage(&Window(), "Minimum and maximum X values should be different.", MessageIcon::Warning);
+  ShowMessage(&Window(), "Syntax error");
   const MessageHook mine = SetMessageHook({});
   QVERIFY(static_cast<bool>(mine));
   QCOMPARE(shown.size(), std::size_t{2});
@@ -174,6 +169,7 @@ void WindowKeysTest::MessageBoxIsTitledWithOneOkButton_data() {
 
 void WindowKeysTest::MessageBoxIsTitledWithOneOkButton() {
   QFETCH(bool, warning);
+  UseRealMessageBox();
   // The real box: looked at while it is open, then closed with its OK button.
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::Question;
@@ -189,7 +185,7 @@ void WindowKeysTest::MessageBoxIsTitledWithOneOkButton() {
     modal = box->isModal();
     box->button(QMessageBox::Ok)->click();
   });
-  ShowMessage(window_.get(), "Some message", warning ? MessageIcon::Warning : MessageIcon::None);
+  ShowMessage(&Window(), "Some message", warning ? MessageIcon::Warning : MessageIcon::None);
   QCOMPARE(title, QString("Plotwise"));
   QCOMPARE(text, QString("Some message"));
   QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::NoIcon);

@@ -1,0 +1,37 @@
+// UndoRecord: the one saved set of plot settings that "Undo last plot" puts back: the texts of
+// text(0)..text(4) (x range, y range, level of detail) exactly as the fields held them, and the
+// Axes check. One set, not a history.
+//
+// Save() takes all six from the controls; the start-up saves once, after the default settings
+// are in the fields. SaveFields(n) takes only the first n texts, for the savers that leave the
+// rest as it was (a press on the graph saves five, a zoom OK four). Restore() writes the saved
+// set back into the controls; replotting is the caller's.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "ui/window_controls.h"
+
+struct RangeSnapshot {
+  std::array<QString, 5> Texts;  // text(0)..text(4)
+  bool Axes = true;
+  friend bool operator==(const RangeSnapshot&, const RangeSnapshot&) = default;
+};
+
+class UndoRecord : public QObject {
+  Q_OBJECT
+ public:
+  UndoRecord(const NumberFields& fields, const PlotSetControls& plotSet, QObject* parent);
+
+  void Save();
+  void SaveFields(int count);
+  void Restore() const;
+  const RangeSnapshot& Saved() const { return saved_; }
+
+ private:
+  NumberFields fields_;
+  QCheckBox* axes_;
+  RangeSnapshot saved_;
+};

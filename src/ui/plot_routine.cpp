@@ -1,0 +1,133 @@
+// The plot routine, the PLOT and AutoScale commands and the parse of the equations; see
+// plot_routine.h.
+//
+// PLOT and AutoScale parse the equation text again only while EqChanged says it may differ from
+// what was last parsed; a syntax error ends the command before anything is drawn, so the
+// previous picture stays. AutoScale fits the range fields to the sampled curves first. Neither
+// touches the undo record.
+#include "ui/plot_routine.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <cassert>
+
+#include "common/number_text.h"
+#include "plot/autoscale.h"
+#include "plot/draw_plot.h"
+#include "ui/button_roles.h"
+#include "ui/syntax_error_report.h"
+
+namespace {
+
+double FieldValue(const TextField* field) {
+  return LeadingNumber(field->text().toStdString());
+}
+
+void WriteRange(TextField* low, TextField* high, const AutoScaleRange& range) {
+  low->setText(QString::fromStdString(NumberText(range.low)));
+  high->setText(QString::fromStdString(NumberText(range.high)));
+}
+
+// The busy pointer for the length of one plot, restored on every way out.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+GraphFrame FrameOf(const GraphBox* graph) {
+  const QRect place = graph->geometry();
+  return GraphFrame{place.x(), place.y(), place.width(), place.height()};
+}
+
+}  // namespace
+
+PlotRoutine::PlotRoutine(QWidget* window, const GraphBox* graph, const EqControls& eq,
+                         const NumberFields& fields, const PlotSetControls& plotSet,
+                         ButtonRoles& roles)
+    : QObject(window),
+      window_(window),
+      eq_(eq),
+      fields_(fields),
+      plotSet_(plotSet),
+      roles_(roles),
+      frame_(FrameOf(graph)),
+      canvas_(window->width(), window->height(), window) {
+  setObjectName(QStringLiteral("PlotRoutine"));
+  // The plot rectangle lies two pixels inside the frame as laid out, fixed from now on.
+  SetPlotRectangle(state_, frame_);
+  canvas_.Clear();
+}
+
+PlotSettings PlotRoutine::ReadPlotSettings() const {
+  const auto& text = fields_.text;
+  PlotSettings s;
+  s.xMin = FieldValue(text[0]);
+  s.xMax = FieldValue(text[1]);
+  s.yMin = FieldValue(text[2]);
+  s.yMax = FieldValue(text[3]);
+  s.detail = FieldValue(text[4]);
+  s.parTMin = FieldValue(text[6]);
+  s.parTMax = FieldValue(text[7]);
+  s.polTMin = FieldValue(text[8]);
+  s.polTMax = FieldValue(text[9]);
+  s.axes = plotSet_.Axes->isChecked();
+  return s;
+}
+
+QString PlotRoutine::EquationText() const {
+  return eq_.EqText->toPlainText();
+}
+
+void PlotRoutine::DrawGraph() {
+  {
+    const BusyPointer busy;
+    DrawPlot(state_, ReadPlotSettings(), tree_, canvas_, frame_);
+  }
+  // Repainting the window repaints the shown panels over the fresh drawing. They always stand
+  // above the canvas, so they need no hiding and showing again, which would move the focus
+  // and undo the stacking that the user chose by pressing on them.
+  window_->update();
+  emit Plotted();
+}
+
+void PlotRoutine::PlotCommand() {
+  eq_.EqFrame->hide();
+  if (state_.EqChanged && !ParseEquations()) return;
+  DrawGraph();
+}
+
+void PlotRoutine::AutoScaleCommand() {
+  eq_.EqFrame->hide();
+  if (state_.EqChanged && !ParseEquations()) return;
+
+  const AutoScaleResult range = ComputeAutoScale(state_, ReadPlotSettings(), tree_);
+  if (range.y) WriteRange(fields_.text[2], fields_.text[3], *range.y);
+  if (range.x) WriteRange(fields_.text[0], fields_.text[1], *range.x);
+  DrawGraph();
+}
+
+bool PlotRoutine::ParseEquations() {
+  const ParseResult result = ParseExpressions(ParseSource::EqText, state_.CurEqKind, tree_,
+                                              eq_.EqText->toPlainText().toStdString());
+  // The panel is hidden, so this write is not an edit of the user's.
+  if (result.rewritten) eq_.EqText->setPlainText(QString::fromStdString(result.boxText));
+  if (result.error) {
+    ReportSyntaxError(window_, {eq_.EqFrame, eq_.EqCancel}, roles_, eq_.EqText, *result.error);
+    return false;
+  }
+  state_.EqCount = result.eqCount;
+  emit Parsed(result.eqCount);
+  return true;
+}
+
+ParseResult PlotRoutine::ParseField(ParseSource source, TextField* box, Panel* panel,
+                                    QPushButton* cancel) {
+  assert(source != ParseSource::EqText);
+  ParseResult result = ParseExpressions(source, state_.CurEqKind, tree_, box->text().toStdString());
+  if (result.rewritten) box->setText(QString::fromStdString(result.boxText));
+  if (result.error) ReportSyntaxError(window_, {panel, cancel}, roles_, box, *result.error);
+  return result;
+}

@@ -1,0 +1,90 @@
+// PlotRoutine: the road from the equation text to the picture, and the state on that road.
+//
+// It owns the plot view state (ViewState), the node table (ExprTree) and the persistent canvas
+// (CanvasImage, which the window paints beneath its controls), and it holds the plot routine
+// DrawGraph, the PLOT and AutoScale commands and the parse of the equations. It reads the
+// controls it is given (the equation panel, the number fields and Axes) whenever it runs: the
+// fields' texts are the plot settings.
+//
+// It calls no tool. What follows a parse or a plot is told through signals, which the window
+// connects to the tools that answer them:
+//
+//   Parsed(eqCount)  after every successful parse of the equations, EqCount already stored
+//                    (the trace starts here, and clears EqChanged);
+//   Plotted()        at the end of every DrawGraph, the canvas drawn and the window's repaint
+//                    asked for (the colour index and the trace refresh here).
+//
+// A tool that needs the plot reaches it through the PlotRoutine& it is given: State() and Tree()
+// to read or set the plot state, DrawGraph() to replot with the fields as they stand, PlotCommand()
+// to run PLOT as the button does. A tool that parses a box of its own (the calculator line, a
+// number field) uses ParseField, which goes through the same node table and report.
+//
+// Tests find the routine of a window with findChild<PlotRoutine*>("PlotRoutine").
+#pragma once
+
+#include <QObject>
+
+#include "parse/expr_tree.h"
+#include "parse/parser.h"
+#include "plot/view_state.h"
+#include "ui/canvas_image.h"
+#include "ui/window_controls.h"
+
+class ButtonRoles;
+
+class PlotRoutine : public QObject {
+  Q_OBJECT
+ public:
+  // `window` is the window that paints the canvas (its size and background colour are the
+  // canvas's) and the parent of the syntax error report; `graph` is the plot box, where the
+  // plot rectangle lies. The structs stay valid for the routine's life.
+  PlotRoutine(QWidget* window, const GraphBox* graph, const EqControls& eq,
+              const NumberFields& fields, const PlotSetControls& plotSet, ButtonRoles& roles);
+
+  ViewState& State() { return state_; }
+  const ViewState& State() const { return state_; }
+  ExprTree& Tree() { return tree_; }
+  const CanvasImage& Canvas() const { return canvas_; }
+  // Where Graph stood when the routine was made; the plot rectangle lies two pixels inside.
+  const GraphFrame& Frame() const { return frame_; }
+
+  // The plot settings as numbers, read now from text(0)..text(9) and Axes.
+  PlotSettings ReadPlotSettings() const;
+  // The text of the equation box as it stands.
+  QString EquationText() const;
+
+  // The plot routine: busy pointer, DrawPlot on the canvas, the window repainted (which keeps
+  // the shown panels above the fresh drawing), then Plotted().
+  void DrawGraph();
+  // The PLOT command: hides the equation panel, parses the equations when they changed and
+  // draws; a syntax error ends it with the previous picture left standing.
+  void PlotCommand();
+  // The AutoScale command: parses like PLOT, fits the range fields to the curves and draws.
+  // The options menu takes its own first step before it runs this.
+  void AutoScaleCommand();
+  // Parses EqText for the current kind into the node table and writes the box once. On success
+  // stores EqCount and emits Parsed; on a syntax error reports it (after the box was written)
+  // and returns false, leaving the trees and EqCount as they were.
+  bool ParseEquations();
+  // Parses the text of `box`, the calculator line (source CalcText) or a number field (source
+  // NumberField), into CalcSlot; the box is written once (the calculator line only) and a
+  // syntax error is reported in `panel`, whose `cancel` button takes the cancel role. After
+  // success the caller evaluates node 1 of CalcSlot.
+  ParseResult ParseField(ParseSource source, TextField* box, Panel* panel, QPushButton* cancel);
+
+ signals:
+  void Parsed(int eqCount);
+  void Plotted();
+
+ private:
+  QWidget* window_;
+  EqControls eq_;
+  NumberFields fields_;
+  PlotSetControls plotSet_;
+  ButtonRoles& roles_;
+
+  ViewState state_;
+  ExprTree tree_;
+  GraphFrame frame_;
+  CanvasImage canvas_;
+};

@@ -24,7 +24,7 @@
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphWindow"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
-  setWindowIcon(DrawWindowIcon());
+  setWindowIcon(LoadWindowIcon());
   // The layout is fixed: the window cannot be resized, so nothing needs to follow a size.
   setFixedSize(ClientWidth, ClientHeight);
   QPalette palette = ControlPalette(QColor(255, 0, 0), QColor(0, 0, 0));

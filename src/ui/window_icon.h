@@ -1,6 +1,7 @@
-// The window's icon, drawn in code: a small plot with its axes and one curve.
+// The window's icon: the program's own icon, the one the launcher shows, from the renderings
+// of data/icons/org.plotwise.Plotwise.svg built into the program.
 #pragma once
 
 #include <QIcon>
 
-QIcon DrawWindowIcon();
+QIcon LoadWindowIcon();

@@ -1,0 +1,69 @@
+# Installs the build into a fresh prefix and checks what a desktop finds there: the program,
+# the launcher entry naming it, the icons in the hicolor theme, the AppStream file, the manual
+# page, and that both freedesktop validators accept the entry and the AppStream file.
+#
+#   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+# PREFIX has a blank in it on purpose: the launcher entry must still name the program.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+set(id org.plotwise.Plotwise)
+set(entry "${PREFIX}/share/applications/${id}.desktop")
+set(metainfo "${PREFIX}/share/metainfo/${id}.metainfo.xml")
+foreach(file
+    "bin/plotwise"
+    "share/applications/${id}.desktop"
+    "share/icons/hicolor/scalable/apps/${id}.svg"
+    "share/icons/hicolor/16x16/apps/${id}.png"
+    "share/icons/hicolor/32x32/apps/${id}.png"
+    "share/icons/hicolor/48x48/apps/${id}.png"
+    "share/icons/hicolor/256x256/apps/${id}.png"
+    "share/metainfo/${id}.metainfo.xml"
+    "share/man/man1/plotwise.1")
+  if(NOT EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+execute_process(COMMAND test -x "${PREFIX}/bin/plotwise" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "bin/plotwise is not executable")
+endif()
+
+# The entry starts the installed program, quoted for the blank in the prefix.
+file(STRINGS "${entry}" exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=\"${PREFIX}/bin/plotwise\"")
+  message(FATAL_ERROR "the entry does not start the installed program: ${exec}")
+endif()
+file(STRINGS "${entry}" icon REGEX "^Icon=")
+if(NOT icon STREQUAL "Icon=${id}")
+  message(FATAL_ERROR "the entry's icon is not the installed one: ${icon}")
+endif()
+
+# Every placeholder of the templates was filled in.
+foreach(file "${entry}" "${metainfo}" "${PREFIX}/share/man/man1/plotwise.1")
+  file(READ "${file}" text)
+  if(text MATCHES "@[A-Z_]+@")
+    message(FATAL_ERROR "${file} keeps a placeholder: ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
+
+foreach(check "desktop-file-validate;${entry}" "appstreamcli;validate;--no-net;${metainfo}")
+  list(GET check 0 tool)
+  find_program(found_${tool} ${tool})
+  if(NOT found_${tool})
+    message(FATAL_ERROR "${tool} is missing: run scripts/install-deps test")
+  endif()
+  execute_process(COMMAND ${check} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  # desktop-file-validate exits 0 on warnings too. Its hints pass: the entry is in Education and
+  # Science on purpose, two main categories, which is what it hints at.
+  if(NOT rc EQUAL 0 OR out MATCHES ": (error|warning): ")
+    message(FATAL_ERROR "${tool} rejects the installed file:\n${out}")
+  endif()
+endforeach()
+message(STATUS "installed into ${PREFIX}: all files in place and valid")

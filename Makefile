@@ -2,28 +2,44 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX   ?= $(HOME)/.local
 
-.PHONY: all deps build run test bench asan format clean
+.PHONY: all deps build program run install test bench asan format clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps run test
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/CMakeCache.txt
+	@! grep -qs '^PLOTWISE_TESTS:BOOL=OFF' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DPLOTWISE_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, with only the packages it needs: for `make run` and `make install`.
+program:
+	@scripts/install-deps run
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWISE_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target plotwise
+
+# Without a display, say so before spending minutes on a build.
+run:
+	@scripts/run-window --check
+	@$(MAKE) --no-print-directory program
 	@scripts/run-window $(BUILD)/plotwise
+
+# The program, launcher entry, icons, AppStream file and manual page under PREFIX.
+install: program
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPLOTWISE_BENCH=ON
+bench:
+	@scripts/install-deps run bench
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPLOTWISE_BENCH=ON -DPLOTWISE_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target plotwise_bench
 	build-bench/bench/plotwise_bench
 

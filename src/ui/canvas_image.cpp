@@ -57,8 +57,15 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, do
 
 }  // namespace
 
-CanvasImage::CanvasImage(int width, int height, const QWidget* owner)
-    : image_(width, height, QImage::Format_RGB32), owner_(owner) {
+CanvasImage::CanvasImage(int width, int height, const QWidget* owner, double devicePixelRatio)
+    : width_(width),
+      height_(height),
+      ratio_(devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0),
+      pen_(std::max(1L, std::lround(ratio_))),
+      image_(static_cast<int>(std::ceil(width * ratio_)),
+             static_cast<int>(std::ceil(height * ratio_)), QImage::Format_RGB32),
+      owner_(owner) {
+  image_.setDevicePixelRatio(ratio_);
   Clear();
 }
 
@@ -72,25 +79,40 @@ void CanvasImage::Clear() {
   image_.fill(ToQRgb(BackgroundColour()));
 }
 
-void CanvasImage::SetPixel(long x, long y, unsigned int rgb) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = rgb;
+void CanvasImage::SetSpan(long x, long y, bool acrossRows, unsigned int rgb) {
+  for (long i = 0; i < pen_; ++i) {
+    const long px = acrossRows ? x : x + i, py = acrossRows ? y + i : y;
+    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) continue;
+    reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[px] = rgb;
+  }
 }
 
 void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-  double ax = x1, ay = y1, bx = x2, by = y2;
-  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
-  // Clip one pixel beyond the image, so that rounding never pulls an outside end inside.
-  if (!ClipSegment(ax, ay, bx, by, -1.0, image_.width(), -1.0, image_.height())) return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  // Device coordinates of the first device pixel of each logical pixel (the pen centred on it
+  // at ratios that are not whole); at a ratio of 1 they are the coordinates themselves.
+  const double shift = (ratio_ - static_cast<double>(pen_)) / 2;
+  double ax = x1 * ratio_ + shift, ay = y1 * ratio_ + shift;
+  double bx = x2 * ratio_ + shift, by = y2 * ratio_ + shift;
+  // Clip one pen beyond the image, so that rounding never pulls an outside end inside.
+  const double margin = -static_cast<double>(pen_);
+  if (!ClipSegment(ax, ay, bx, by, margin, image_.width(), margin, image_.height())) return;
   long px = std::lround(ax), py = std::lround(ay);
   const long qx = std::lround(bx), qy = std::lround(by);
-  // Bresenham over the whole segment, both ends included.
+  // Bresenham over the whole segment, both ends included. Each step sets a span of pen pixels
+  // across the line's main direction, so the line is as heavy as one logical pixel in every
+  // direction while it steps by device pixels.
   const long dx = std::labs(qx - px), dy = -std::labs(qy - py);
   const long sx = px < qx ? 1 : -1, sy = py < qy ? 1 : -1;
+  const bool acrossRows = dx >= -dy;  // mostly horizontal: the span goes down the rows
+  // A horizontal or vertical line (the axes, the ticks) covers its last logical pixel whole,
+  // exactly as at a ratio of 1; a sloped one ends where the next segment of its curve begins.
+  const bool straight = acrossRows ? dy == 0 : dx == 0;
+  const long farX = std::max(px, qx), farY = std::max(py, qy);
   long error = dx + dy;
   const QRgb rgb = ToQRgb(colour);
   for (;;) {
-    SetPixel(px, py, rgb);
+    SetSpan(px, py, acrossRows, rgb);
     if (px == qx && py == qy) break;
     const long twice = 2 * error;
     if (twice >= dy) {
@@ -102,24 +124,33 @@ void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
       py += sy;
     }
   }
+  for (long i = 1; straight && i < pen_; ++i) {
+    if (acrossRows)
+      SetSpan(farX + i, farY, true, rgb);
+    else
+      SetSpan(farX, farY + i, false, rgb);
+  }
 }
 
 void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   // A box is cut to the image exactly by clamping its corners.
-  const auto clampX = [this](float v) {
-    return std::lround(std::clamp<double>(v, -1.0, image_.width()));
-  };
-  const auto clampY = [this](float v) {
-    return std::lround(std::clamp<double>(v, -1.0, image_.height()));
-  };
+  const auto clampX = [this](float v) { return std::lround(std::clamp<double>(v, -1.0, width_)); };
+  const auto clampY = [this](float v) { return std::lround(std::clamp<double>(v, -1.0, height_)); };
   const long left = std::max(0L, std::min(clampX(x1), clampX(x2)));
-  const long right = std::min<long>(image_.width() - 1, std::max(clampX(x1), clampX(x2)));
+  const long right = std::min<long>(width_ - 1, std::max(clampX(x1), clampX(x2)));
   const long top = std::max(0L, std::min(clampY(y1), clampY(y2)));
-  const long bottom = std::min<long>(image_.height() - 1, std::max(clampY(y1), clampY(y2)));
+  const long bottom = std::min<long>(height_ - 1, std::max(clampY(y1), clampY(y2)));
+  if (left > right || top > bottom) return;
+  // The device pixels of the logical pixels left..right and top..bottom, both included.
+  const auto device = [this](long v) { return std::lround(static_cast<double>(v) * ratio_); };
+  const long deviceLeft = device(left),
+             deviceRight = std::min<long>(image_.width(), device(right + 1));
+  const long deviceTop = device(top),
+             deviceBottom = std::min<long>(image_.height(), device(bottom + 1));
   const QRgb rgb = ToQRgb(colour);
-  for (long y = top; y <= bottom; ++y) {
+  for (long y = deviceTop; y < deviceBottom; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-    std::fill(row + left, row + right + 1, rgb);
+    std::fill(row + deviceLeft, row + deviceRight, rgb);
   }
 }

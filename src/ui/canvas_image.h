@@ -6,6 +6,11 @@
 // zero) after the line has been clipped to the image, so values far off the canvas keep the
 // line's true course and never overflow; a line or box with a coordinate that is not finite is
 // not drawn.
+//
+// On a screen with a device pixel ratio above 1 the image holds device pixels: the canvas keeps
+// its logical size and coordinates, a line stays one logical pixel wide (the ratio in device
+// pixels, rounded, across its course) but steps one device pixel at a time, so slopes come out
+// smooth instead of as scaled-up blocks. At a ratio of 1 every pixel is as described above.
 #pragma once
 
 #include <QImage>
@@ -16,22 +21,28 @@ class QWidget;
 
 class CanvasImage : public Canvas {
  public:
-  // `owner`'s background colour (its palette's Window colour) is the canvas background.
-  CanvasImage(int width, int height, const QWidget* owner);
+  // `owner`'s background colour (its palette's Window colour) is the canvas background. `width`
+  // and `height` are logical pixels; `devicePixelRatio` is that of the screen shown on.
+  CanvasImage(int width, int height, const QWidget* owner, double devicePixelRatio = 1.0);
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
   Rgb BackgroundColour() const override;
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
 
   // Fills the whole canvas with the background colour.
   void Clear();
+  // The image in device pixels, carrying its device pixel ratio.
   const QImage& Image() const { return image_; }
 
  private:
-  void SetPixel(long x, long y, unsigned int rgb);
+  // One step of a line: pen device pixels from (x, y) down the rows or along the row.
+  void SetSpan(long x, long y, bool acrossRows, unsigned int rgb);
 
+  int width_, height_;
+  double ratio_;
+  long pen_;  // the pen's side in device pixels
   QImage image_;
   const QWidget* owner_;
 };

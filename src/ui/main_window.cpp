@@ -115,5 +115,9 @@ void GraphWindow::KeyPreview(int key, Qt::KeyboardModifiers modifiers) {
 
 void GraphWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), routine_->Canvas().Image(), event->rect());
+  // The canvas holds device pixels: the source is the same area in its own pixels.
+  const QImage& image = routine_->Canvas().Image();
+  const QRectF area = event->rect();
+  const qreal ratio = image.devicePixelRatio();
+  painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }

@@ -54,7 +54,7 @@ PlotRoutine::PlotRoutine(QWidget* window, const GraphBox* graph, const EqControl
       plotSet_(plotSet),
       roles_(roles),
       frame_(FrameOf(graph)),
-      canvas_(window->width(), window->height(), window) {
+      canvas_(window->width(), window->height(), window, window->devicePixelRatioF()) {
   setObjectName(QStringLiteral("PlotRoutine"));
   // The plot rectangle lies two pixels inside the frame as laid out, fixed from now on.
   SetPlotRectangle(state_, frame_);

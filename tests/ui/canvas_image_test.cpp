@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <QtMath>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,9 @@ class CanvasImageTest : public QObject {
   void LinesWithoutFiniteEndsAreNotDrawn();
   void BoxesIncludeBothCorners_data();
   void BoxesIncludeBothCorners();
+  void DevicePixelsKeepTheLogicalGeometry_data();
+  void DevicePixelsKeepTheLogicalGeometry();
+  void DiagonalsStepByDevicePixels();
 
  private:
   QWidget owner_;
@@ -136,6 +140,69 @@ void CanvasImageTest::BoxesIncludeBothCorners() {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       QCOMPARE(image.pixel(x, y) == kInkRgb, filled.contains(x, y));
+}
+
+// At a ratio above 1 the canvas keeps its logical size and places every line and box on the
+// device pixels of the logical pixels it covers at ratio 1.
+void CanvasImageTest::DevicePixelsKeepTheLogicalGeometry_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<QLineF>("line");    // a horizontal or vertical line, or a point
+  QTest::addColumn<QRect>("covered");  // in device pixels
+  QTest::newRow("2, tick") << 2.0 << QLineF(10, 9, 10, 16) << QRect(20, 18, 2, 16);
+  QTest::newRow("2, axis") << 2.0 << QLineF(2, 5, 30, 5) << QRect(4, 10, 58, 2);
+  QTest::newRow("2, point") << 2.0 << QLineF(7, 7, 7, 7) << QRect(14, 14, 2, 2);
+  QTest::newRow("2, past the edge") << 2.0 << QLineF(-5, 29, 100, 29) << QRect(0, 58, 80, 2);
+  QTest::newRow("3, point") << 3.0 << QLineF(1, 2, 1, 2) << QRect(3, 6, 3, 3);
+  QTest::newRow("2, upwards") << 2.0 << QLineF(4, 20, 4, 3) << QRect(8, 6, 2, 36);
+  QTest::newRow("2, leftwards") << 2.0 << QLineF(20, 4, 3, 4) << QRect(6, 8, 36, 2);
+  QTest::newRow("1.5, row 1") << 1.5 << QLineF(0, 1, 4, 1) << QRect(0, 1, 8, 2);
+}
+
+void CanvasImageTest::DevicePixelsKeepTheLogicalGeometry() {
+  QFETCH(double, ratio);
+  QFETCH(QLineF, line);
+  QFETCH(QRect, covered);
+  CanvasImage canvas(40, 30, &owner_, ratio);
+  QCOMPARE(canvas.Width(), 40);
+  QCOMPARE(canvas.Height(), 30);
+  QCOMPARE(canvas.Image().size(), QSize(qCeil(40 * ratio), qCeil(30 * ratio)));
+  QCOMPARE(canvas.Image().devicePixelRatio(), ratio);
+  QCOMPARE(canvas.Image().pixel(canvas.Image().width() - 1, canvas.Image().height() - 1),
+           qRgb(255, 0, 0));
+  canvas.Line(static_cast<float>(line.x1()), static_cast<float>(line.y1()),
+              static_cast<float>(line.x2()), static_cast<float>(line.y2()), kInk);
+  const QImage& image = canvas.Image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      QCOMPARE(image.pixel(x, y) == kInkRgb, covered.contains(x, y));
+
+  // A box covers exactly the device pixels of its logical pixels, with no seam beside the next.
+  CanvasImage boxes(40, 30, &owner_, ratio);
+  boxes.FillBox(0, 0, 9, 29, kInk);
+  boxes.FillBox(10, 0, 39, 29, Rgb{0, 0, 0});
+  for (int y = 0; y < boxes.Image().height(); ++y)
+    for (int x = 0; x < boxes.Image().width(); ++x)
+      QCOMPARE(boxes.Image().pixel(x, y), x < qRound(10 * ratio) ? kInkRgb : qRgb(0, 0, 0));
+}
+
+// A 45-degree line at ratio 2: one logical pixel wide (two device pixels in every row) and one
+// device pixel further in every row, not a staircase of 2 x 2 blocks.
+void CanvasImageTest::DiagonalsStepByDevicePixels() {
+  CanvasImage canvas(40, 30, &owner_, 2.0);
+  canvas.Line(3, 3, 23, 23, kInk);
+  const QImage& image = canvas.Image();
+  int previousLeft = -1;
+  for (int y = 8; y < 46; ++y) {
+    int left = -1, count = 0;
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == kInkRgb) {
+        if (left < 0) left = x;
+        ++count;
+      }
+    QCOMPARE(count, 2);
+    if (previousLeft >= 0) QCOMPARE(left - previousLeft, 1);
+    previousLeft = left;
+  }
 }
 
 QTEST_MAIN(CanvasImageTest)

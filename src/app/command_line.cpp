@@ -1,0 +1,251 @@
+// The command line; see command_line.h.
+//
+// It runs on a QCoreApplication: no platform plugin is loaded, so it works over ssh and in
+// scripts with DISPLAY unset. Results go to standard output, one line each; everything that went
+// wrong goes to standard error, and then the exit status is 1.
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/render_picture.h"
+#include "common/number_text.h"
+#include "eval/calculator_line.h"
+#include "parse/syntax_error_text.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+
+void Print(std::FILE* stream, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void PrintError(const QString& text) {
+  Print(stderr, QStringLiteral("plotwise: %1\n").arg(text).toStdString());
+}
+
+// The message as the window shows it, then the line with the offending characters marked.
+void PrintSyntaxError(const std::string& message, const std::string& text, int start, int length) {
+  Print(stderr, message + "\n" + MarkSyntaxError(text, start, length));
+}
+
+// Prints each line's result as the calculator shows it, less the blank in front; ans goes from
+// each line to the next.
+int EvalLines(const QStringList& lines) {
+  ExprTree tree;
+  EvalContext context;
+  for (const QString& line : lines) {
+    const std::string text = line.toStdString();
+    const CalculatorOutcome outcome = EvaluateCalculatorLine(text, tree, context);
+    if (outcome.parse.error) {
+      const SyntaxReport& e = *outcome.parse.error;
+      PrintSyntaxError(e.message, text, e.start, e.length);
+      return kFailure;
+    }
+    Print(stdout, outcome.resultText + "\n");
+    std::fflush(stdout);
+    context.ans = outcome.ans;
+  }
+  return 0;
+}
+
+// The four values of --range, split at the commas outside parentheses (sum(1,3,n) is one value).
+QStringList SplitRange(const QString& text) {
+  QStringList values;
+  QString value;
+  int depth = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('(')) ++depth;
+    if (c == QLatin1Char(')')) --depth;
+    if (c == QLatin1Char(',') && depth <= 0) {
+      values << value;
+      value.clear();
+    } else {
+      value += c;
+    }
+  }
+  values << value;
+  return values;
+}
+
+// One value of --range, taken as a number field takes its text: any expression with a number
+// as its result. Nothing when it failed; the reason has been printed.
+std::optional<double> RangeValue(const QString& value) {
+  ExprTree tree;
+  EvalContext context;
+  const std::string text = value.toStdString();
+  const CalculatorOutcome outcome = EvaluateCalculatorLine(text, tree, context);
+  if (outcome.parse.error) {
+    const SyntaxReport& e = *outcome.parse.error;
+    PrintSyntaxError(e.message, text, e.start, e.length);
+    return std::nullopt;
+  }
+  if (!IsNumberText(outcome.resultText)) {
+    PrintError(QStringLiteral("--range: '%1' has no value (%2)")
+                   .arg(value, QString::fromStdString(outcome.resultText)));
+    return std::nullopt;
+  }
+  return LeadingNumber(NumberText(outcome.ans));
+}
+
+// XMIN,XMAX,YMIN,YMAX as the plot settings' OK takes them: each pair put in order, and the two
+// ends of a range must differ.
+std::optional<PlotRange> ParseRange(const QString& text) {
+  const QStringList values = SplitRange(text);
+  if (values.size() != 4) {
+    PrintError(QStringLiteral("--range needs four values: XMIN,XMAX,YMIN,YMAX"));
+    return std::nullopt;
+  }
+  double v[4];
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<double> value = RangeValue(values[i]);
+    if (!value) return std::nullopt;
+    v[i] = *value;
+  }
+  PlotRange range{std::min(v[0], v[1]), std::max(v[0], v[1]), std::min(v[2], v[3]),
+                  std::max(v[2], v[3])};
+  if (range.xMin == range.xMax) {
+    Print(stderr, "Minimum and maximum X values should be different.\n");
+    return std::nullopt;
+  }
+  if (range.yMin == range.yMax) {
+    Print(stderr, "Minimum and maximum Y values should be different.\n");
+    return std::nullopt;
+  }
+  return range;
+}
+
+std::optional<int> ParseKind(const QString& name) {
+  const QStringList kinds = {QStringLiteral("explicit"), QStringLiteral("parametric"),
+                             QStringLiteral("polar")};
+  const qsizetype kind = kinds.indexOf(name);
+  if (kind < 0) return std::nullopt;
+  return static_cast<int>(kind);
+}
+
+int Render(RenderRequest request) {
+  const RenderOutcome outcome = RenderPicture(request);
+  if (outcome.syntaxError) {
+    const RenderSyntaxError& e = *outcome.syntaxError;
+    PrintSyntaxError(e.message, e.text, e.start, e.length);
+    return kFailure;
+  }
+  if (!outcome.ok) {
+    PrintError(QStringLiteral("cannot write %1: %2").arg(request.file, outcome.writeError));
+    return kFailure;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool WantsCommandLine(int argc, char* argv[]) {
+  if (argc < 2) return false;
+  const char* first = argv[1];
+  // Qt's own options have a single dash; -h and -v are ours (help and version).
+  const bool qtOption = first[0] == '-' && first[1] != '-' && std::strcmp(first, "-h") != 0 &&
+                        std::strcmp(first, "-v") != 0 && std::strcmp(first, "-?") != 0;
+  return !qtOption;
+}
+
+int RunCommandLine(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("plotwise"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PLOTWISE_VERSION));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Graph plotter and expression calculator. Without options it opens its window."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption eval(
+      QStringLiteral("eval"),
+      QStringLiteral("Print the result of EXPR as the calculator shows it; ans carries the last "
+                     "result. May be given more than once."),
+      QStringLiteral("EXPR"));
+  const QCommandLineOption render(
+      QStringLiteral("render"),
+      QStringLiteral("Draw the EQUATIONS into FILE.png as PLOT draws them, without a window."),
+      QStringLiteral("FILE.png"));
+  const QCommandLineOption kind(
+      QStringLiteral("kind"),
+      QStringLiteral("The kind of the equations: explicit (the default), parametric or polar."),
+      QStringLiteral("KIND"));
+  const QCommandLineOption autoscale(QStringLiteral("autoscale"),
+                                     QStringLiteral("Fit the range to the curves first."));
+  const QCommandLineOption range(
+      QStringLiteral("range"),
+      QStringLiteral("The plot range, each value an expression (default -9,9,-6,6)."),
+      QStringLiteral("XMIN,XMAX,YMIN,YMAX"));
+  parser.addOptions({eval, render, kind, autoscale, range});
+  parser.addPositionalArgument(
+      QStringLiteral("EQUATIONS"),
+      QStringLiteral("For --render: one equation each, a parametric pair as 'x(t); y(t)'."),
+      QStringLiteral("[EQUATIONS...]"));
+
+  if (!parser.parse(QCoreApplication::arguments())) {
+    PrintError(parser.errorText() + QStringLiteral(" See plotwise --help."));
+    return kFailure;
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    Print(stdout, parser.helpText().toStdString());
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    Print(
+        stdout,
+        QStringLiteral("plotwise %1\n").arg(QCoreApplication::applicationVersion()).toStdString());
+    return 0;
+  }
+
+  const bool evaluating = parser.isSet(eval), rendering = parser.isSet(render);
+  if (evaluating && rendering) {
+    PrintError(QStringLiteral("--eval and --render do not go together."));
+    return kFailure;
+  }
+  if (!rendering) {
+    for (const QCommandLineOption& option : {kind, autoscale, range})
+      if (parser.isSet(option)) {
+        PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
+        return kFailure;
+      }
+    if (!parser.positionalArguments().isEmpty()) {
+      PrintError(
+          QStringLiteral("equations are drawn with --render FILE.png; to evaluate an "
+                         "expression use --eval."));
+      return kFailure;
+    }
+  }
+  if (evaluating) return EvalLines(parser.values(eval));
+
+  const QStringList files = parser.values(render);
+  if (files.size() > 1) {
+    PrintError(QStringLiteral("--render takes one file."));
+    return kFailure;
+  }
+  RenderRequest request;
+  request.file = files.first();
+  if (parser.isSet(kind)) {
+    const std::optional<int> k = ParseKind(parser.value(kind));
+    if (!k) {
+      PrintError(QStringLiteral("--kind is explicit, parametric or polar, not '%1'.")
+                     .arg(parser.value(kind)));
+      return kFailure;
+    }
+    request.kind = *k;
+  }
+  request.autoscale = parser.isSet(autoscale);
+  if (parser.isSet(range)) {
+    request.range = ParseRange(parser.value(range));
+    if (!request.range) return kFailure;
+  }
+  request.equations = parser.positionalArguments().join(QLatin1Char('\n')).toStdString();
+  return Render(std::move(request));
+}

@@ -1,0 +1,76 @@
+// The plot into a PNG file; see render_picture.h.
+#include "app/render_picture.h"
+
+#include <QImage>
+#include <QSaveFile>
+
+#include "common/number_text.h"
+#include "parse/parser.h"
+#include "plot/autoscale.h"
+#include "plot/draw_plot.h"
+#include "plot/view_state.h"
+#include "ui/canvas_image.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// A range written into its fields and read back, as AutoScale's result reaches the plot.
+double ThroughField(double v) {
+  return LeadingNumber(NumberText(v));
+}
+
+}  // namespace
+
+RenderOutcome RenderPicture(const RenderRequest& request) {
+  RenderOutcome outcome;
+  ViewState state;
+  state.CurEqKind = request.kind;
+  const GraphFrame frame;
+  SetPlotRectangle(state, frame);
+
+  ExprTree tree;
+  const ParseResult parsed =
+      ParseExpressions(ParseSource::EqText, request.kind, tree, request.equations);
+  if (parsed.error) {
+    // The positions count in the text as the box would hold it after the parse.
+    outcome.syntaxError = RenderSyntaxError{parsed.error->message,
+                                            parsed.rewritten ? parsed.boxText : request.equations,
+                                            parsed.error->start, parsed.error->length};
+    return outcome;
+  }
+  state.EqCount = parsed.eqCount;
+
+  PlotSettings settings;
+  if (request.range) {
+    settings.xMin = request.range->xMin;
+    settings.xMax = request.range->xMax;
+    settings.yMin = request.range->yMin;
+    settings.yMax = request.range->yMax;
+  }
+  if (request.autoscale) {
+    const AutoScaleResult fitted = ComputeAutoScale(state, settings, tree);
+    if (fitted.y) {
+      settings.yMin = ThroughField(fitted.y->low);
+      settings.yMax = ThroughField(fitted.y->high);
+    }
+    if (fitted.x) {
+      settings.xMin = ThroughField(fitted.x->low);
+      settings.xMax = ThroughField(fitted.x->high);
+    }
+  }
+
+  CanvasImage canvas(GraphWindow::ClientWidth, GraphWindow::ClientHeight, nullptr);
+  DrawPlot(state, settings, tree, canvas, frame);
+  const QRect plot(static_cast<int>(state.PlotLeft), static_cast<int>(state.PlotTop),
+                   static_cast<int>(state.PlotRight - state.PlotLeft) + 1,
+                   static_cast<int>(state.PlotBottom - state.PlotTop) + 1);
+  const QImage picture = canvas.Image().copy(plot);
+
+  QSaveFile file(request.file);
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    outcome.writeError = file.errorString();
+    return outcome;
+  }
+  outcome.ok = true;
+  return outcome;
+}

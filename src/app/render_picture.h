@@ -1,0 +1,38 @@
+// `plotwise --render`: what PLOT draws on the plot, drawn without a window into a PNG file.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+struct PlotRange {
+  double xMin = -9, xMax = 9, yMin = -6, yMax = 6;
+};
+
+struct RenderRequest {
+  QString file;
+  int kind = 0;  // 0 explicit, 1 parametric, 2 polar
+  bool autoscale = false;
+  std::optional<PlotRange> range;  // the default range when empty
+  std::string equations;           // the equation text, one equation per line
+};
+
+// A syntax error in the equations: the message, the equation text as it stood when the error
+// was found, and the offending characters in it (0-based, UTF-16 units).
+struct RenderSyntaxError {
+  std::string message;
+  std::string text;
+  int start = 0, length = 0;
+};
+
+struct RenderOutcome {
+  bool ok = false;
+  std::optional<RenderSyntaxError> syntaxError;  // set when the equations did not parse
+  QString writeError;                            // set when the file could not be written
+};
+
+// Parses the equations as PLOT does, fits the range first when asked (as AutoScale does), draws
+// the plot area exactly as the window's canvas holds it, and writes it to the file: through a
+// temporary file renamed into place, so an existing file is replaced only by a complete one and
+// is left as it was on any failure.
+RenderOutcome RenderPicture(const RenderRequest& request);

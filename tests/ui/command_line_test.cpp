@@ -1,0 +1,260 @@
+// The command line through the real program, run with no display: --eval prints what the
+// calculator shows, with ans carried; --render draws exactly what PLOT draws on the window's
+// plot; bad input says what is wrong on standard error, exits 1 and writes no file.
+#include <QAbstractButton>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/main_window.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+struct Run {
+  int exitCode = -1;
+  QString out, err;
+};
+
+// The program as a user's script runs it: no display, no platform chosen for it.
+Run RunProgram(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(PLOTWISE_BINARY), arguments);
+  Run run;
+  if (!process.waitForFinished(60000)) return run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+QStringList EvalArguments(const QStringList& lines) {
+  QStringList arguments;
+  for (const QString& line : lines) arguments << QStringLiteral("--eval") << line;
+  return arguments;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { UseProgramStyle(); }
+  void EvalPrintsTheCalculatorsResults_data();
+  void EvalPrintsTheCalculatorsResults();
+  void HelpAndVersion();
+  void RenderDrawsWhatPlotDraws_data();
+  void RenderDrawsWhatPlotDraws();
+  void BadInputWritesNoFile_data();
+  void BadInputWritesNoFile();
+  void RenderReplacesAnExistingFile();
+};
+
+void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
+  QTest::addColumn<QStringList>("lines");
+  QTest::addColumn<QString>("out");
+  QTest::addColumn<QString>("err");
+  QTest::addColumn<int>("exitCode");
+  QTest::newRow("ans chain") << QStringList{"2+3", "ans*2"} << "5\n10\n"
+                             << "" << 0;
+  QTest::newRow("error text, then ans 0")
+      << QStringList{"sqrt(-1)", "ans+1"} << "Imaginary result\n1\n"
+      << "" << 0;
+  QTest::newRow("forms as shown") << QStringList{"0.5", "2 (3)", "1/3", "10^20", ""}
+                                  << ".5\n6\n0.333333333333333\n1E+20\nInvalid expression\n"
+                                  << "" << 0;
+  QTest::newRow("syntax error stops") << QStringList{"1+1", "2*", "3"} << "2\n"
+                                      << "Operator '*' doesn't have second operand\n2*\n ^\n"
+                                      << 1;
+  QTest::newRow("offending word") << QStringList{"1 + sim(2)"} << ""
+                                  << "Invalid function\n1 + sim(2)\n    ^^^\n"
+                                  << 1;
+}
+
+void CommandLineTest::EvalPrintsTheCalculatorsResults() {
+  QFETCH(QStringList, lines);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  QFETCH(int, exitCode);
+  const Run run = RunProgram(EvalArguments(lines));
+  QCOMPARE(run.err, err);
+  QCOMPARE(run.out, out);
+  QCOMPARE(run.exitCode, exitCode);
+}
+
+void CommandLineTest::HelpAndVersion() {
+  const Run version = RunProgram({QStringLiteral("--version")});
+  QCOMPARE(version.exitCode, 0);
+  QCOMPARE(version.out, QStringLiteral("plotwise " PLOTWISE_VERSION "\n"));
+  const Run help = RunProgram({QStringLiteral("--help")});
+  QCOMPARE(help.exitCode, 0);
+  for (const char* option : {"--eval", "--render", "--kind", "--autoscale", "--range"})
+    QVERIFY2(help.out.contains(QLatin1String(option)), option);
+}
+
+void CommandLineTest::RenderDrawsWhatPlotDraws_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QStringList>("equations");
+  QTest::addColumn<QString>("range");           // for --range, empty for the default
+  QTest::addColumn<QStringList>("rangeTexts");  // the same range in the window's fields
+  QTest::addColumn<bool>("autoscale");
+  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << "" << QStringList{}
+                            << false;
+  QTest::newRow("gaps and steep branches")
+      << 0 << QStringList{"sqrt(x)", "tan(x)", "log(x)"} << "" << QStringList{} << false;
+  QTest::newRow("range as expressions")
+      << 0 << QStringList{"sin(x)", "cos(x)"} << "-2*pi,2*pi,1.5,-1.5"
+      << QStringList{"-6.28318530717958", "6.28318530717958", "-1.5", "1.5"} << false;
+  QTest::newRow("explicit autoscale")
+      << 0 << QStringList{"x*x-3", "x"} << "" << QStringList{} << true;
+  QTest::newRow("parametric") << 1 << QStringList{"cos(t); sin(t)", "t/4", "sin(t)"} << ""
+                              << QStringList{} << false;
+  QTest::newRow("parametric autoscale")
+      << 1 << QStringList{"3cos(t); 2sin(3t)"} << "" << QStringList{} << true;
+  QTest::newRow("polar autoscale")
+      << 2 << QStringList{"t/4", "sin(2t)"} << "" << QStringList{} << true;
+  QTest::newRow("no equations") << 0 << QStringList{} << "" << QStringList{} << false;
+}
+
+void CommandLineTest::RenderDrawsWhatPlotDraws() {
+  QFETCH(int, kind);
+  QFETCH(QStringList, equations);
+  QFETCH(QString, range);
+  QFETCH(QStringList, rangeTexts);
+  QFETCH(bool, autoscale);
+
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("plot.png"));
+  const char* const kinds[] = {"explicit", "parametric", "polar"};
+  QStringList arguments = {QStringLiteral("--render"), file, QStringLiteral("--kind"),
+                           QLatin1String(kinds[kind])};
+  if (!range.isEmpty()) arguments << QStringLiteral("--range") << range;
+  if (autoscale) arguments << QStringLiteral("--autoscale");
+  const Run run = RunProgram(arguments + equations);
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.out, QString());
+  QCOMPARE(run.exitCode, 0);
+  const QImage rendered(file);
+  QVERIFY(!rendered.isNull());
+
+  // The same in the window: tracing off (its cross is no part of the plot), the kind chosen,
+  // the range typed, the equations typed, then PLOT or AutoScale.
+  const ScopedMessageHook noMessages(FailOnMessage);
+  GraphWindow window;
+  QVERIFY(ShowActive(window));
+  auto* traceCheck = window.findChild<QAbstractButton*>(QStringLiteral("TraceCheck"));
+  QVERIFY(traceCheck);
+  traceCheck->click();
+  QVERIFY(!traceCheck->isChecked());
+  auto* kindButton = window.findChild<QRadioButton*>(QStringLiteral("EqType(%1)").arg(kind));
+  QVERIFY(kindButton);
+  kindButton->click();
+  for (int i = 0; i < rangeTexts.size(); ++i) {
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("text(%1)").arg(i));
+    QVERIFY(field);
+    field->setText(rangeTexts[i]);
+  }
+  auto* eqText = window.findChild<QPlainTextEdit*>(QStringLiteral("EqText"));
+  QVERIFY(eqText);
+  eqText->setPlainText(equations.join(QLatin1Char('\n')));
+  if (autoscale) {
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("OptionsButton")), Qt::LeftButton);
+    QWidget* item = window.findChild<QWidget*>(QStringLiteral("AutoScaleOption"));
+    QVERIFY(item && item->isVisible());
+    QTest::mouseClick(item, Qt::LeftButton);
+  } else {
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("PlotButton")), Qt::LeftButton);
+  }
+  // The plot rectangle: inside the Graph frame's 2-pixel border.
+  const QRect graph = window.findChild<QWidget*>(QStringLiteral("Graph"))->geometry();
+  const QImage shown =
+      window.grab(graph.adjusted(2, 2, -2, -2)).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(rendered.size(), shown.size());
+  QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), shown);
+}
+
+void CommandLineTest::BadInputWritesNoFile_data() {
+  QTest::addColumn<QStringList>("arguments");  // FILE stands for the output file
+  QTest::addColumn<QString>("err");
+  const QStringList render = {"--render", "FILE"};
+  QTest::newRow("unknown option") << QStringList{"--bogus"}
+                                  << "plotwise: Unknown option 'bogus'. See plotwise --help.\n";
+  QTest::newRow("eval and render") << QStringList{"--eval", "1", "--render", "FILE"}
+                                   << "plotwise: --eval and --render do not go together.\n";
+  QTest::newRow("kind without render")
+      << QStringList{"--eval", "1", "--kind", "polar"} << "plotwise: --kind goes with --render.\n";
+  QTest::newRow("equations without render")
+      << QStringList{"sin(x)"}
+      << "plotwise: equations are drawn with --render FILE.png; to evaluate an expression use "
+         "--eval.\n";
+  QTest::newRow("unknown kind") << render + QStringList{"--kind", "spiral", "x"}
+                                << "plotwise: --kind is explicit, parametric or polar, not "
+                                   "'spiral'.\n";
+  QTest::newRow("three range values")
+      << render + QStringList{"--range", "1,2,3", "x"}
+      << "plotwise: --range needs four values: XMIN,XMAX,YMIN,YMAX\n";
+  QTest::newRow("equal x ends") << render + QStringList{"--range", "1,2-1,0,1", "x"}
+                                << "Minimum and maximum X values should be different.\n";
+  QTest::newRow("equal y ends") << render + QStringList{"--range", "0,1,sum(1,2,n),3", "x"}
+                                << "Minimum and maximum Y values should be different.\n";
+  QTest::newRow("range without a value")
+      << render + QStringList{"--range", "0,1,log(0),1", "x"}
+      << "plotwise: --range: 'log(0)' has no value (Infinite result)\n";
+  QTest::newRow("syntax error in the range")
+      << render + QStringList{"--range", "0,1,2*,1", "x"}
+      << "Operator '*' doesn't have second operand\n2*\n ^\n";
+  QTest::newRow("syntax error in an equation")
+      << render + QStringList{"sin(x)", "X + t"}
+      << "Parameter 't' not allowed in explicit equations\nx+t\n  ^\n";
+  QTest::newRow("no such folder") << QStringList{"--render", "FILE/none/plot.png", "x"} << "";
+}
+
+void CommandLineTest::BadInputWritesNoFile() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, err);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("plot.png"));
+  arguments.replaceInStrings(QStringLiteral("FILE"), file);
+  const Run run = RunProgram(arguments);
+  QCOMPARE(run.exitCode, 1);
+  QCOMPARE(run.out, QString());
+  if (err.isEmpty())
+    QVERIFY2(run.err.startsWith(QStringLiteral("plotwise: cannot write ")), qPrintable(run.err));
+  else
+    QCOMPARE(run.err, err);
+  QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// A failed run leaves the old file whole; a good one replaces it with the new picture.
+void CommandLineTest::RenderReplacesAnExistingFile() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("plot.png"));
+  {
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old picture");
+  }
+  QCOMPARE(RunProgram({QStringLiteral("--render"), file, QStringLiteral("2*")}).exitCode, 1);
+  QFile kept(file);
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), QByteArray("the old picture"));
+  kept.close();
+
+  QCOMPARE(RunProgram({QStringLiteral("--render"), file, QStringLiteral("x")}).exitCode, 0);
+  QCOMPARE(QImage(file).size(), QSize(721, 481));
+  QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+           QStringList{QStringLiteral("plot.png")});
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"

@@ -35,6 +35,14 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "bin/plotwise is not executable")
 endif()
 
+# The installed program runs from its place without a display.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        --unset=QT_QPA_PLATFORM "${PREFIX}/bin/plotwise" --eval 2+3 --eval ans*2
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "5\n10\n")
+  message(FATAL_ERROR "the installed program does not run: ${rc}\n${out}${err}")
+endif()
+
 # The entry starts the installed program, quoted for the blank in the prefix.
 file(STRINGS "${entry}" exec REGEX "^Exec=")
 if(NOT exec STREQUAL "Exec=\"${PREFIX}/bin/plotwise\"")

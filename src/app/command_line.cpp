@@ -182,7 +182,8 @@ int RunCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("Fit the range to the curves first."));
   const QCommandLineOption range(
       QStringLiteral("range"),
-      QStringLiteral("The plot range, each value an expression (default -9,9,-6,6)."),
+      QStringLiteral("The plot range, each value an expression, each pair put in order "
+                     "(default -9,9,-6,6)."),
       QStringLiteral("XMIN,XMAX,YMIN,YMAX"));
   parser.addOptions({eval, render, kind, autoscale, range});
   parser.addPositionalArgument(
@@ -194,7 +195,8 @@ int RunCommandLine(int argc, char* argv[]) {
     PrintError(parser.errorText() + QStringLiteral(" See plotwise --help."));
     return kFailure;
   }
-  if (parser.isSet(QStringLiteral("help"))) {
+  // --help-all would add Qt's own options, which the command line does not take.
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
     Print(stdout, parser.helpText().toStdString());
     return 0;
   }
@@ -224,6 +226,12 @@ int RunCommandLine(int argc, char* argv[]) {
     }
   }
   if (evaluating) return EvalLines(parser.values(eval));
+  if (!rendering) {
+    PrintError(
+        QStringLiteral("nothing to do: give --eval EXPR or --render FILE.png. See "
+                       "plotwise --help."));
+    return kFailure;
+  }
 
   const QStringList files = parser.values(render);
   if (files.size() > 1) {

@@ -93,10 +93,13 @@ void CommandLineTest::HelpAndVersion() {
   const Run version = RunProgram({QStringLiteral("--version")});
   QCOMPARE(version.exitCode, 0);
   QCOMPARE(version.out, QStringLiteral("plotwise " PLOTWISE_VERSION "\n"));
-  const Run help = RunProgram({QStringLiteral("--help")});
-  QCOMPARE(help.exitCode, 0);
-  for (const char* option : {"--eval", "--render", "--kind", "--autoscale", "--range"})
-    QVERIFY2(help.out.contains(QLatin1String(option)), option);
+  for (const char* asked : {"--help", "-h", "--help-all"}) {
+    const Run help = RunProgram({QLatin1String(asked)});
+    QCOMPARE(help.exitCode, 0);
+    QCOMPARE(help.err, QString());
+    for (const char* option : {"--eval", "--render", "--kind", "--autoscale", "--range"})
+      QVERIFY2(help.out.contains(QLatin1String(option)), option);
+  }
 }
 
 void CommandLineTest::RenderDrawsWhatPlotDraws_data() {
@@ -195,6 +198,9 @@ void CommandLineTest::BadInputWritesNoFile_data() {
       << QStringList{"sin(x)"}
       << "plotwise: equations are drawn with --render FILE.png; to evaluate an expression use "
          "--eval.\n";
+  QTest::newRow("nothing to do") << QStringList{"--"}
+                                 << "plotwise: nothing to do: give --eval EXPR or --render "
+                                    "FILE.png. See plotwise --help.\n";
   QTest::newRow("unknown kind") << render + QStringList{"--kind", "spiral", "x"}
                                 << "plotwise: --kind is explicit, parametric or polar, not "
                                    "'spiral'.\n";

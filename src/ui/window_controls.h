@@ -11,11 +11,11 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <array>
 
+#include "ui/equation_box.h"
 #include "ui/face_button.h"
 #include "ui/graph_box.h"
 #include "ui/overlays.h"
@@ -55,7 +55,7 @@ struct TraceControls {
 struct EqControls {
   Panel* EqFrame = nullptr;
   PhraseLabel* EqLabel = nullptr;  // one prompt per text line of EqText
-  QPlainTextEdit* EqText = nullptr;
+  EquationBox* EqText = nullptr;
   FaceButton* EqClear = nullptr;
   FaceButton* EqCancel = nullptr;
 };

@@ -208,7 +208,7 @@ class WindowTest : public QObject {
     recorder_.emplace();
     messagesExpected_ = false;
     window_ = MakeWindow();
-    QVERIFY(ShowActive(*window_));
+    QVERIFY(Show(*window_));
     parts_.emplace(*window_);
   }
   void cleanup() {
@@ -225,6 +225,8 @@ class WindowTest : public QObject {
  protected:
   // A test that watches the window builds its own kind here.
   virtual std::unique_ptr<GraphWindow> MakeWindow() { return std::make_unique<GraphWindow>(); }
+  // Shows the window before each test; false when it could not be made ready.
+  virtual bool Show(GraphWindow& window) { return ShowActive(window); }
 
   GraphWindow& Window() { return *window_; }
   WindowParts& W() { return *parts_; }

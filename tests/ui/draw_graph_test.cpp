@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QTest>
-#include <memory>
 
 #include "ui/busy_pointer.h"
 #include "ui/main_window.h"

@@ -61,7 +61,7 @@ struct EqControls {
 };
 
 // The menu items are labels whose text keeps its "&" ("&AutoScale"); the letter after it is
-// drawn underlined. `items` is the menu order, 1..7 at index 0..6 (options_menu.h names them).
+// drawn underlined. `items` is the menu order, 1..7 at index 0..6 (ui/option_items.h names them).
 struct OptionsControls {
   Panel* OptionsFrame = nullptr;
   std::array<TextLabel*, 7> items{};

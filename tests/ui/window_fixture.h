@@ -81,15 +81,6 @@ class MessageRecorder {
   ScopedMessageHook hook_;  // after messages_: set last, taken away first
 };
 
-// Hooks for a ScopedMessageHook. FailOnMessage fails the running test with the message's text,
-// for tests in which no message may appear; IgnoreMessage lets messages pass unseen, for tests
-// that only need them not to block.
-inline void FailOnMessage(const QString& text, MessageIcon) {
-  QFAIL(qPrintable(text));
-}
-
-inline void IgnoreMessage(const QString&, MessageIcon) {}
-
 // The child of `root` named `name`; a missing one stops the run, since every test that asks
 // for a control by name needs it.
 template <class T = QWidget>

@@ -9,6 +9,7 @@
 #include "ui/colour_index_rows.h"
 #include "ui/control_factory.h"
 #include "ui/design_look.h"
+#include "ui/equation_box.h"
 #include "ui/equation_kinds.h"
 #include "ui/option_items.h"
 
@@ -39,7 +40,7 @@ EqControls BuildEqFrame(QWidget* window) {
                     {8, 28, 73, 85});
   c.EqLabel->setFont(SansFont(LargeFontPixels, false));
 
-  c.EqText = Named(new QPlainTextEdit(c.EqFrame), "EqText", {80, 24, 225, 105});
+  c.EqText = Named(new EquationBox(c.EqFrame), "EqText", {80, 24, 225, 105});
   c.EqText->setFont(SansFont(LargeFontPixels, false));
   c.EqText->setPalette(FieldPalette());
   c.EqText->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -7,13 +7,12 @@
 // touches the undo record.
 #include "ui/plot_routine.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <cassert>
 
 #include "common/number_text.h"
 #include "plot/autoscale.h"
 #include "plot/draw_plot.h"
+#include "ui/busy_pointer.h"
 #include "ui/button_roles.h"
 #include "ui/syntax_error_report.h"
 
@@ -27,15 +26,6 @@ void WriteRange(TextField* low, TextField* high, const AutoScaleRange& range) {
   low->setText(QString::fromStdString(NumberText(range.low)));
   high->setText(QString::fromStdString(NumberText(range.high)));
 }
-
-// The busy pointer for the length of one plot, restored on every way out.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 GraphFrame FrameOf(const GraphBox* graph) {
   const QRect place = graph->geometry();

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "ui/design_look.h"
+#include "ui/paste_guard.h"
 
 TextField::TextField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
   setPalette(FieldPalette());
@@ -23,6 +24,10 @@ void TextField::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && !HasPasteSource(QClipboard::Selection)) {
+    event->accept();
+    return;
+  }
   QLineEdit::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
     emit Clicked();
@@ -35,5 +40,9 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TextField::keyPressEvent(QKeyEvent* event) {
   emit KeyPressed(event->key(), event->modifiers());
+  if (event->matches(QKeySequence::Paste) && !HasPasteSource(QClipboard::Clipboard)) {
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
 }

@@ -11,11 +11,11 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <array>
 
+#include "ui/equation_box.h"
 #include "ui/face_button.h"
 #include "ui/graph_box.h"
 #include "ui/overlays.h"
@@ -55,13 +55,13 @@ struct TraceControls {
 struct EqControls {
   Panel* EqFrame = nullptr;
   PhraseLabel* EqLabel = nullptr;  // one prompt per text line of EqText
-  QPlainTextEdit* EqText = nullptr;
+  EquationBox* EqText = nullptr;
   FaceButton* EqClear = nullptr;
   FaceButton* EqCancel = nullptr;
 };
 
 // The menu items are labels whose text keeps its "&" ("&AutoScale"); the letter after it is
-// drawn underlined. `items` is the menu order, 1..7 at index 0..6 (options_menu.h names them).
+// drawn underlined. `items` is the menu order, 1..7 at index 0..6 (ui/option_items.h names them).
 struct OptionsControls {
   Panel* OptionsFrame = nullptr;
   std::array<TextLabel*, 7> items{};

@@ -2,9 +2,10 @@
 // drawing on the persistent canvas beneath the controls, the panels left as they were, the
 // colour index label, the trace controls and the busy pointer.
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTest>
-#include <memory>
 
+#include "ui/busy_pointer.h"
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"
 
@@ -18,7 +19,8 @@ class DrawGraphTest : public WindowTest {
   void PanelsKeepTheirStackingAndFocus();
   void ColourIndexLabelTakesTheEquations();
   void TraceControlsFollowTheTraceState();
-  void BusyPointerIsRestored();
+  void BusyPointerIsUpWhileTheCanvasIsDrawn();
+  void FreshDrawingIsRepaintedOnTheScreen();
 
  private:
   void SetRange(const char* x0, const char* x1, const char* y0, const char* y1) {
@@ -138,10 +140,52 @@ void DrawGraphTest::TraceControlsFollowTheTraceState() {
   QVERIFY(w.TraceCheck->isVisible());
 }
 
-void DrawGraphTest::BusyPointerIsRestored() {
-  QCOMPARE(QApplication::overrideCursor(), nullptr);
+void DrawGraphTest::BusyPointerIsUpWhileTheCanvasIsDrawn() {
+  // Without axes this plot differs from the start-up one where the x axis ran.
+  W().Axes->setChecked(false);
+  struct Seen {
+    bool busy;
+    bool waitCursor;
+    QRgb onTheAxis;
+  };
+  std::vector<Seen> seen;
+  const QImage& canvas = W().routine.Canvas().Image();
+  const BusyPointerHook before = SetBusyPointerHook([&](bool busy) {
+    const QCursor* cursor = QApplication::overrideCursor();
+    seen.push_back({busy, cursor && cursor->shape() == Qt::WaitCursor, canvas.pixel(600, 272)});
+  });
   W().routine.DrawGraph();
+  SetBusyPointerHook(before);
+
+  QCOMPARE(seen.size(), std::size_t{2});
+  QVERIFY(seen[0].busy && seen[0].waitCursor);
+  QCOMPARE(seen[0].onTheAxis, kWhite);  // shown before the drawing began
+  QVERIFY(!seen[1].busy && seen[1].waitCursor);
+  QCOMPARE(seen[1].onTheAxis, kBlack);  // still shown when it was done
   QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void DrawGraphTest::FreshDrawingIsRepaintedOnTheScreen() {
+  // The paint events the window gets after a plot must cover the whole graph frame; a grab
+  // would paint afresh and could not tell.
+  class PaintWatcher : public QObject {
+   public:
+    QRegion painted;
+
+   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  };
+  W().EqFrame->hide();
+  QApplication::processEvents();
+  PaintWatcher watcher;
+  Window().installEventFilter(&watcher);
+  W().routine.DrawGraph();
+  QApplication::processEvents();
+  Window().removeEventFilter(&watcher);
+  QVERIFY(watcher.painted.contains(W().Graph->geometry()));
 }
 
 QTEST_MAIN(DrawGraphTest)

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"

@@ -2,8 +2,6 @@
 // it and brings back the text of its opening, and EqChanged follows the text only while the
 // panel is shown.
 #include <QTest>
-#include <memory>
-#include <optional>
 
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"

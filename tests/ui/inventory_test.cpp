@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
-#include <memory>
 
 #include "ui/main_window.h"
 #include "ui/window_fixture.h"
@@ -61,8 +60,6 @@ class InventoryTest : public WindowTest {
   void EveryControlHasAnAccessibleName();
   void TabFollowsTheFocusOrder();
   void TabSkipsHiddenControls();
-
- private:
 };
 
 void InventoryTest::WindowItself() {

@@ -3,7 +3,6 @@
 // trace started by a parse, and the range fields written by AutoScale.
 #include <QTest>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 #include "common/number_text.h"

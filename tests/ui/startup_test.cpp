@@ -1,5 +1,5 @@
-// The window right after start-up: the default settings in the fields, the state the start-up
-// fills, the first plot on the canvas, the panels, the focus and the button roles.
+// The window right after start-up, as the user meets it: the default settings in the fields and
+// in the undo record, the first plot on the canvas, the panels, the focus and the button roles.
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,14 +13,12 @@ class StartupTest : public WindowTest {
  private slots:
   void FieldsHoldTheDefaults_data();
   void FieldsHoldTheDefaults();
-  void StateIsFilled();
+  void UndoHoldsTheDefaults();
   void FirstPlotIsTheEmptyDefaultPlot();
   void OnlyTheEquationPanelIsOpen();
   void FocusStartsInTheEquations();
   void EscPressesEqCancel();
   void NoButtonAnswersEnter();
-
- private:
 };
 
 void StartupTest::FieldsHoldTheDefaults_data() {
@@ -48,29 +46,10 @@ void StartupTest::FieldsHoldTheDefaults() {
   QCOMPARE(IsShown(field), shown);
 }
 
-void StartupTest::StateIsFilled() {
-  WindowParts& w = W();
-  QVERIFY(w.Axes->isChecked());
-  QVERIFY(w.State.EqChanged);
-  QCOMPARE(w.State.EqCount, 0);
-  QCOMPARE(w.State.CurEqKind, 0);
-  QCOMPARE(w.Menu.MenuIndex(), 0);
+void StartupTest::UndoHoldsTheDefaults() {
+  // Saved after the defaults went into the fields: an undo right away gives the default plot.
   const RangeSnapshot defaults{{"-9", "9", "-6", "6", "1"}, true};
-  QCOMPARE(w.Undo.Saved(), defaults);
-  for (int k = 0; k < 3; ++k) QVERIFY(w.Kinds.TextOfKind(k).isEmpty());
-  QCOMPARE(w.State.PlotLeft, 34.0f);
-  QCOMPARE(w.State.PlotRight, 754.0f);
-  QCOMPARE(w.State.PlotTop, 32.0f);
-  QCOMPARE(w.State.PlotBottom, 512.0f);
-  QCOMPARE(w.State.XScale, 0.025);
-  QCOMPARE(w.State.YScale, -0.025);
-
-  const std::array<QWidget*, 7> options = {w.AutoScaleOption, w.ZoomOption, w.PlotSetOption,
-                                           w.EqTypeOption,    w.UndoOption, w.CalcOption,
-                                           w.ColrIndOption};
-  for (std::size_t i = 0; i < options.size(); ++i)
-    QCOMPARE(w.Menu.Label(static_cast<int>(i) + 1), options[i]);
-  QVERIFY(w.State.CurveColours == ViewState::DefaultCurveColours());
+  QCOMPARE(W().Undo.Saved(), defaults);
 }
 
 void StartupTest::FirstPlotIsTheEmptyDefaultPlot() {

@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
-#include <optional>
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"

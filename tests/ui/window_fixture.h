@@ -81,15 +81,6 @@ class MessageRecorder {
   ScopedMessageHook hook_;  // after messages_: set last, taken away first
 };
 
-// Hooks for a ScopedMessageHook. FailOnMessage fails the running test with the message's text,
-// for tests in which no message may appear; IgnoreMessage lets messages pass unseen, for tests
-// that only need them not to block.
-inline void FailOnMessage(const QString& text, MessageIcon) {
-  QFAIL(qPrintable(text));
-}
-
-inline void IgnoreMessage(const QString&, MessageIcon) {}
-
 // The child of `root` named `name`; a missing one stops the run, since every test that asks
 // for a control by name needs it.
 template <class T = QWidget>
@@ -208,7 +199,7 @@ class WindowTest : public QObject {
     recorder_.emplace();
     messagesExpected_ = false;
     window_ = MakeWindow();
-    QVERIFY(ShowActive(*window_));
+    QVERIFY(Show(*window_));
     parts_.emplace(*window_);
   }
   void cleanup() {
@@ -225,6 +216,8 @@ class WindowTest : public QObject {
  protected:
   // A test that watches the window builds its own kind here.
   virtual std::unique_ptr<GraphWindow> MakeWindow() { return std::make_unique<GraphWindow>(); }
+  // Shows the window before each test; false when it could not be made ready.
+  virtual bool Show(GraphWindow& window) { return ShowActive(window); }
 
   GraphWindow& Window() { return *window_; }
   WindowParts& W() { return *parts_; }

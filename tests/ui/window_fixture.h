@@ -66,6 +66,14 @@ class ScopedMessageHook {
   MessageHook previous_;
 };
 
+// Hooks for a ScopedMessageHook in tests that make their own window: FailOnMessage fails the
+// running test with the message's text; IgnoreMessage lets messages pass unseen.
+inline void FailOnMessage(const QString& text, MessageIcon) {
+  QFAIL(qPrintable(text));
+}
+
+inline void IgnoreMessage(const QString&, MessageIcon) {}
+
 // Keeps every message shown while it lives, in order, instead of showing a box.
 class MessageRecorder {
  public:

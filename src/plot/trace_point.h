@@ -11,11 +11,8 @@
 #include <optional>
 
 #include "parse/expr_tree.h"
+#include "plot/trace_geometry.h"
 #include "plot/view_state.h"
-
-inline constexpr int TraceLastPosition = 720;  // positions 0..720 of the trace scroll bar
-inline constexpr double TraceClamp = 20000;    // graph units: the placed point is held inside
-inline constexpr int TraceArm = 8;             // half the length of a cross arm, in pixels
 
 struct TracedPoint {
   std::optional<double> x, y;  // empty where the coordinate has no value

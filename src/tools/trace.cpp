@@ -1,6 +1,7 @@
 // The trace; see trace.h.
 #include "tools/trace.h"
 
+#include <QKeyEvent>
 #include <array>
 #include <cassert>
 
@@ -36,6 +37,21 @@ TraceTool::TraceTool(const TraceControls& controls, const TopRowControls& topRow
   connect(c_.TraceNum, &TextField::FocusGained, c_.TraceNum, &QLineEdit::selectAll);
   connect(c_.TraceNum, &TextField::FocusLost, this, &TraceTool::SelectTraceEquation);
   connect(c_.TraceNum, &TextField::KeyPressed, this, &TraceTool::TraceNumKey);
+  c_.Trace->installEventFilter(this);
+}
+
+bool TraceTool::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != c_.Trace || event->type() != QEvent::KeyPress) return false;
+  // Qt's scroll bars invert their controls so that the wheel scrolls down; on a horizontal bar
+  // that turns Left and Right round as well. The wheel keeps Qt's way.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left) {
+    const bool towardsEnd = (key->key() == Qt::Key_Right) != c_.Trace->isRightToLeft();
+    c_.Trace->triggerAction(towardsEnd ? QAbstractSlider::SliderSingleStepAdd
+                                       : QAbstractSlider::SliderSingleStepSub);
+    return true;
+  }
+  return false;
 }
 
 void TraceTool::StartTrace(int count) {

@@ -11,7 +11,8 @@
 // controls. The cross is two line overlays: moving it never touches the plot on the canvas.
 //
 // The traced equation is always the selector's, whole and within 1..maximum, whatever text is
-// standing in the field when a plot comes.
+// standing in the field when a plot comes. The Right arrow key moves the cross to the right:
+// Qt's horizontal scroll bar takes Left and Right the other way round.
 #pragma once
 
 #include <QObject>
@@ -38,6 +39,9 @@ class TraceTool : public QObject {
   // selects the last, one that is no equation number keeps the traced one and puts its number
   // back in the field.
   void SelectTraceEquation();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The end of a plot: with tracing on, the trace follows the curves or goes when there are none.

@@ -1,10 +1,11 @@
 #include "plot/view_state.h"
 
 void SetPlotRectangle(ViewState& state, const GraphFrame& frame) {
-  state.PlotLeft = static_cast<float>(frame.left + 2);
-  state.PlotRight = static_cast<float>(frame.left + frame.width - 3);
-  state.PlotTop = static_cast<float>(frame.top + 2);
-  state.PlotBottom = static_cast<float>(frame.top + frame.height - 3);
+  // The first and last column and row inside the border, both included.
+  state.PlotLeft = static_cast<float>(frame.left + GraphBorderWidth);
+  state.PlotRight = static_cast<float>(frame.left + frame.width - GraphBorderWidth - 1);
+  state.PlotTop = static_cast<float>(frame.top + GraphBorderWidth);
+  state.PlotBottom = static_cast<float>(frame.top + frame.height - GraphBorderWidth - 1);
 }
 
 PixelPoint GraphToPixel(const ViewState& state, double x, double y) {
@@ -12,7 +13,16 @@ PixelPoint GraphToPixel(const ViewState& state, double x, double y) {
           state.PlotTop + (y - state.YMax) / state.YScale};
 }
 
-GraphPoint PixelToGraph(const ViewState& state, double px, double py) {
-  return {state.XMin + (px - state.PlotLeft) * state.XScale,
-          state.YMax + (py - state.PlotTop) * state.YScale};
+double SinglePrecision(double v) {
+  // Through memory: GCC 12 at -O2 vectorises two such round trips side by side and then drops
+  // the rounding, handing back v unchanged.
+  const volatile float rounded = static_cast<float>(v);
+  return rounded;
+}
+
+GraphPoint PointerToGraph(const ViewState& state, double mx, double my) {
+  const double offsetX = SinglePrecision(mx - GraphBorderWidth);
+  const double offsetY = SinglePrecision(my - GraphBorderWidth);
+  return {state.XMin + (state.XMax - state.XMin) * offsetX / (state.PlotRight - state.PlotLeft),
+          state.YMax + (state.YMax - state.YMin) * offsetY / (state.PlotTop - state.PlotBottom)};
 }

@@ -7,7 +7,11 @@
 
 #include "plot/canvas.h"
 
-// The Graph frame on the canvas; its 2-pixel border lies above the canvas.
+// Width of the Graph frame's border, which lies above the canvas: the plot rectangle starts
+// this far inside the frame.
+inline constexpr int GraphBorderWidth = 2;
+
+// The Graph frame on the canvas.
 struct GraphFrame {
   int left = 32, top = 30, width = 725, height = 485;
 };
@@ -66,4 +70,12 @@ struct GraphPoint {
 void SetPlotRectangle(ViewState& state, const GraphFrame& frame);
 
 PixelPoint GraphToPixel(const ViewState& state, double x, double y);
-GraphPoint PixelToGraph(const ViewState& state, double px, double py);
+
+// v rounded to single precision, the precision of pixel positions on the canvas.
+double SinglePrecision(double v);
+
+// The graph point under the pointer at (mx, my), in pixels from the Graph frame's outer
+// top-left corner, for the ranges of the last plot. The offsets into the plot rectangle are
+// taken in single precision, as pointer positions reach the canvas, and the rest in double;
+// the frame's border band maps to points just outside the plotted range.
+GraphPoint PointerToGraph(const ViewState& state, double mx, double my);

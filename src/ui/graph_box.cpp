@@ -22,16 +22,16 @@ void GraphBox::paintEvent(QPaintEvent*) {
 }
 
 void GraphBox::mousePressEvent(QMouseEvent* event) {
-  emit MousePressed(event->button(), event->buttons(), event->position().toPoint());
+  emit MousePressed(event->button(), event->buttons(), event->position());
   event->accept();
 }
 
 void GraphBox::mouseMoveEvent(QMouseEvent* event) {
-  emit MouseMoved(event->buttons(), event->position().toPoint());
+  emit MouseMoved(event->buttons(), event->position());
   event->accept();
 }
 
 void GraphBox::mouseReleaseEvent(QMouseEvent* event) {
-  emit MouseReleased(event->button(), event->buttons(), event->position().toPoint());
+  emit MouseReleased(event->button(), event->buttons(), event->position());
   event->accept();
 }

@@ -2,7 +2,8 @@
 //
 // It draws only its 2-pixel black border; its inside is transparent, so the plot drawn on the
 // window canvas beneath shows through. Mouse presses, moves (also with no button held) and
-// releases are passed on as signals in the box's own coordinates.
+// releases are passed on as signals in the box's own coordinates, as fractional pixels where
+// the screen's scaling gives them: the graph tools map them to graph units unrounded.
 #pragma once
 
 #include <QWidget>
@@ -15,9 +16,9 @@ class GraphBox : public QWidget {
   explicit GraphBox(QWidget* parent);
 
  signals:
-  void MousePressed(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
-  void MouseMoved(Qt::MouseButtons buttons, QPoint pos);
-  void MouseReleased(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
+  void MousePressed(Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos);
+  void MouseMoved(Qt::MouseButtons buttons, QPointF pos);
+  void MouseReleased(Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

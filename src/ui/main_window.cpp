@@ -11,8 +11,10 @@
 #include "tools/equation_panel.h"
 #include "tools/options_menu.h"
 #include "tools/plot_settings_panel.h"
+#include "tools/pointer_readout.h"
 #include "tools/trace.h"
 #include "tools/undo_record.h"
+#include "tools/zoom_box_pan.h"
 #include "ui/build_controls.h"
 #include "ui/button_roles.h"
 #include "ui/design_look.h"
@@ -74,7 +76,10 @@ void GraphWindow::CreateTools() {
   undo_ = new UndoRecord(fields_, plotSet_, this);
   // After the routine's other listeners, in this order: the colour index, then the trace.
   colourIndex_ = new ColourIndexTool(colrInd_, *routine_, *roles_, this);
-  traceTool_ = new TraceTool(trace_, *routine_, this);
+  traceTool_ = new TraceTool(trace_, topRow_, *routine_, this);
+  // The mouse over the graph: the read-out, then the zoom box and panning, whose release replots.
+  pointerReadout_ = new PointerReadout(topRow_, plotArea_, trace_, *routine_, this);
+  zoomBoxPan_ = new ZoomBoxPanTool(plotArea_, fields_, *routine_, *undo_, this);
 }
 
 void GraphWindow::WireTools() {

@@ -52,6 +52,8 @@ class PlotSettingsPanel;
 class TraceTool;
 class ColourIndexTool;
 class UndoRecord;
+class PointerReadout;
+class ZoomBoxPanTool;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -111,6 +113,8 @@ class GraphWindow : public QWidget {
   UndoRecord* undo_ = nullptr;
   TraceTool* traceTool_ = nullptr;
   ColourIndexTool* colourIndex_ = nullptr;
+  PointerReadout* pointerReadout_ = nullptr;
+  ZoomBoxPanTool* zoomBoxPan_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

@@ -1,0 +1,76 @@
+#include "plot/trace_point.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_text.h"
+#include "plot/canvas.h"
+#include "plot/sampling.h"
+
+namespace {
+
+std::optional<double> ValueOf(const EvalResult& result) {
+  if (!result.IsNumber()) return std::nullopt;
+  return result.value;
+}
+
+// One evaluation on its own: the trace is no run of many samples that shares a budget.
+EvalResult EvaluateTraced(const ViewState& state, const ExprTree& tree, int slot) {
+  SummationBudget budget;
+  return EvaluateSample(state, tree, slot, budget);
+}
+
+double PlacedCoordinate(std::optional<double> v) {
+  double placed = v.value_or(0);
+  if (std::abs(placed) > TraceClamp) placed = std::copysign(TraceClamp, placed);
+  return LeadingNumber(NumberText(placed));
+}
+
+// A range with equal ends maps nothing: the cross then goes off the window.
+double CrossCoordinate(double v) {
+  if (std::isnan(v)) return -kCanvasCoordinateLimit;
+  return SinglePrecision(std::clamp(v, -kCanvasCoordinateLimit, kCanvasCoordinateLimit));
+}
+
+}  // namespace
+
+double TraceX(const ViewState& state, int position) {
+  return state.XMin + state.XScale * position;
+}
+
+double TraceT(const ViewState& state, int position) {
+  return state.TMin + (state.TMax - state.TMin) * position / TraceLastPosition;
+}
+
+TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position) {
+  const int slot = CurveSlot(state.CurEqKind, equation);
+  switch (state.CurEqKind) {
+    case 1: {
+      state.CurT = TraceT(state, position);
+      return {ValueOf(EvaluateTraced(state, tree, slot)),
+              ValueOf(EvaluateTraced(state, tree, slot + 1))};
+    }
+    case 2: {
+      const double t = TraceT(state, position);
+      state.CurT = t;
+      const std::optional<double> r = ValueOf(EvaluateTraced(state, tree, slot));
+      if (!r) return {};
+      return {*r * std::cos(t), *r * std::sin(t)};
+    }
+    default: {
+      const double x = TraceX(state, position);
+      state.CurX = x;
+      return {x, ValueOf(EvaluateTraced(state, tree, slot))};
+    }
+  }
+}
+
+PixelPoint TraceCrossCentre(const ViewState& state, const TracedPoint& point) {
+  const double x = PlacedCoordinate(point.x);
+  const double y = PlacedCoordinate(point.y);
+  const double cx = state.PlotLeft + (x - state.XMin) * (state.PlotRight - state.PlotLeft) /
+                                         (state.XMax - state.XMin);
+  const double cy = state.PlotTop + (state.YMax - y) * (state.PlotBottom - state.PlotTop) /
+                                        (state.YMax - state.YMin);
+  return {CrossCoordinate(cx), CrossCoordinate(cy)};
+}

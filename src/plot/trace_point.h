@@ -1,0 +1,35 @@
+// The traced point: where the trace cross stands for a trace position and an equation, the
+// coordinates it shows, and where the cross is drawn.
+//
+// The trace position runs from 0 to TraceLastPosition, one step per pixel column of the plot
+// rectangle, so that in explicit mode each step is one column. In parametric and polar mode it
+// spans the t range of the last plot instead. The point is computed in graph units and held
+// within TraceClamp of the origin before it is placed, so a huge value keeps the cross far off
+// the plot instead of overflowing the pixel arithmetic.
+#pragma once
+
+#include <optional>
+
+#include "parse/expr_tree.h"
+#include "plot/trace_geometry.h"
+#include "plot/view_state.h"
+
+struct TracedPoint {
+  std::optional<double> x, y;  // empty where the coordinate has no value
+};
+
+// The x of trace position `position` in explicit mode: that of pixel column PlotLeft + position.
+double TraceX(const ViewState& state, int position);
+// The t of trace position `position` in parametric and polar mode: TMin at 0, TMax at the last.
+double TraceT(const ViewState& state, int position);
+
+// The point of curve `equation` (1-based: an explicit or polar equation, or a parametric pair)
+// at `position`, by CurEqKind. Leaves CurX (explicit) or CurT (parametric, polar) at the traced
+// value, as the evaluator's current variable. A polar r without a value leaves both
+// coordinates without one.
+TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position);
+
+// Where the centre of the cross goes on the canvas, in single precision: a coordinate without
+// a value at 0 on its axis, each held within TraceClamp and taken as its 15-digit text reads
+// back, then mapped with the ranges of the last plot. Not clipped to the plot rectangle.
+PixelPoint TraceCrossCentre(const ViewState& state, const TracedPoint& point);

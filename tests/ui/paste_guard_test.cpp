@@ -70,6 +70,9 @@ QWidget* PasteGuardTest::Prepare(const QString& name, const QString& text) {
     qobject_cast<QLineEdit*>(box)->setText(text);
   }
   box->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  // Some fields select their whole text on focus; the paste should go after the text.
+  if (auto* line = qobject_cast<QLineEdit*>(box)) line->end(false);
   return box;
 }
 

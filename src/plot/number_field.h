@@ -1,0 +1,34 @@
+// The expression-valued number fields text(0)..text(9): the range ends, the level of detail,
+// the zoom factor and the two t ranges. A field accepts any expression; when it is committed
+// (on losing the focus, or when a panel's OK commits it) the expression is evaluated and the
+// field is given the value's number text, or is emptied and keeps the focus so that the user
+// must type a usable value before leaving it.
+//
+// This is the rule of a commit and the fields' table; the parse and the evaluation that come
+// before it, and the widgets, belong to the window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr int NumberFieldCount = 10;
+inline constexpr int DetailField = 4;      // level of detail
+inline constexpr int ZoomFactorField = 5;  // the zoom panel's factor
+
+// The text a double click puts back into field 0..9.
+std::string NumberFieldDefault(int field);
+
+// True for the fields whose value must be above 0: the level of detail and the zoom factor.
+bool NumberFieldMustBePositive(int field);
+
+// What a commit does to the field once its expression has been evaluated.
+struct NumberFieldCommit {
+  std::string text;        // the field's new text: a number text, or empty when rejected
+  bool keepFocus = false;  // rejected: the field takes the focus back, silently
+  friend bool operator==(const NumberFieldCommit&, const NumberFieldCommit&) = default;
+};
+
+// `resultText` is the evaluation's result text (a number text or an error text). A number is
+// written again with NumberText; an error text, or a value not above 0 in a field that must be
+// positive, empties the field and keeps the focus in it.
+NumberFieldCommit DecideNumberFieldCommit(int field, std::string_view resultText);

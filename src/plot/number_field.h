@@ -4,8 +4,8 @@
 // field is given the value's number text, or is emptied and keeps the focus so that the user
 // must type a usable value before leaving it.
 //
-// This is the rule of a commit and the fields' table; the parse and the evaluation that come
-// before it, and the widgets, belong to the window.
+// This is the rule of a commit (the defaults a double click puts back are in plot_defaults.h); the
+// parse and the evaluation that come before it, and the widgets, belong to the window.
 #pragma once
 
 #include <string>
@@ -14,9 +14,6 @@
 inline constexpr int NumberFieldCount = 10;
 inline constexpr int DetailField = 4;      // level of detail
 inline constexpr int ZoomFactorField = 5;  // the zoom panel's factor
-
-// The text a double click puts back into field 0..9.
-std::string NumberFieldDefault(int field);
 
 // True for the fields whose value must be above 0: the level of detail and the zoom factor.
 bool NumberFieldMustBePositive(int field);

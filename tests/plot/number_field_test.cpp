@@ -1,5 +1,4 @@
-// The number fields: what a commit writes for each kind of result, and the double-click
-// defaults.
+// The number fields: what a commit writes for each kind of result.
 #include "plot/number_field.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +43,5 @@ TEST(NumberField, OnlyDetailAndFactorMustBePositive) {
   for (int i = 0; i < NumberFieldCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(NumberFieldMustBePositive(i), i == 4 || i == 5);
-  }
-}
-
-TEST(NumberField, DoubleClickDefaults) {
-  const char* const expected[NumberFieldCount] = {"-9", "9",   "-6", "6", "1",
-                                                  "4",  "-12", "12", "0", "12.5663706143592"};
-  for (int i = 0; i < NumberFieldCount; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(NumberFieldDefault(i), expected[i]);
   }
 }

@@ -2,18 +2,13 @@
 #include "plot/calculator_line.h"
 
 #include "common/number_text.h"
-#include "parse/parser.h"
 
 CalculatorLineOutcome CalculateLine(ExprTree& tree, std::string_view line, EvalContext& context) {
   CalculatorLineOutcome outcome;
   const ParseResult parse =
       ParseExpressions(ParseSource::CalcText, context.curEqKind, tree, std::string(line));
   outcome.written = parse.rewritten ? parse.boxText : std::string(line);
-  if (parse.error) {
-    outcome.message = parse.error->message;
-    outcome.errorStart = parse.error->start;
-    outcome.errorLength = parse.error->length;
-  }
+  outcome.error = parse.error;
   outcome.parsed = parse.ok;
   if (!outcome.parsed) {
     outcome.ans = context.ans;

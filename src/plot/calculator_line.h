@@ -4,18 +4,18 @@
 // road, so they give the same texts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "eval/evaluator.h"
 #include "parse/expr_tree.h"
+#include "parse/parser.h"
 
 struct CalculatorLineOutcome {
   bool parsed = false;  // false: a syntax error; nothing was evaluated, Ans is unchanged
-  // After a syntax error: the message, and the offending characters as a 0-based start and a
-  // length in UTF-16 units of `written` (the line as it then stands in the calculator box).
-  std::string message;
-  int errorStart = 0, errorLength = 0;
+  // After a syntax error: the message and the offending characters, counted in `written`.
+  std::optional<SyntaxReport> error;
   // The text the calculator box holds afterwards: the rewritten expression ("2(3)" becomes
   // "2*(3)"), or after a syntax error what the parser had written back so far (the line as
   // typed when nothing was).

@@ -52,6 +52,9 @@ class PlotSettingsPanel;
 class TraceTool;
 class ColourIndexTool;
 class UndoRecord;
+class NumberFieldTool;
+class ZoomPanel;
+class CalculatorPanel;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -111,6 +114,9 @@ class GraphWindow : public QWidget {
   UndoRecord* undo_ = nullptr;
   TraceTool* traceTool_ = nullptr;
   ColourIndexTool* colourIndex_ = nullptr;
+  NumberFieldTool* numberFields_ = nullptr;
+  ZoomPanel* zoomPanel_ = nullptr;
+  CalculatorPanel* calculator_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

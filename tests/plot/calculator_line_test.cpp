@@ -38,7 +38,8 @@ TEST(CalculatorLine, LinesInARow) {
     const CalculatorLineOutcome out = CalculateLine(tree, s.line, context);
     EXPECT_EQ(out.parsed, s.parsed);
     EXPECT_EQ(out.written, s.written);
-    EXPECT_EQ(out.parsed ? out.shown : out.message, s.shown);
+    EXPECT_EQ(out.error.has_value(), !s.parsed);
+    EXPECT_EQ(out.parsed ? out.shown : out.error.value_or(SyntaxReport{}).message, s.shown);
     EXPECT_DOUBLE_EQ(out.ans, s.ans);
     context.ans = out.ans;
   }

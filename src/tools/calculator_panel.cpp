@@ -1,7 +1,7 @@
 // The calculator; see calculator_panel.h.
 #include "tools/calculator_panel.h"
 
-#include "plot/calculator_line.h"
+#include "eval/calculator_line.h"
 #include "ui/button_roles.h"
 #include "ui/plot_routine.h"
 #include "ui/syntax_error_report.h"
@@ -30,17 +30,16 @@ void CalculatorPanel::Go() {
   context.t = state.CurT;
   context.ans = state.Ans;
   context.curEqKind = state.CurEqKind;
-  const CalculatorLineOutcome outcome =
-      CalculateLine(routine_.Tree(), c_.CalcText->text().toStdString(), context);
+  const CalculatorOutcome outcome =
+      EvaluateCalculatorLine(c_.CalcText->text().toStdString(), routine_.Tree(), context);
 
-  const QString written = QString::fromStdString(outcome.written);
-  if (written != c_.CalcText->text()) c_.CalcText->setText(written);
-  if (outcome.error) {
+  if (outcome.parse.rewritten) c_.CalcText->setText(QString::fromStdString(outcome.parse.boxText));
+  if (outcome.parse.error) {
     ReportSyntaxError(c_.CalcFrame->window(), {c_.CalcFrame, c_.CalcClose}, roles_, c_.CalcText,
-                      *outcome.error);
+                      *outcome.parse.error);
     return;
   }
-  c_.CalcResText->setText(QString::fromStdString(outcome.shown));
+  c_.CalcResText->setText(QStringLiteral(" ") + QString::fromStdString(outcome.resultText));
   state.Ans = outcome.ans;
   // The next expression types over this one; after Enter the focus is still in CalcText.
   c_.CalcText->selectAll();

@@ -4,8 +4,8 @@
 // 0). A syntax error is reported with the offending characters selected, and leaves the result
 // and Ans as they were. Close (and Esc) hides the panel; the texts and Ans stay.
 //
-// The line's road from text to result is CalculateLine (plot/calculator_line.h), shared with
-// every other place that evaluates a calculator line.
+// The line's road from text to result is EvaluateCalculatorLine (eval/calculator_line.h),
+// shared with the command line's evaluation.
 #pragma once
 
 #include <QObject>

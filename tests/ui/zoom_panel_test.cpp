@@ -16,6 +16,7 @@ class ZoomPanelTest : public WindowTest {
   void OkZoomsAndPlots_data();
   void OkZoomsAndPlots();
   void OkZoomsAboutTheLastPlottedRange();
+  void SyntaxErrorInTheFactorZoomsByItsLeadingNumber();
   void UnusableFactorZoomsNothing_data();
   void UnusableFactorZoomsNothing();
   void MousePressOnCancelRestoresTheFactor();
@@ -107,6 +108,17 @@ void ZoomPanelTest::OkZoomsAboutTheLastPlottedRange() {
   W().text[5]->setText("3");
   W().ZoomOK->click();
   QCOMPARE(RangeTexts(), (QStringList{"-6.75", "6.75", "-4.5", "4.5"}));
+}
+
+void ZoomPanelTest::SyntaxErrorInTheFactorZoomsByItsLeadingNumber() {
+  Open();
+  W().text[5]->setText("2*");
+  W().ZoomOK->click();
+  QCOMPARE(Messages().size(), std::size_t{1});
+  QCOMPARE(Messages()[0].text, QString("Operator '*' doesn't have second operand"));
+  QCOMPARE(W().text[5]->text(), QString("2*"));
+  QVERIFY(!IsShown(W().ZoomFrame));
+  QCOMPARE(RangeTexts(), (QStringList{"-4.5", "4.5", "-3", "3"}));
 }
 
 void ZoomPanelTest::UnusableFactorZoomsNothing_data() {

@@ -9,6 +9,10 @@ bool NumberFieldMustBePositive(int field) {
   return field == DetailField || field == ZoomFactorField;
 }
 
+bool IsWrittenNumberText(std::string_view text) {
+  return IsNumberText(text) && NumberText(LeadingNumber(text)) == text;
+}
+
 NumberFieldCommit DecideNumberFieldCommit(int field, std::string_view resultText) {
   assert(field >= 0 && field < NumberFieldCount);
   if (IsNumberText(resultText)) {

@@ -18,6 +18,12 @@ inline constexpr int ZoomFactorField = 5;  // the zoom panel's factor
 // True for the fields whose value must be above 0: the level of detail and the zoom factor.
 bool NumberFieldMustBePositive(int field);
 
+// True when `text` is a number exactly as NumberText writes it ("-2.25", "1E-05"). The
+// expression language has no exponent ("1E-05" reads as 1*e-05, about -2.28), so a commit takes
+// such a text as the number it shows instead of parsing it: a value the program wrote into a
+// field (a zoom, AutoScale, an earlier commit) keeps its value when the field is committed again.
+bool IsWrittenNumberText(std::string_view text);
+
 // What a commit does to the field once its expression has been evaluated.
 struct NumberFieldCommit {
   std::string text;        // the field's new text: a number text, or empty when rejected

@@ -50,25 +50,31 @@ FieldCommit NumberFieldTool::CommitNumberField(int field) {
   TextField* box = fields_.text[static_cast<std::size_t>(field)];
   const bool seen = IsSeen(field);
 
-  ParseResult parse;
-  if (seen) {
-    const bool zoomField = field == ZoomFactorField;
-    parse = routine_.ParseField(ParseSource::NumberField, box,
-                                zoomField ? zoom_.ZoomFrame : plotSet_.PlotSetFrame,
-                                zoomField ? zoom_.ZoomCancel : plotSet_.PlotSetCancel);
+  const std::string typed = box->text().toStdString();
+  std::string result;
+  if (IsWrittenNumberText(typed)) {
+    result = typed;
   } else {
-    parse = ParseExpressions(ParseSource::NumberField, routine_.State().CurEqKind, routine_.Tree(),
-                             box->text().toStdString());
-  }
-  if (!parse.ok) return FieldCommit::SyntaxError;
+    ParseResult parse;
+    if (seen) {
+      const bool zoomField = field == ZoomFactorField;
+      parse = routine_.ParseField(ParseSource::NumberField, box,
+                                  zoomField ? zoom_.ZoomFrame : plotSet_.PlotSetFrame,
+                                  zoomField ? zoom_.ZoomCancel : plotSet_.PlotSetCancel);
+    } else {
+      parse = ParseExpressions(ParseSource::NumberField, routine_.State().CurEqKind,
+                               routine_.Tree(), typed);
+    }
+    if (!parse.ok) return FieldCommit::SyntaxError;
 
-  const ViewState& state = routine_.State();
-  EvalContext context;
-  context.x = state.CurX;
-  context.t = state.CurT;
-  context.ans = state.Ans;
-  context.curEqKind = state.CurEqKind;
-  const std::string result = ResultText(EvaluateNode(routine_.Tree(), CalcSlot, 1, context));
+    const ViewState& state = routine_.State();
+    EvalContext context;
+    context.x = state.CurX;
+    context.t = state.CurT;
+    context.ans = state.Ans;
+    context.curEqKind = state.CurEqKind;
+    result = ResultText(EvaluateNode(routine_.Tree(), CalcSlot, 1, context));
+  }
 
   const NumberFieldCommit decision = DecideNumberFieldCommit(field, result);
   if (!decision.keepFocus) {

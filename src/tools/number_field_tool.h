@@ -7,6 +7,10 @@
 //
 // The plot settings panel and the zoom panel commit their fields through the same function.
 //
+// A field that holds a number exactly as the program writes numbers ("1E-05" after a deep
+// zoom) keeps that number: the expression language has no exponent, and parsing the text would
+// read it as 1*e-05.
+//
 // A field that cannot be seen at that moment (text(5) while the zoom panel is closed, a t field
 // of another equation kind, a field whose panel is being closed) is committed quietly: an
 // accepted value is written as usual, but a syntax error or a rejected value leaves its text as

@@ -45,3 +45,23 @@ TEST(NumberField, OnlyDetailAndFactorMustBePositive) {
     EXPECT_EQ(NumberFieldMustBePositive(i), i == 4 || i == 5);
   }
 }
+
+TEST(NumberField, WrittenNumberTexts) {
+  const struct {
+    const char* text;
+    bool written;
+  } cases[] = {
+      // clang-format off
+      {"-2.25", true}, {"0", true}, {"12.5663706143592", true},
+      {"1E-05", true}, {"-1.5E+20", true}, {"7.25741561530799E+306", true},
+      // Numbers as a user may type them, and expressions: parsed as usual.
+      {"1e-05", false}, {"2E3", false}, {"1E+5", false}, {"0.50", false}, {".5", false},
+      {" 5", false}, {"+5", false}, {"-0", false}, {"2*pi", false}, {"", false},
+      {"Overflow", false},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsWrittenNumberText(c.text), c.written);
+  }
+}

@@ -55,6 +55,10 @@ void NumberFieldsTest::LeavingAFieldCommitsIt_data() {
                                << "-1" << false;
   QTest::newRow("polar t end") << 9 << "4pi"
                                << "12.5663706143592" << false;
+  QTest::newRow("a written number keeps its exponent") << 4 << "1E-05"
+                                                       << "1E-05" << false;
+  QTest::newRow("a typed e is the constant") << 0 << "2e3"
+                                             << "16.3096909707543" << false;
   QTest::newRow("1-1 as the level of detail") << 4 << "1-1"
                                               << "" << true;
   QTest::newRow("-4 as the zoom factor") << 5 << "-4"

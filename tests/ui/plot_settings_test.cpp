@@ -62,6 +62,9 @@ void PlotSettingsTest::OkOrdersAndChecksTheRanges_data() {
   QTest::newRow("the moved text is the committed one")
       << QStringList{"3", "1/4", "2^3", "-1"} << QStringList{"0.25", "3", "-1", "8"} << none << -1
       << false;
+  QTest::newRow("numbers written with an exponent keep their value")
+      << QStringList{"1E-05", "-1.5E-05", "-6", "6"} << QStringList{"-1.5E-05", "1E-05", "-6", "6"}
+      << none << -1 << false;
   QTest::newRow("1 to 2-1: equal x ends")
       << QStringList{"1", "2-1", "-6", "6"} << QStringList{"1", "1", "-6", "6"}
       << QStringList{"Minimum and maximum X values should be different."} << 1 << true;

@@ -6,15 +6,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "tools/calculator_panel.h"
 #include "tools/colour_index.h"
 #include "tools/equation_kind_chooser.h"
 #include "tools/equation_panel.h"
+#include "tools/number_field_tool.h"
 #include "tools/options_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
 #include "tools/trace.h"
 #include "tools/undo_record.h"
 #include "tools/zoom_box_pan.h"
+#include "tools/zoom_panel.h"
 #include "ui/build_controls.h"
 #include "ui/button_roles.h"
 #include "ui/design_look.h"
@@ -72,8 +75,13 @@ void GraphWindow::CreateTools() {
   optionsMenu_ = new OptionsMenu(options_, topRow_.OptionsButton, *roles_, this);
   equationPanel_ = new EquationPanel(eq_, topRow_.EqButton, *routine_, *roles_, this);
   kindChooser_ = new EquationKindChooser(eqType_, eq_, plotSet_, fields_, *routine_, *roles_, this);
-  plotSettings_ = new PlotSettingsPanel(plotSet_, fields_, *routine_, *roles_, this);
   undo_ = new UndoRecord(fields_, plotSet_, this);
+  // The number fields, the two settings panels that commit them, and the calculator.
+  numberFields_ = new NumberFieldTool(fields_, plotSet_, zoom_, *routine_, this);
+  plotSettings_ =
+      new PlotSettingsPanel(plotSet_, fields_, *numberFields_, *routine_, *roles_, this);
+  zoomPanel_ = new ZoomPanel(zoom_, fields_, *numberFields_, *routine_, *undo_, *roles_, this);
+  calculator_ = new CalculatorPanel(calc_, *routine_, *roles_, this);
   // After the routine's other listeners, in this order: the colour index, then the trace.
   colourIndex_ = new ColourIndexTool(colrInd_, *routine_, *roles_, this);
   traceTool_ = new TraceTool(trace_, topRow_, *routine_, this);
@@ -85,11 +93,17 @@ void GraphWindow::CreateTools() {
 void GraphWindow::WireTools() {
   connect(topRow_.PlotButton, &QPushButton::clicked, routine_, &PlotRoutine::PlotCommand);
   // The options menu's items; an item whose panel is still to come takes its first step only
-  // (ZoomChosen, PlotSetChosen, UndoChosen, CalcChosen).
+  // (UndoChosen).
   connect(optionsMenu_, &OptionsMenu::AutoScaleChosen, routine_, &PlotRoutine::AutoScaleCommand);
   connect(optionsMenu_, &OptionsMenu::EqTypeChosen, kindChooser_, &EquationKindChooser::Open);
   connect(optionsMenu_, &OptionsMenu::ColrIndChosen, colourIndex_,
           &ColourIndexTool::ShowColourIndex);
+  // The settings panels, which share one place and close each other, and the calculator.
+  connect(optionsMenu_, &OptionsMenu::PlotSetChosen, plotSettings_, &PlotSettingsPanel::Open);
+  connect(optionsMenu_, &OptionsMenu::ZoomChosen, zoomPanel_, &ZoomPanel::Open);
+  connect(plotSettings_, &PlotSettingsPanel::Opening, zoomPanel_, &ZoomPanel::Close);
+  connect(zoomPanel_, &ZoomPanel::Opening, plotSettings_, &PlotSettingsPanel::Close);
+  connect(optionsMenu_, &OptionsMenu::CalcChosen, calculator_, &CalculatorPanel::Open);
 }
 
 void GraphWindow::StartUp() {

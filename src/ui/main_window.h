@@ -54,6 +54,9 @@ class ColourIndexTool;
 class UndoRecord;
 class PointerReadout;
 class ZoomBoxPanTool;
+class NumberFieldTool;
+class ZoomPanel;
+class CalculatorPanel;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -115,6 +118,9 @@ class GraphWindow : public QWidget {
   ColourIndexTool* colourIndex_ = nullptr;
   PointerReadout* pointerReadout_ = nullptr;
   ZoomBoxPanTool* zoomBoxPan_ = nullptr;
+  NumberFieldTool* numberFields_ = nullptr;
+  ZoomPanel* zoomPanel_ = nullptr;
+  CalculatorPanel* calculator_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

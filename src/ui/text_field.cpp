@@ -19,8 +19,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // A popup (the field's own context menu) takes the focus only for a moment.
-  if (event->reason() != Qt::PopupFocusReason) emit FocusLost();
+  if (event->reason() != Qt::PopupFocusReason) emit FocusLost(event->reason());
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {

@@ -13,7 +13,10 @@ class TextField : public QLineEdit {
 
  signals:
   void FocusGained();
-  void FocusLost();
+  // Not for a popup (the field's own context menu), which takes the focus only for a moment.
+  // `reason` tells a move within the window from the window itself losing the focus
+  // (Qt::ActiveWindowFocusReason: another program, or a message box over this window).
+  void FocusLost(Qt::FocusReason reason);
   void Clicked();
   void DoubleClicked();
   // Before the field itself handles the key; `key` is the Qt key code.

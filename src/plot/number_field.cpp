@@ -1,0 +1,23 @@
+// The number fields' table and the rule of a commit; see number_field.h.
+#include "plot/number_field.h"
+
+#include <cassert>
+
+#include "common/number_text.h"
+
+bool NumberFieldMustBePositive(int field) {
+  return field == DetailField || field == ZoomFactorField;
+}
+
+bool IsWrittenNumberText(std::string_view text) {
+  return IsNumberText(text) && NumberText(LeadingNumber(text)) == text;
+}
+
+NumberFieldCommit DecideNumberFieldCommit(int field, std::string_view resultText) {
+  assert(field >= 0 && field < NumberFieldCount);
+  if (IsNumberText(resultText)) {
+    const double value = LeadingNumber(resultText);
+    if (!NumberFieldMustBePositive(field) || value > 0) return {NumberText(value), false};
+  }
+  return {std::string(), true};
+}

@@ -1,0 +1,36 @@
+// The zoom about the centre of the last plotted range; see zoom_about_centre.h.
+#include "plot/zoom_about_centre.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace {
+
+std::optional<ZoomedEnds> ZoomAxis(double from, double to, double f) {
+  const double centre = (to + from) / 2;
+  const double half = (to - from) / 2;
+  const double low = centre - f * half;
+  const double high = centre + f * half;
+  if (!std::isfinite(low) || !std::isfinite(high)) return std::nullopt;
+  ZoomedEnds ends{NumberText(low), NumberText(high)};
+  if (ends.low == ends.high) return std::nullopt;
+  return ends;
+}
+
+}  // namespace
+
+std::optional<ZoomedRange> ZoomAboutCentre(const ViewState& last, const ZoomChoice& choice) {
+  if (!std::isfinite(choice.factor) || !(choice.factor > 0)) return std::nullopt;
+  const double f = choice.zoomIn ? 1 / choice.factor : choice.factor;
+  ZoomedRange zoomed;
+  if (choice.xAxis) {
+    zoomed.x = ZoomAxis(last.XMin, last.XMax, f);
+    if (!zoomed.x) return std::nullopt;
+  }
+  if (choice.yAxis) {
+    zoomed.y = ZoomAxis(last.YMin, last.YMax, f);
+    if (!zoomed.y) return std::nullopt;
+  }
+  return zoomed;
+}

@@ -14,6 +14,7 @@
 // - results below the normal range or past the largest double also take the careful way.
 #include "common/round15.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -283,4 +284,46 @@ double RoundTo15DigitsExactly(double v) {
   double rounded;
   if (!ReadQuickly(decimal, rounded)) rounded = ReadCarefully(decimal);
   return std::copysign(rounded, v);
+}
+
+namespace {
+
+// The quick way of RoundTo15Digits without a branch: every value computes it, one outside its
+// magnitudes on a stand-in of 1, and `decided` says whether the result stands.
+[[gnu::always_inline]] inline double RoundLaneQuickly(double v, bool& decided) {
+  const double a = std::fabs(v);
+  const bool inRange = a >= 1e-7 && a < 1e15;  // false for NaN
+  const double b = inRange ? a : 1.0;
+  const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(b) >> 52) - 1023;
+  const int lower = (binary * 78913) >> 18;
+  int s = 14 - lower;
+  double scaled = b * ExactPowersOfTen[s];
+  const bool over = scaled >= 1e15;
+  s -= over ? 1 : 0;
+  scaled = over ? b * ExactPowersOfTen[s] : scaled;
+  constexpr double Shift = 0x1p52;
+  const double digits = (scaled + Shift) - Shift;
+  decided = inRange && std::fabs(scaled - digits) < 0.4375;
+  return std::copysign(digits / ExactPowersOfTen[s], v);
+}
+
+}  // namespace
+
+void RoundTo15DigitsBlock(const double* in, double* out, int count) {
+  constexpr int Chunk = 64;
+  for (int start = 0; start < count; start += Chunk) {
+    const int end = std::min(count, start + Chunk);
+    bool decided[Chunk];
+    double original[Chunk];
+    bool allDecided = true;
+    for (int i = start; i < end; ++i) {
+      original[i - start] = in[i];
+      out[i] = RoundLaneQuickly(in[i], decided[i - start]);
+      allDecided &= decided[i - start];
+    }
+    if (allDecided) continue;
+    for (int i = start; i < end; ++i) {
+      if (!decided[i - start]) out[i] = RoundTo15DigitsExactly(original[i - start]);
+    }
+  }
 }

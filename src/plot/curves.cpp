@@ -5,12 +5,14 @@
 // lifts the pen for the segment into that sample and the one out of it; the counter is not
 // reset between curves, so a failure at the end of one curve suppresses the first (zero-length)
 // segment of the next. Before its loop each curve evaluates its first point once more (twice
-// for polar curves) to seed the previous point; the loops themselves are the shared sampling
-// loops, so autoscale sees the same samples.
+// for polar curves) to seed the previous point; the samples come from the shared sampling of a
+// run (plot/curve_sampler.h), so autoscale sees the same samples, and the drawing itself runs
+// in curve order on the calling thread whatever the number of threads that sampled.
 #include "plot/curves.h"
 
 #include <cmath>
 
+#include "plot/curve_sampler.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -62,119 +64,135 @@ class CurvePen {
   double previousX_ = 0, previousY_ = 0;
 };
 
-void DrawExplicitCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                       int slot, CurvePen& pen, SummationBudget& budget) {
-  const double left = state.PlotLeft, top = state.PlotTop, bottom = state.PlotBottom;
-  state.CurX = state.XMin;
-  const double r = NumberOf(EvaluateSample(state, tree, slot, budget));
-  pen.StartCurve(state.CurveColours[slot - 1], left,
-                 top + (r - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
+// Draws each curve as its samples arrive, in curve order.
+class CurveDrawing : public CurveSink {
+ public:
+  CurveDrawing(ViewState& state, const PlotSettings& settings, Canvas& canvas)
+      : state_(state), settings_(settings), pen_(state, canvas) {}
 
-  const double step = SampleStep(state.XScale, settings.detail);
-  state.CurX = RunSamplingLoop(state.XMin, state.XMax, step, [&](double x) {
-    state.CurX = x;
-    const EvalResult result = EvaluateSample(state, tree, slot, budget);
-    if (result.IsNumber()) {
-      state.CurY = result.value;
-    } else {
-      pen.LiftForFailure();
+  void StartCurve(int curve, std::span<const CurveSample> seeds) override {
+    ViewState& s = state_;
+    const double left = s.PlotLeft, right = s.PlotRight, top = s.PlotTop, bottom = s.PlotBottom;
+    s.CurSlot = CurveSlot(s.CurEqKind, curve);
+    switch (s.CurEqKind) {
+      case 0: {
+        s.CurX = s.XMin;
+        const double r = NumberOf(seeds[0].first);
+        pen_.StartCurve(s.CurveColours[s.CurSlot - 1], left,
+                        top + (r - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        break;
+      }
+      case 1: {
+        s.TMin = settings_.parTMin;
+        s.TMax = settings_.parTMax;
+        s.CurT = s.TMin;
+        const double rx = NumberOf(seeds[0].first);
+        const double ry = NumberOf(seeds[0].second);
+        pen_.StartCurve(s.CurveColours[curve - 1],
+                        left + (rx - s.XMin) * (right - left) / (s.XMax - s.XMin),
+                        top + (ry - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        break;
+      }
+      default: {
+        s.TMin = settings_.polTMin;
+        s.TMax = settings_.polTMax;
+        s.CurT = s.TMin;
+        const double r1 = NumberOf(seeds[0].first);
+        const double r2 = NumberOf(seeds[1].first);
+        const double t0 = *s.CurT;
+        pen_.StartCurve(s.CurveColours[s.CurSlot - 1],
+                        left + (r1 * std::cos(t0) - s.XMin) * (right - left) / (s.XMax - s.XMin),
+                        top + (r2 * std::sin(t0) - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        break;
+      }
     }
-    state.PixX = left + (x - state.XMin) / state.XScale;
-    state.PixY = top + (state.CurY - state.YMax) / state.YScale;
-    pen.DrawSample(false);
-  });
-}
+  }
 
-void DrawParametricCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                         int slot, Rgb colour, CurvePen& pen, SummationBudget& budget) {
-  const double left = state.PlotLeft, right = state.PlotRight;
-  const double top = state.PlotTop, bottom = state.PlotBottom;
-  state.TMin = settings.parTMin;
-  state.TMax = settings.parTMax;
-  state.CurT = state.TMin;
-  const double rx = NumberOf(EvaluateSample(state, tree, slot, budget));
-  const double ry = NumberOf(EvaluateSample(state, tree, slot + 1, budget));
-  pen.StartCurve(colour, left + (rx - state.XMin) * (right - left) / (state.XMax - state.XMin),
-                 top + (ry - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
+  void TakeSamples(std::span<const CurveSample> samples) override {
+    switch (state_.CurEqKind) {
+      case 0:
+        for (const CurveSample& sample : samples) DrawExplicitSample(sample);
+        break;
+      case 1:
+        for (const CurveSample& sample : samples) DrawParametricSample(sample);
+        break;
+      default:
+        for (const CurveSample& sample : samples) DrawPolarSample(sample);
+        break;
+    }
+  }
 
-  const double step = SampleStep(kParametricTStep, settings.detail);
-  state.CurT = RunSamplingLoop(state.TMin, state.TMax, step, [&](double t) {
-    state.CurT = t;
-    const EvalResult x = EvaluateSample(state, tree, slot, budget);
-    if (x.IsNumber()) {
-      state.CurX = x.value;
+  void EndCurve(double finalCounter) override {
+    if (state_.CurEqKind == 0) {
+      state_.CurX = finalCounter;
     } else {
-      pen.LiftForFailure();
+      state_.CurT = finalCounter;
+    }
+  }
+
+ private:
+  void DrawExplicitSample(const CurveSample& sample) {
+    ViewState& s = state_;
+    const double x = sample.counter;
+    s.CurX = x;
+    if (sample.first.IsNumber()) {
+      s.CurY = sample.first.value;
+    } else {
+      pen_.LiftForFailure();
+    }
+    s.PixX = s.PlotLeft + (x - s.XMin) / s.XScale;
+    s.PixY = s.PlotTop + (s.CurY - s.YMax) / s.YScale;
+    pen_.DrawSample(false);
+  }
+
+  void DrawParametricSample(const CurveSample& sample) {
+    ViewState& s = state_;
+    s.CurT = sample.counter;
+    if (sample.first.IsNumber()) {
+      s.CurX = sample.first.value;
+    } else {
+      pen_.LiftForFailure();
     }
     // y(t) is evaluated even after x(t) failed, but then not used.
-    const EvalResult y = EvaluateSample(state, tree, slot + 1, budget);
-    if (y.IsNumber() && !pen.Lifted()) {
-      state.CurY = y.value;
+    if (sample.second.IsNumber() && !pen_.Lifted()) {
+      s.CurY = sample.second.value;
     } else {
-      pen.LiftForFailure();
+      pen_.LiftForFailure();
     }
-    const PixelPoint pixel = GraphToPixel(state, state.CurX.value_or(0), state.CurY);
-    state.PixX = pixel.x;
-    state.PixY = pixel.y;
-    pen.DrawSample(true);
-  });
-}
+    const PixelPoint pixel = GraphToPixel(s, s.CurX.value_or(0), s.CurY);
+    s.PixX = pixel.x;
+    s.PixY = pixel.y;
+    pen_.DrawSample(true);
+  }
 
-void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree, int slot,
-                    CurvePen& pen, SummationBudget& budget) {
-  const double left = state.PlotLeft, right = state.PlotRight;
-  const double top = state.PlotTop, bottom = state.PlotBottom;
-  state.TMin = settings.polTMin;
-  state.TMax = settings.polTMax;
-  state.CurT = state.TMin;
-  const double r1 = NumberOf(EvaluateSample(state, tree, slot, budget));
-  const double r2 = NumberOf(EvaluateSample(state, tree, slot, budget));
-  const double t0 = *state.CurT;
-  pen.StartCurve(
-      state.CurveColours[slot - 1],
-      left + (r1 * std::cos(t0) - state.XMin) * (right - left) / (state.XMax - state.XMin),
-      top + (r2 * std::sin(t0) - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
-
-  const double step = SampleStep(kPolarTStep, settings.detail);
-  state.CurT = RunSamplingLoop(state.TMin, state.TMax, step, [&](double t) {
-    state.CurT = t;
-    const EvalResult result = EvaluateSample(state, tree, slot, budget);
-    if (result.IsNumber()) {
-      state.CurX = result.value * std::cos(t);
-      state.CurY = result.value * std::sin(t);
+  void DrawPolarSample(const CurveSample& sample) {
+    ViewState& s = state_;
+    const double t = sample.counter;
+    s.CurT = t;
+    if (sample.first.IsNumber()) {
+      s.CurX = sample.first.value * std::cos(t);
+      s.CurY = sample.first.value * std::sin(t);
     } else {
-      pen.LiftForFailure();
+      pen_.LiftForFailure();
     }
-    const PixelPoint pixel = GraphToPixel(state, state.CurX.value_or(0), state.CurY);
-    state.PixX = pixel.x;
-    state.PixY = pixel.y;
-    pen.DrawSample(true);
-  });
-}
+    const PixelPoint pixel = GraphToPixel(s, s.CurX.value_or(0), s.CurY);
+    s.PixX = pixel.x;
+    s.PixY = pixel.y;
+    pen_.DrawSample(true);
+  }
+
+  ViewState& state_;
+  const PlotSettings& settings_;
+  CurvePen pen_;
+};
 
 }  // namespace
 
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                Canvas& canvas) {
-  CurvePen pen(state, canvas);
-  SummationBudget budget;
+                Canvas& canvas, int threads) {
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
-  for (int curve = 1; curve <= curves; ++curve) {
-    const int slot = CurveSlot(kind, curve);
-    state.CurSlot = slot;
-    switch (kind) {
-      case 0:
-        DrawExplicitCurve(state, settings, tree, slot, pen, budget);
-        break;
-      case 1:
-        DrawParametricCurve(state, settings, tree, slot, state.CurveColours[curve - 1], pen,
-                            budget);
-        break;
-      case 2:
-        DrawPolarCurve(state, settings, tree, slot, pen, budget);
-        break;
-    }
-  }
+  CurveDrawing drawing(state, settings, canvas);
+  SampleCurves(state, settings, tree, true, threads, drawing);
   state.CurSlot = CurveSlot(kind, curves + 1);
 }

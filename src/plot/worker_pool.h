@@ -1,0 +1,54 @@
+// A small pool of threads for the sampling of a drawing run: the caller hands it a number of
+// independent tasks and takes part in running them itself; the call returns when every task
+// has run. The threads are started once, on first use, and wait between runs.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A thread count meaning every core of the machine.
+inline constexpr int kAllCores = 0;
+
+class WorkerPool {
+ public:
+  // `helpers` threads besides the callers'.
+  explicit WorkerPool(int helpers);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // The pool shared by every drawing run: one helper fewer than the machine has cores.
+  static WorkerPool& Shared();
+
+  // The threads a run of `threads` (kAllCores or a positive count) may use, the caller's
+  // included: at least 1, at most the helpers plus the caller.
+  int ThreadsFor(int threads) const;
+
+  // Calls task(index, worker) for every index in [0, count), on at most ThreadsFor(threads)
+  // threads; `worker` tells the running threads apart (0 is the caller, the others count from
+  // 1), so that each may keep working memory of its own. Calls from several threads at once
+  // run one after the other.
+  void Run(int count, int threads, const std::function<void(int, int)>& task);
+
+ private:
+  void Serve();
+  void RunTasks(const std::function<void(int, int)>& task, int count, int worker);
+
+  std::mutex runMutex_;  // one run at a time
+  std::mutex mutex_;     // guards the fields below
+  std::condition_variable wake_, finished_;
+  std::vector<std::thread> threads_;
+  const std::function<void(int, int)>* task_ = nullptr;
+  int count_ = 0;
+  int helpersWanted_ = 0;
+  int helpersJoined_ = 0;
+  int active_ = 0;  // helpers inside RunTasks
+  unsigned long long generation_ = 0;
+  bool stopping_ = false;
+  std::atomic<int> next_{0};
+  std::atomic<int> done_{0};
+};

@@ -289,41 +289,56 @@ double RoundTo15DigitsExactly(double v) {
 namespace {
 
 // The quick way of RoundTo15Digits without a branch: every value computes it, one outside its
-// magnitudes on a stand-in of 1, and `decided` says whether the result stands.
-[[gnu::always_inline]] inline double RoundLaneQuickly(double v, bool& decided) {
+// magnitudes on an index held inside the table, and `decided` says whether the result stands.
+// Integers are 64 bits wide like the doubles beside them and operators are bitwise, so that
+// the compiler can keep all of it in vector lanes (short-circuits would be branches).
+[[gnu::always_inline]] inline double RoundLaneQuickly(double v, std::int64_t& decided) {
   const double a = std::fabs(v);
-  const bool inRange = a >= 1e-7 && a < 1e15;  // false for NaN
-  const double b = inRange ? a : 1.0;
-  const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(b) >> 52) - 1023;
-  const int lower = (binary * 78913) >> 18;
-  int s = 14 - lower;
-  double scaled = b * ExactPowersOfTen[s];
-  const bool over = scaled >= 1e15;
-  s -= over ? 1 : 0;
-  scaled = over ? b * ExactPowersOfTen[s] : scaled;
+  const auto binary = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+  const std::int64_t lower = (binary * 78913) >> 18;
+  std::int64_t s = 14 - lower;
+  s = s < 1 ? 1 : s;
+  s = s > MaxExactPowerOfTen ? MaxExactPowerOfTen : s;
+  double scaled = a * ExactPowersOfTen[static_cast<std::size_t>(s)];
+  s -= scaled >= 1e15;
+  scaled = a * ExactPowersOfTen[static_cast<std::size_t>(s)];
   constexpr double Shift = 0x1p52;
   const double digits = (scaled + Shift) - Shift;
-  decided = inRange && std::fabs(scaled - digits) < 0.4375;
-  return std::copysign(digits / ExactPowersOfTen[s], v);
+  decided = (a >= 1e-7) & (a < 1e15) & (std::fabs(scaled - digits) < 0.4375);
+  return std::copysign(digits / ExactPowersOfTen[static_cast<std::size_t>(s)], v);
+}
+
+// The quick way over a chunk; true when it decided every value. Built twice where the machine
+// may have AVX2, whose gathers let the table look-ups run in vector lanes; the same operations
+// give the same bits on both.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+bool RoundChunkQuickly(const double* __restrict in, double* __restrict out,
+                       std::int64_t* __restrict decided, int count) {
+  std::int64_t all = 1;
+  for (int i = 0; i < count; ++i) {
+    out[i] = RoundLaneQuickly(in[i], decided[i]);
+    all &= decided[i];
+  }
+  return all != 0;
 }
 
 }  // namespace
 
 void RoundTo15DigitsBlock(const double* in, double* out, int count) {
   constexpr int Chunk = 64;
+  double original[Chunk];  // `in` may be `out`
+  double rounded[Chunk];
+  std::int64_t decided[Chunk];
   for (int start = 0; start < count; start += Chunk) {
-    const int end = std::min(count, start + Chunk);
-    bool decided[Chunk];
-    double original[Chunk];
-    bool allDecided = true;
-    for (int i = start; i < end; ++i) {
-      original[i - start] = in[i];
-      out[i] = RoundLaneQuickly(in[i], decided[i - start]);
-      allDecided &= decided[i - start];
-    }
-    if (allDecided) continue;
-    for (int i = start; i < end; ++i) {
-      if (!decided[i - start]) out[i] = RoundTo15DigitsExactly(original[i - start]);
+    const int n = std::min(count - start, Chunk);
+    std::copy_n(in + start, n, original);
+    const bool all = RoundChunkQuickly(original, rounded, decided, n);
+    std::copy_n(rounded, n, out + start);
+    if (all) continue;
+    for (int i = 0; i < n; ++i) {
+      if (decided[i] == 0) out[start + i] = RoundTo15DigitsExactly(original[i]);
     }
   }
 }

@@ -304,7 +304,9 @@ namespace {
   scaled = a * ExactPowersOfTen[static_cast<std::size_t>(s)];
   constexpr double Shift = 0x1p52;
   const double digits = (scaled + Shift) - Shift;
-  decided = (a >= 1e-7) & (a < 1e15) & (std::fabs(scaled - digits) < 0.4375);
+  // For a value outside the magnitudes `scaled` may be 0 or beyond the range, and the margin
+  // meaningless: `decided` is false there anyway.
+  decided = (a >= 1e-7) & (a < 1e15) & (std::fabs(scaled - digits) < QuickMargin(scaled));
   return std::copysign(digits / ExactPowersOfTen[static_cast<std::size_t>(s)], v);
 }
 

@@ -6,6 +6,7 @@
 #include "plot/curve_sampler.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,46 +98,68 @@ class Sampler {
 
   void Run() {
     // Room for a curve's seeds and at least one sample, whatever the estimate.
-    samples_.resize(std::clamp<std::size_t>(EstimatedSamples() + 2, 64, RoundSize));
-    std::size_t curve = 0;
-    bool started = false;
-    SamplingCounter loop;
-    while (curve < plans_.size()) {
-      // Gather a round.
-      segments_.clear();
-      std::size_t used = 0;
-      while (curve < plans_.size() && used + 2 < samples_.size()) {
-        const CurvePlan& plan = *plans_[curve];
-        Segment segment;
-        segment.curve = static_cast<int>(curve) + 1;
-        segment.first = used;
-        if (!started) {
-          started = true;
-          segment.starts = true;
-          loop = SamplingCounter(plan.start, plan.end, plan.step);
-          segment.seeds = plan.seeds;
-          for (int i = 0; i < plan.seeds; ++i) samples_[used++].counter = plan.start;
-        }
-        double counter = 0;
-        bool more = true;
-        while (used < samples_.size() && (more = loop.Next(counter))) {
-          samples_[used++].counter = counter;
-        }
-        segment.count = used - segment.first;
-        if (!more) {
-          segment.ends = true;
-          segment.finalCounter = loop.Final();
-          ++curve;
-          started = false;
-        }
-        segments_.push_back(segment);
-      }
-      Evaluate();
-      Deliver();
+    const std::size_t size = std::clamp<std::size_t>(EstimatedSamples() + 2, 64, RoundSize);
+    // Kept from run to run on each calling thread (in practice the window's): filling fresh
+    // arrays every replot would cost more than a short replot itself.
+    thread_local Round rounds[2];
+    for (Round& round : rounds) {
+      if (round.samples.size() < size) round.samples.resize(size);
+      round.size = size;
     }
+    Round* current = &rounds[0];
+    Round* next = &rounds[1];
+    Gather(*current);
+    Evaluate(*current, nullptr);
+    while (Gather(*next)) {
+      // The next round is evaluated while this one is drawn.
+      Evaluate(*next, current);
+      std::swap(current, next);
+    }
+    Deliver(*current);
   }
 
  private:
+  struct Round {
+    std::vector<CurveSample> samples;
+    std::size_t size = 0;  // the part of `samples` this run uses
+    std::vector<Segment> segments;
+    std::vector<Task> tasks;
+  };
+
+  // The next round's counters, continuing the current curve's loop; false when every curve
+  // has been gathered.
+  bool Gather(Round& round) {
+    round.segments.clear();
+    std::size_t used = 0;
+    while (curve_ < plans_.size() && used + 2 < round.size) {
+      const CurvePlan& plan = *plans_[curve_];
+      Segment segment;
+      segment.curve = static_cast<int>(curve_) + 1;
+      segment.first = used;
+      if (!started_) {
+        started_ = true;
+        segment.starts = true;
+        loop_ = SamplingCounter(plan.start, plan.end, plan.step);
+        segment.seeds = plan.seeds;
+        for (int i = 0; i < plan.seeds; ++i) round.samples[used++].counter = plan.start;
+      }
+      double counter = 0;
+      bool more = true;
+      while (used < round.size && (more = loop_.Next(counter))) {
+        round.samples[used++].counter = counter;
+      }
+      segment.count = used - segment.first;
+      if (!more) {
+        segment.ends = true;
+        segment.finalCounter = loop_.Final();
+        ++curve_;
+        started_ = false;
+      }
+      round.segments.push_back(segment);
+    }
+    return !round.segments.empty();
+  }
+
   std::size_t EstimatedSamples() const {
     std::size_t total = 0;
     for (const auto& plan : plans_) {
@@ -151,39 +174,45 @@ class Sampler {
     return total;
   }
 
-  void Evaluate() {
-    tasks_.clear();
-    Task oneAtATime{0, 0, 0, true};
+  // Evaluates `round` on the pool; the caller meanwhile delivers `previous`, if any.
+  void Evaluate(Round& round, Round* previous) {
+    round.tasks.clear();
     bool anyOneAtATime = false;
-    for (const Segment& segment : segments_) {
+    for (const Segment& segment : round.segments) {
       if (plans_[static_cast<std::size_t>(segment.curve - 1)]->oneAtATime) {
         anyOneAtATime = true;
         continue;
       }
       for (std::size_t first = 0; first < segment.count; first += B) {
-        tasks_.push_back(Task{segment.first + first,
-                              std::min<std::size_t>(B, segment.count - first), segment.curve,
-                              false});
+        round.tasks.push_back(Task{segment.first + first,
+                                   std::min<std::size_t>(B, segment.count - first), segment.curve,
+                                   false});
       }
     }
     // Taken first: it is the one task that cannot be shared out.
-    if (anyOneAtATime) tasks_.insert(tasks_.begin(), oneAtATime);
-    pool_.Run(static_cast<int>(tasks_.size()), threads_, [this](int index, int worker) {
-      RunTask(tasks_[static_cast<std::size_t>(index)], worker);
-    });
+    if (anyOneAtATime) round.tasks.insert(round.tasks.begin(), Task{0, 0, 0, true});
+    const std::function<void()> deliverPrevious = [&] { Deliver(*previous); };
+    pool_.Run(
+        static_cast<int>(round.tasks.size()), threads_,
+        [&](int index, int worker) {
+          RunTask(round, round.tasks[static_cast<std::size_t>(index)], worker);
+        },
+        previous != nullptr ? deliverPrevious : std::function<void()>());
   }
 
-  void RunTask(const Task& task, int worker) {
+  void RunTask(Round& round, const Task& task, int worker) {
     if (task.oneAtATime) {
-      for (const Segment& segment : segments_) {
+      for (const Segment& segment : round.segments) {
         const CurvePlan& plan = *plans_[static_cast<std::size_t>(segment.curve - 1)];
-        if (plan.oneAtATime) EvaluateOneAtATime(plan, segment);
+        if (!plan.oneAtATime) continue;
+        EvaluateOneAtATime(plan, round, segment);
+        sink_.Prepare(std::span<CurveSample>(round.samples.data() + segment.first, segment.count));
       }
       return;
     }
     const CurvePlan& plan = *plans_[static_cast<std::size_t>(task.curve - 1)];
     WorkerScratch& scratch = *scratch_[static_cast<std::size_t>(worker)];
-    CurveSample* const samples = samples_.data() + task.first;
+    CurveSample* const samples = round.samples.data() + task.first;
     const int count = static_cast<int>(task.count);
     for (int i = 0; i < count; ++i) scratch.counters[i] = samples[i].counter;
     for (int slot = 0; slot < plan.slots; ++slot) {
@@ -192,12 +221,13 @@ class Sampler {
         (slot == 0 ? samples[i].first : samples[i].second) = scratch.results[i];
       }
     }
+    sink_.Prepare(std::span<CurveSample>(samples, task.count));
   }
 
   // As the evaluator of one sample with a fresh context per evaluation, x(t) before y(t).
-  void EvaluateOneAtATime(const CurvePlan& plan, const Segment& segment) {
+  void EvaluateOneAtATime(const CurvePlan& plan, Round& round, const Segment& segment) {
     for (std::size_t i = segment.first; i < segment.first + segment.count; ++i) {
-      CurveSample& sample = samples_[i];
+      CurveSample& sample = round.samples[i];
       for (int slot = 0; slot < plan.slots; ++slot) {
         EvalContext context = base_;
         (base_.curEqKind == 0 ? context.x : context.t) = sample.counter;
@@ -209,9 +239,9 @@ class Sampler {
     }
   }
 
-  void Deliver() {
-    for (const Segment& segment : segments_) {
-      const CurveSample* const first = samples_.data() + segment.first;
+  void Deliver(const Round& round) {
+    for (const Segment& segment : round.segments) {
+      const CurveSample* const first = round.samples.data() + segment.first;
       if (segment.starts) {
         sink_.StartCurve(segment.curve, std::span<const CurveSample>(
                                             first, static_cast<std::size_t>(segment.seeds)));
@@ -229,9 +259,10 @@ class Sampler {
   SummationBudget budget_;
   std::vector<std::unique_ptr<CurvePlan>> plans_;
   std::vector<std::unique_ptr<WorkerScratch>> scratch_;
-  std::vector<CurveSample> samples_;
-  std::vector<Segment> segments_;
-  std::vector<Task> tasks_;
+  // Where gathering stands.
+  std::size_t curve_ = 0;
+  bool started_ = false;
+  SamplingCounter loop_;
 };
 
 }  // namespace

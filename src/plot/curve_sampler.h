@@ -4,7 +4,8 @@
 //
 // The counters of a curve are known before its first evaluation (the loops add the step over
 // and over), so they are gathered first, in rounds of a bounded number of samples, then
-// evaluated a block at a time by the block evaluator on the threads of the worker pool. Trees
+// evaluated a block at a time by the block evaluator on the threads of the worker pool, while
+// the calling thread hands the round before to the sink. Trees
 // with a summation are evaluated one sample at a time, in curve order, on one thread, so the
 // summation budget of the run is spent exactly as by a run on one thread. The sink sees the
 // same results whatever the number of threads.
@@ -22,11 +23,19 @@
 struct CurveSample {
   double counter = 0;
   EvalResult first, second;
+  // Left for the sink's Prepare: the canvas position of a sample whose results all have a
+  // value, when the sink can tell it from the sample alone.
+  bool mapped = false;
+  double pixX = 0, pixY = 0;
+  double graphX = 0, graphY = 0;
 };
 
 class CurveSink {
  public:
   virtual ~CurveSink() = default;
+  // Work on samples that depends on nothing but the sample, run on the sampling threads as
+  // soon as a block is evaluated: it may read only what does not change during the run.
+  virtual void Prepare(std::span<CurveSample>) const {}
   // Curve `curve` (from 1) begins. `seeds` are its extra first evaluations when the run takes
   // them: one sample at the loop's start (two for a polar curve, both of its slot).
   virtual void StartCurve(int curve, std::span<const CurveSample> seeds) = 0;

@@ -68,7 +68,38 @@ class CurvePen {
 class CurveDrawing : public CurveSink {
  public:
   CurveDrawing(ViewState& state, const PlotSettings& settings, Canvas& canvas)
-      : state_(state), settings_(settings), pen_(state, canvas) {}
+      : state_(state), settings_(settings), mapping_(state), pen_(state, canvas) {}
+
+  // The position of every sample whose results all have a value; the others depend on the
+  // samples before them and are placed when drawn. Reads only the run's own copy of the range.
+  void Prepare(std::span<CurveSample> samples) const override {
+    const ViewState& m = mapping_;
+    switch (m.CurEqKind) {
+      case 0:
+        for (CurveSample& sample : samples) {
+          sample.mapped = sample.first.IsNumber();
+          if (!sample.mapped) continue;
+          sample.pixX = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
+          sample.pixY = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
+        }
+        break;
+      case 1:
+        for (CurveSample& sample : samples) {
+          sample.mapped = sample.first.IsNumber() && sample.second.IsNumber();
+          if (!sample.mapped) continue;
+          MapPoint(sample, sample.first.value, sample.second.value);
+        }
+        break;
+      default:
+        for (CurveSample& sample : samples) {
+          sample.mapped = sample.first.IsNumber();
+          if (!sample.mapped) continue;
+          const double r = sample.first.value;
+          MapPoint(sample, r * std::cos(sample.counter), r * std::sin(sample.counter));
+        }
+        break;
+    }
+  }
 
   void StartCurve(int curve, std::span<const CurveSample> seeds) override {
     ViewState& s = state_;
@@ -131,10 +162,25 @@ class CurveDrawing : public CurveSink {
   }
 
  private:
+  void MapPoint(CurveSample& sample, double x, double y) const {
+    const PixelPoint pixel = GraphToPixel(mapping_, x, y);
+    sample.graphX = x;
+    sample.graphY = y;
+    sample.pixX = ClampPixel(pixel.x);
+    sample.pixY = ClampPixel(pixel.y);
+  }
+
   void DrawExplicitSample(const CurveSample& sample) {
     ViewState& s = state_;
     const double x = sample.counter;
     s.CurX = x;
+    if (sample.mapped) {
+      s.CurY = sample.first.value;
+      s.PixX = sample.pixX;
+      s.PixY = sample.pixY;
+      pen_.DrawSample(false);
+      return;
+    }
     if (sample.first.IsNumber()) {
       s.CurY = sample.first.value;
     } else {
@@ -148,6 +194,10 @@ class CurveDrawing : public CurveSink {
   void DrawParametricSample(const CurveSample& sample) {
     ViewState& s = state_;
     s.CurT = sample.counter;
+    if (sample.mapped) {
+      DrawMapped(sample);
+      return;
+    }
     if (sample.first.IsNumber()) {
       s.CurX = sample.first.value;
     } else {
@@ -169,6 +219,10 @@ class CurveDrawing : public CurveSink {
     ViewState& s = state_;
     const double t = sample.counter;
     s.CurT = t;
+    if (sample.mapped) {
+      DrawMapped(sample);
+      return;
+    }
     if (sample.first.IsNumber()) {
       s.CurX = sample.first.value * std::cos(t);
       s.CurY = sample.first.value * std::sin(t);
@@ -181,8 +235,18 @@ class CurveDrawing : public CurveSink {
     pen_.DrawSample(true);
   }
 
+  // A parametric or polar sample placed by Prepare.
+  void DrawMapped(const CurveSample& sample) {
+    state_.CurX = sample.graphX;
+    state_.CurY = sample.graphY;
+    state_.PixX = sample.pixX;
+    state_.PixY = sample.pixY;
+    pen_.DrawSample(true);
+  }
+
   ViewState& state_;
   const PlotSettings& settings_;
+  const ViewState mapping_;  // the range and scales of the run, for Prepare
   CurvePen pen_;
 };
 

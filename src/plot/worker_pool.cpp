@@ -56,10 +56,11 @@ void WorkerPool::Serve() {
   }
 }
 
-void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>& task) {
-  if (count <= 0) return;
-  const int helpers = std::min(ThreadsFor(threads), count) - 1;
+void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>& task,
+                     const std::function<void()>& callerFirst) {
+  const int helpers = std::min(ThreadsFor(threads) - 1, count);
   if (helpers <= 0) {
+    if (callerFirst) callerFirst();
     for (int index = 0; index < count; ++index) task(index, 0);
     return;
   }
@@ -76,6 +77,7 @@ void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>
     ++generation_;
   }
   wake_.notify_all();
+  if (callerFirst) callerFirst();
   RunTasks(task, count, 0);
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return done_ == count && active_ == 0; });

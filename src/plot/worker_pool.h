@@ -30,9 +30,11 @@ class WorkerPool {
 
   // Calls task(index, worker) for every index in [0, count), on at most ThreadsFor(threads)
   // threads; `worker` tells the running threads apart (0 is the caller, the others count from
-  // 1), so that each may keep working memory of its own. Calls from several threads at once
-  // run one after the other.
-  void Run(int count, int threads, const std::function<void(int, int)>& task);
+  // 1), so that each may keep working memory of its own. `callerFirst`, when given, runs on
+  // the calling thread while the helpers start on the tasks. Calls from several threads at
+  // once run one after the other.
+  void Run(int count, int threads, const std::function<void(int, int)>& task,
+           const std::function<void()>& callerFirst = {});
 
  private:
   void Serve();

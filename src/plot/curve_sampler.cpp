@@ -55,7 +55,7 @@ class Sampler {
  public:
   Sampler(const ViewState& state, const PlotSettings& settings, const ExprTree& tree,
           bool withSeeds, int threads, CurveSink& sink)
-      : sink_(sink), pool_(WorkerPool::Shared()), threads_(threads) {
+      : sink_(sink), threads_(threads) {
     const int kind = state.CurEqKind;
     base_.ans = state.Ans;
     base_.curEqKind = kind;
@@ -92,11 +92,14 @@ class Sampler {
       }
       plan.seeds = withSeeds ? (kind == 2 ? 2 : 1) : 0;
     }
-    scratch_.resize(static_cast<std::size_t>(pool_.ThreadsFor(threads)));
-    for (auto& scratch : scratch_) scratch = std::make_unique<WorkerScratch>();
   }
 
   void Run() {
+    // Without curves (the empty plot of the start-up) the threads are not even started.
+    if (plans_.empty()) return;
+    pool_ = &WorkerPool::Shared();
+    scratch_.resize(static_cast<std::size_t>(pool_->ThreadsFor(threads_)));
+    for (auto& scratch : scratch_) scratch = std::make_unique<WorkerScratch>();
     // Room for a curve's seeds and at least one sample, whatever the estimate.
     const std::size_t size = std::clamp<std::size_t>(EstimatedSamples() + 2, 64, RoundSize);
     // Kept from run to run on each calling thread (in practice the window's): filling fresh
@@ -192,7 +195,7 @@ class Sampler {
     // Taken first: it is the one task that cannot be shared out.
     if (anyOneAtATime) round.tasks.insert(round.tasks.begin(), Task{0, 0, 0, true});
     const std::function<void()> deliverPrevious = [&] { Deliver(*previous); };
-    pool_.Run(
+    pool_->Run(
         static_cast<int>(round.tasks.size()), threads_,
         [&](int index, int worker) {
           RunTask(round, round.tasks[static_cast<std::size_t>(index)], worker);
@@ -253,7 +256,7 @@ class Sampler {
   }
 
   CurveSink& sink_;
-  WorkerPool& pool_;
+  WorkerPool* pool_ = nullptr;
   int threads_;
   EvalContext base_;
   SummationBudget budget_;

@@ -1,14 +1,16 @@
 // Evaluator speed beside muparser: time per sample over the 720 x values of a default plot.
 //
 // Our trees are built with BuildTree from the text the parser would store (explicit "*", lower
-// case) and compiled once. One sample at a time they are evaluated with EvaluateCompiled and a
-// fresh context per sample, as the curve drawing does for trees with a summation; a block at a
-// time with the block evaluator, as it does for all others. muparser gets the same function in
+// case) and compiled once. One sample at a time they are evaluated with EvaluateCompiled, as
+// the curve drawing does for trees with a summation; a block at a time with the block
+// evaluator, as it does for all others. muparser gets the same function in
 // its own syntax where it can express it (it has no fac or sum): Eval() per sample beside ours,
 // and its bulk mode (Eval(results, n) over a variable bound to the array of x values) beside
 // the block evaluator. Both must agree on every sample before any time is taken.
-// RatioToMuparser and RatioToMuparserBulk time the two of a pair in turn on the first six curves
-// and report the geometric mean of the time ratios.
+// RatioToMuparser (one sample at a time against Eval()), RatioToMuparserBulk (blocks against
+// bulk mode) and BlockRatioToMuparser (blocks, the curve drawing's road, against Eval()) time
+// the two of a pair in turn on the first six curves and report the geometric mean of the time
+// ratios.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -77,9 +79,8 @@ class OurCurve {
   }
   bool Built() const { return built_; }
   EvalResult At(double x) {
-    EvalContext context;
-    context.x = x;
-    return EvaluateCompiled(compiled_, context);
+    context_.x = x;
+    return EvaluateCompiled(compiled_, context_);
   }
   double SumOverPlot() {
     double total = 0;
@@ -93,6 +94,7 @@ class OurCurve {
  private:
   std::unique_ptr<ExprTree> tree_;
   CompiledTree compiled_;
+  EvalContext context_;
   bool built_ = false;
 };
 
@@ -293,6 +295,7 @@ const bool registered = [] {
   }
   benchmark::RegisterBenchmark("RatioToMuparser", RunRatio<OurCurve, PeerCurve>);
   benchmark::RegisterBenchmark("RatioToMuparserBulk", RunRatio<OurBlockCurve, PeerBulkCurve>);
+  benchmark::RegisterBenchmark("BlockRatioToMuparser", RunRatio<OurBlockCurve, PeerCurve>);
   return true;
 }();
 

@@ -18,11 +18,25 @@
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
 
+// A result as the sinks read it: whether it has a value, and the value. The run streams
+// millions of samples from the sampling threads to the drawing, so a sample is kept small.
+struct SampleValue {
+  double value = 0;
+  bool number = false;
+
+  bool IsNumber() const { return number; }
+  SampleValue& operator=(const EvalResult& result) {
+    value = result.value;
+    number = result.IsNumber();
+    return *this;
+  }
+};
+
 // One sample of a curve: the counter (x of an explicit curve, t otherwise) and the results of
 // the curve's slot, and of the y(t) slot of a parametric pair.
 struct CurveSample {
   double counter = 0;
-  EvalResult first, second;
+  SampleValue first, second;
   // Left for the sink's Prepare: the canvas position of a sample whose results all have a
   // value, when the sink can tell it from the sample alone.
   bool mapped = false;

@@ -26,7 +26,7 @@ double ClampPixel(double v) {
 }
 
 // A result as a plain number: its value, or 0 for a result that has none.
-double NumberOf(const EvalResult& result) {
+double NumberOf(const SampleValue& result) {
   return result.IsNumber() ? result.value : 0;
 }
 

@@ -1,10 +1,21 @@
-// The worker pool. Each run is a generation: the caller publishes the task and the number of
-// helpers it wants, and helpers that wake for that generation take tasks from a shared counter
-// until none is left. The caller runs tasks too and waits until every task is done and no
-// helper is still inside the generation, so that the next run starts from a quiet pool.
+// The worker pool. Each run is a job: the caller publishes it with the number of helpers it
+// wants, and helpers that wake for it take tasks from the job's counter until none is left.
+// The caller runs tasks too and waits only until every task is done, never for a helper that
+// woke too late to find one: on a busy machine a sleeping helper must not hold up the drawing.
+// A job is shared with the helpers that joined it, so one that is still leaving it when the
+// next run starts holds on to its own job's counter, not to the new one's.
 #include "plot/worker_pool.h"
 
 #include <algorithm>
+
+struct WorkerPool::Job {
+  const std::function<void(int, int)>* task = nullptr;
+  int count = 0;
+  int helpersWanted = 0;
+  int helpersJoined = 0;  // guarded by the pool's mutex
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+};
 
 WorkerPool::WorkerPool(int helpers) {
   threads_.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
@@ -30,10 +41,13 @@ int WorkerPool::ThreadsFor(int threads) const {
   return threads == kAllCores ? most : std::clamp(threads, 1, most);
 }
 
-void WorkerPool::RunTasks(const std::function<void(int, int)>& task, int count, int worker) {
-  for (int index = next_++; index < count; index = next_++) {
-    task(index, worker);
-    ++done_;
+void WorkerPool::RunTasks(Job& job, int worker) {
+  for (int index = job.next++; index < job.count; index = job.next++) {
+    (*job.task)(index, worker);
+    if (++job.done == job.count) {
+      const std::lock_guard lock(mutex_);  // so that the caller cannot miss the wake-up
+      finished_.notify_all();
+    }
   }
 }
 
@@ -44,15 +58,12 @@ void WorkerPool::Serve() {
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
-    if (helpersJoined_ >= helpersWanted_) continue;
-    const int worker = ++helpersJoined_;
-    const std::function<void(int, int)>& task = *task_;
-    const int count = count_;
-    ++active_;
+    const std::shared_ptr<Job> job = job_;
+    if (!job || job->helpersJoined >= job->helpersWanted) continue;
+    const int worker = ++job->helpersJoined;
     lock.unlock();
-    RunTasks(task, count, worker);
+    RunTasks(*job, worker);
     lock.lock();
-    if (--active_ == 0) finished_.notify_all();
   }
 }
 
@@ -65,22 +76,19 @@ void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>
     return;
   }
   const std::lock_guard run(runMutex_);
+  const auto job = std::make_shared<Job>();
+  job->task = &task;
+  job->count = count;
+  job->helpersWanted = helpers;
   {
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return active_ == 0; });
-    task_ = &task;
-    count_ = count;
-    helpersWanted_ = helpers;
-    helpersJoined_ = 0;
-    next_ = 0;
-    done_ = 0;
+    const std::lock_guard lock(mutex_);
+    job_ = job;
     ++generation_;
   }
   wake_.notify_all();
   if (callerFirst) callerFirst();
-  RunTasks(task, count, 0);
+  RunTasks(*job, 0);
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return done_ == count && active_ == 0; });
-  // Helpers that wake only now find the generation's tasks taken and no task to run.
-  helpersWanted_ = 0;
+  finished_.wait(lock, [&] { return job->done == count; });
+  job_.reset();  // helpers that wake only now find no job
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -37,20 +38,15 @@ class WorkerPool {
            const std::function<void()>& callerFirst = {});
 
  private:
+  struct Job;
   void Serve();
-  void RunTasks(const std::function<void(int, int)>& task, int count, int worker);
+  void RunTasks(Job& job, int worker);
 
   std::mutex runMutex_;  // one run at a time
-  std::mutex mutex_;     // guards the fields below
+  std::mutex mutex_;     // guards the fields below and a job's helper count
   std::condition_variable wake_, finished_;
   std::vector<std::thread> threads_;
-  const std::function<void(int, int)>* task_ = nullptr;
-  int count_ = 0;
-  int helpersWanted_ = 0;
-  int helpersJoined_ = 0;
-  int active_ = 0;  // helpers inside RunTasks
+  std::shared_ptr<Job> job_;
   unsigned long long generation_ = 0;
   bool stopping_ = false;
-  std::atomic<int> next_{0};
-  std::atomic<int> done_{0};
 };

@@ -19,7 +19,7 @@ namespace {
 
 // Small enough that a round stays in the caches between the thread that evaluates it and the
 // one that draws it.
-constexpr std::size_t RoundSize = 8192;
+constexpr std::size_t RoundSize = 32768;
 constexpr int B = BlockProgram::BlockSize;
 
 struct CurvePlan {

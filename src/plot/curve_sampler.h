@@ -40,6 +40,8 @@ struct CurveSample {
   // Left for the sink's Prepare: the canvas position of a sample whose results all have a
   // value, when the sink can tell it from the sample alone.
   bool mapped = false;
+  bool drawable = false;  // canvasX and canvasY are numbers
+  float canvasX = 0, canvasY = 0;
   double pixX = 0, pixY = 0;
   double graphX = 0, graphY = 0;
 };

@@ -30,14 +30,24 @@ double NumberOf(const SampleValue& result) {
   return result.IsNumber() ? result.value : 0;
 }
 
+// A point as the canvas receives it, converted once: DrawCanvasLine's coordinates and its
+// test for an end that is not a number.
+struct CanvasPoint {
+  float x = 0, y = 0;
+  bool drawable = false;
+};
+
+CanvasPoint ToCanvasPoint(double x, double y) {
+  return {CanvasCoordinate(x), CanvasCoordinate(y), !std::isnan(x) && !std::isnan(y)};
+}
+
 class CurvePen {
  public:
   CurvePen(ViewState& state, Canvas& canvas) : state_(state), canvas_(canvas) {}
 
   void StartCurve(Rgb colour, double previousX, double previousY) {
     colour_ = colour;
-    previousX_ = previousX;
-    previousY_ = previousY;
+    previous_ = ToCanvasPoint(previousX, previousY);
   }
 
   void LiftForFailure() { skip_ = 2; }
@@ -47,13 +57,17 @@ class CurvePen {
   void DrawSample(bool clampX) {
     state_.PixY = ClampPixel(state_.PixY);
     if (clampX) state_.PixX = ClampPixel(state_.PixX);
+    DrawPoint(ToCanvasPoint(state_.PixX, state_.PixY));
+  }
+
+  // Draws a sample already clamped and converted; the segment runs from it to the previous.
+  void DrawPoint(const CanvasPoint& point) {
     if (skip_ > 0) {
       --skip_;
-    } else {
-      DrawCanvasLine(canvas_, state_.PixX, state_.PixY, previousX_, previousY_, colour_);
+    } else if (point.drawable && previous_.drawable) {
+      canvas_.Line(point.x, point.y, previous_.x, previous_.y, colour_);
     }
-    previousX_ = state_.PixX;
-    previousY_ = state_.PixY;
+    previous_ = point;
   }
 
  private:
@@ -61,7 +75,7 @@ class CurvePen {
   Canvas& canvas_;
   int skip_ = 0;
   Rgb colour_;
-  double previousX_ = 0, previousY_ = 0;
+  CanvasPoint previous_;
 };
 
 // Draws each curve as its samples arrive, in curve order.
@@ -81,6 +95,7 @@ class CurveDrawing : public CurveSink {
           if (!sample.mapped) continue;
           sample.pixX = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
           sample.pixY = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
+          Convert(sample);
         }
         break;
       case 1:
@@ -168,6 +183,18 @@ class CurveDrawing : public CurveSink {
     sample.graphY = y;
     sample.pixX = ClampPixel(pixel.x);
     sample.pixY = ClampPixel(pixel.y);
+    Convert(sample);
+  }
+
+  static void Convert(CurveSample& sample) {
+    const CanvasPoint point = ToCanvasPoint(sample.pixX, sample.pixY);
+    sample.canvasX = point.x;
+    sample.canvasY = point.y;
+    sample.drawable = point.drawable;
+  }
+
+  static CanvasPoint PointOf(const CurveSample& sample) {
+    return {sample.canvasX, sample.canvasY, sample.drawable};
   }
 
   void DrawExplicitSample(const CurveSample& sample) {
@@ -178,7 +205,7 @@ class CurveDrawing : public CurveSink {
       s.CurY = sample.first.value;
       s.PixX = sample.pixX;
       s.PixY = sample.pixY;
-      pen_.DrawSample(false);
+      pen_.DrawPoint(PointOf(sample));
       return;
     }
     if (sample.first.IsNumber()) {
@@ -241,7 +268,7 @@ class CurveDrawing : public CurveSink {
     state_.CurY = sample.graphY;
     state_.PixX = sample.pixX;
     state_.PixY = sample.pixY;
-    pen_.DrawSample(true);
+    pen_.DrawPoint(PointOf(sample));
   }
 
   ViewState& state_;

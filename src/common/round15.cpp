@@ -292,6 +292,24 @@ namespace {
 // magnitudes on an index held inside the table, and `decided` says whether the result stands.
 // Integers are 64 bits wide like the doubles beside them and operators are bitwise, so that
 // the compiler can keep all of it in vector lanes (short-circuits would be branches).
+// Veltkamp's split of the exact powers of ten into two halves of 26 bits each, so that a
+// product with them can be formed exactly (Dekker's product) without a fused multiply-add.
+constexpr double SplitFactor = 134217729.0;  // 2^27 + 1
+struct SplitPower {
+  double high, low;
+};
+constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> MakeSplitPowers() {
+  std::array<SplitPower, MaxExactPowerOfTen + 1> split{};
+  for (int k = 0; k <= MaxExactPowerOfTen; ++k) {
+    const double p = ExactPowersOfTen[static_cast<std::size_t>(k)];
+    const double c = SplitFactor * p;
+    const double high = c - (c - p);
+    split[static_cast<std::size_t>(k)] = {high, p - high};
+  }
+  return split;
+}
+constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> SplitPowers = MakeSplitPowers();
+
 [[gnu::always_inline]] inline double RoundLaneQuickly(double v, std::int64_t& decided) {
   const double a = std::fabs(v);
   const auto binary = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
@@ -301,13 +319,25 @@ namespace {
   s = s > MaxExactPowerOfTen ? MaxExactPowerOfTen : s;
   double scaled = a * ExactPowersOfTen[static_cast<std::size_t>(s)];
   s -= scaled >= 1e15;
-  scaled = a * ExactPowersOfTen[static_cast<std::size_t>(s)];
+  const auto k = static_cast<std::size_t>(s);
+  scaled = a * ExactPowersOfTen[k];
   constexpr double Shift = 0x1p52;
   const double digits = (scaled + Shift) - Shift;
-  // For a value outside the magnitudes `scaled` may be 0 or beyond the range, and the margin
-  // meaningless: `decided` is false there anyway.
-  decided = (a >= 1e-7) & (a < 1e15) & (std::fabs(scaled - digits) < QuickMargin(scaled));
-  return std::copysign(digits / ExactPowersOfTen[static_cast<std::size_t>(s)], v);
+  // Dekker's product: a × 10^s = scaled + error exactly, so the exact value's distance from
+  // `digits` is fraction + error. Where that sum, rounded, is not exactly a half, it tells on
+  // which side of the half the exact value lies, and the nearest whole number is digits, or
+  // the next one on that side. An exact half (or a sum rounded onto it) is left undecided.
+  const double c = SplitFactor * a;
+  const double aHigh = c - (c - a);
+  const double aLow = a - aHigh;
+  const SplitPower& p = SplitPowers[k];
+  const double error = ((aHigh * p.high - scaled) + aHigh * p.low + aLow * p.high) + aLow * p.low;
+  const double fraction = (scaled - digits) + error;
+  const double step = (fraction > 0.5 ? 1.0 : 0.0) - (fraction < -0.5 ? 1.0 : 0.0);
+  // For a value outside the magnitudes `scaled` may be 0 or beyond the range: `decided` is
+  // false there anyway.
+  decided = (a >= 1e-7) & (a < 1e15) & (std::fabs(fraction) != 0.5);
+  return std::copysign((digits + step) / ExactPowersOfTen[k], v);
 }
 
 // The quick way over a chunk; true when it decided every value. Built twice where the machine

@@ -266,32 +266,6 @@ constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
   return value;
 }
 
-}  // namespace
-
-Decimal15 RoundTo15DigitDecimal(double v) {
-  assert(std::isfinite(v) && v != 0);
-  const double a = std::fabs(v);
-  Decimal15 decimal;
-  if (!RoundQuickly(a, decimal)) decimal = RoundCarefully(a);
-  return decimal;
-}
-
-double RoundTo15DigitsExactly(double v) {
-  const double a = std::fabs(v);
-  if (!(a <= std::numeric_limits<double>::max()) || a == 0) return v;  // NaN, infinities, zeros
-  Decimal15 decimal;
-  if (!RoundQuickly(a, decimal)) decimal = RoundCarefully(a);
-  double rounded;
-  if (!ReadQuickly(decimal, rounded)) rounded = ReadCarefully(decimal);
-  return std::copysign(rounded, v);
-}
-
-namespace {
-
-// The quick way of RoundTo15Digits without a branch: every value computes it, one outside its
-// magnitudes on an index held inside the table, and `decided` says whether the result stands.
-// Integers are 64 bits wide like the doubles beside them and operators are bitwise, so that
-// the compiler can keep all of it in vector lanes (short-circuits would be branches).
 // Veltkamp's split of the exact powers of ten into two halves of 26 bits each, so that a
 // product with them can be formed exactly (Dekker's product) without a fused multiply-add.
 constexpr double SplitFactor = 134217729.0;  // 2^27 + 1
@@ -340,6 +314,39 @@ constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> SplitPowers = MakeSplit
   return std::copysign((digits + step) / ExactPowersOfTen[k], v);
 }
 
+}  // namespace
+
+Decimal15 RoundTo15DigitDecimal(double v) {
+  assert(std::isfinite(v) && v != 0);
+  const double a = std::fabs(v);
+  Decimal15 decimal;
+  if (!RoundQuickly(a, decimal)) decimal = RoundCarefully(a);
+  return decimal;
+}
+
+double RoundTo15DigitsExactly(double v) {
+  const double a = std::fabs(v);
+  if (!(a <= std::numeric_limits<double>::max()) || a == 0) return v;  // NaN, infinities, zeros
+  // Near a half within the quick way's magnitudes, the product's exact error still decides
+  // all but exact halves.
+  if (a >= 1e-7 && a < 1e15) {
+    std::int64_t decided = 0;
+    const double quick = RoundLaneQuickly(v, decided);
+    if (decided != 0) return quick;
+  }
+  Decimal15 decimal;
+  if (!RoundQuickly(a, decimal)) decimal = RoundCarefully(a);
+  double rounded;
+  if (!ReadQuickly(decimal, rounded)) rounded = ReadCarefully(decimal);
+  return std::copysign(rounded, v);
+}
+
+namespace {
+
+// The quick way of RoundTo15Digits without a branch: every value computes it, one outside its
+// magnitudes on an index held inside the table, and `decided` says whether the result stands.
+// Integers are 64 bits wide like the doubles beside them and operators are bitwise, so that
+// the compiler can keep all of it in vector lanes (short-circuits would be branches).
 // The quick way over a chunk; true when it decided every value. Built twice where the machine
 // may have AVX2, whose gathers let the table look-ups run in vector lanes; the same operations
 // give the same bits on both.

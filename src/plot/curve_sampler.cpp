@@ -1,8 +1,9 @@
 // The sampling of a run in rounds. A round gathers up to RoundSize samples, continuing the
 // loop of the current curve and going on to the next ones; its evaluation is cut into tasks of
-// one block each, plus one task that takes every sample of the summation curves in order; the
-// round is then handed to the sink in curve order and the next one gathered. Each curve's tree
-// is compiled once per run.
+// one block each, plus one task that takes every sample of the summation curves in order.
+// While the pool evaluates a round, the calling thread hands the round before it to the sink,
+// in curve order. Each curve's tree is compiled once per run. A run is not re-entrant: a sink
+// must not start another run from its calls.
 #include "plot/curve_sampler.h"
 
 #include <algorithm>
@@ -17,8 +18,9 @@
 
 namespace {
 
-// Small enough that a round stays in the caches between the thread that evaluates it and the
-// one that draws it.
+// Large enough that a long replot meets the threads only a few dozen times, small enough that
+// a round stays in the shared cache between the threads that evaluate it and the one that
+// draws it.
 constexpr std::size_t RoundSize = 32768;
 constexpr int B = BlockProgram::BlockSize;
 

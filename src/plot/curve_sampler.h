@@ -5,10 +5,10 @@
 // The counters of a curve are known before its first evaluation (the loops add the step over
 // and over), so they are gathered first, in rounds of a bounded number of samples, then
 // evaluated a block at a time by the block evaluator on the threads of the worker pool, while
-// the calling thread hands the round before to the sink. Trees
-// with a summation are evaluated one sample at a time, in curve order, on one thread, so the
-// summation budget of the run is spent exactly as by a run on one thread. The sink sees the
-// same results whatever the number of threads.
+// the calling thread hands the round before to the sink. Trees with a summation are evaluated
+// one sample at a time, in curve order, on one thread, so the summation budget of the run is
+// spent exactly as by a run on one thread. The sink sees the same results whatever the number
+// of threads.
 #pragma once
 
 #include <span>

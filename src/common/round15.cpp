@@ -350,7 +350,17 @@ namespace {
 // The quick way over a chunk; true when it decided every value. Built twice where the machine
 // may have AVX2, whose gathers let the table look-ups run in vector lanes; the same operations
 // give the same bits on both.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+// Not under AddressSanitizer: the clone's resolver runs while the program is being loaded,
+// before the sanitizer's run time is set up.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLOTWISE_NO_CLONES
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PLOTWISE_NO_CLONES
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(PLOTWISE_NO_CLONES)
 [[gnu::target_clones("avx2", "default")]]
 #endif
 bool RoundChunkQuickly(const double* __restrict in, double* __restrict out,

@@ -14,6 +14,7 @@
 // - results below the normal range or past the largest double also take the careful way.
 #include "common/round15.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -265,6 +266,54 @@ constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
   return value;
 }
 
+// Veltkamp's split of the exact powers of ten into two halves of 26 bits each, so that a
+// product with them can be formed exactly (Dekker's product) without a fused multiply-add.
+constexpr double SplitFactor = 134217729.0;  // 2^27 + 1
+struct SplitPower {
+  double high, low;
+};
+constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> MakeSplitPowers() {
+  std::array<SplitPower, MaxExactPowerOfTen + 1> split{};
+  for (int k = 0; k <= MaxExactPowerOfTen; ++k) {
+    const double p = ExactPowersOfTen[static_cast<std::size_t>(k)];
+    const double c = SplitFactor * p;
+    const double high = c - (c - p);
+    split[static_cast<std::size_t>(k)] = {high, p - high};
+  }
+  return split;
+}
+constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> SplitPowers = MakeSplitPowers();
+
+[[gnu::always_inline]] inline double RoundLaneQuickly(double v, std::int64_t& decided) {
+  const double a = std::fabs(v);
+  const auto binary = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+  const std::int64_t lower = (binary * 78913) >> 18;
+  std::int64_t s = 14 - lower;
+  s = s < 1 ? 1 : s;
+  s = s > MaxExactPowerOfTen ? MaxExactPowerOfTen : s;
+  double scaled = a * ExactPowersOfTen[static_cast<std::size_t>(s)];
+  s -= scaled >= 1e15;
+  const auto k = static_cast<std::size_t>(s);
+  scaled = a * ExactPowersOfTen[k];
+  constexpr double Shift = 0x1p52;
+  const double digits = (scaled + Shift) - Shift;
+  // Dekker's product: a × 10^s = scaled + error exactly, so the exact value's distance from
+  // `digits` is fraction + error. Where that sum, rounded, is not exactly a half, it tells on
+  // which side of the half the exact value lies, and the nearest whole number is digits, or
+  // the next one on that side. An exact half (or a sum rounded onto it) is left undecided.
+  const double c = SplitFactor * a;
+  const double aHigh = c - (c - a);
+  const double aLow = a - aHigh;
+  const SplitPower& p = SplitPowers[k];
+  const double error = ((aHigh * p.high - scaled) + aHigh * p.low + aLow * p.high) + aLow * p.low;
+  const double fraction = (scaled - digits) + error;
+  const double step = (fraction > 0.5 ? 1.0 : 0.0) - (fraction < -0.5 ? 1.0 : 0.0);
+  // For a value outside the magnitudes `scaled` may be 0 or beyond the range: `decided` is
+  // false there anyway.
+  decided = (a >= 1e-7) & (a < 1e15) & (std::fabs(fraction) != 0.5);
+  return std::copysign((digits + step) / ExactPowersOfTen[k], v);
+}
+
 }  // namespace
 
 Decimal15 RoundTo15DigitDecimal(double v) {
@@ -278,9 +327,67 @@ Decimal15 RoundTo15DigitDecimal(double v) {
 double RoundTo15DigitsExactly(double v) {
   const double a = std::fabs(v);
   if (!(a <= std::numeric_limits<double>::max()) || a == 0) return v;  // NaN, infinities, zeros
+  // Near a half within the quick way's magnitudes, the product's exact error still decides
+  // all but exact halves.
+  if (a >= 1e-7 && a < 1e15) {
+    std::int64_t decided = 0;
+    const double quick = RoundLaneQuickly(v, decided);
+    if (decided != 0) return quick;
+  }
   Decimal15 decimal;
   if (!RoundQuickly(a, decimal)) decimal = RoundCarefully(a);
   double rounded;
   if (!ReadQuickly(decimal, rounded)) rounded = ReadCarefully(decimal);
   return std::copysign(rounded, v);
+}
+
+namespace {
+
+// The quick way of RoundTo15Digits without a branch: every value computes it, one outside its
+// magnitudes on an index held inside the table, and `decided` says whether the result stands.
+// Integers are 64 bits wide like the doubles beside them and operators are bitwise, so that
+// the compiler can keep all of it in vector lanes (short-circuits would be branches).
+// The quick way over a chunk; true when it decided every value. Built twice where the machine
+// may have AVX2, whose gathers let the table look-ups run in vector lanes; the same operations
+// give the same bits on both.
+// Not under AddressSanitizer: the clone's resolver runs while the program is being loaded,
+// before the sanitizer's run time is set up.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLOTWISE_NO_CLONES
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PLOTWISE_NO_CLONES
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(PLOTWISE_NO_CLONES)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+bool RoundChunkQuickly(const double* __restrict in, double* __restrict out,
+                       std::int64_t* __restrict decided, int count) {
+  std::int64_t all = 1;
+  for (int i = 0; i < count; ++i) {
+    out[i] = RoundLaneQuickly(in[i], decided[i]);
+    all &= decided[i];
+  }
+  return all != 0;
+}
+
+}  // namespace
+
+void RoundTo15DigitsBlock(const double* in, double* out, int count) {
+  constexpr int Chunk = 64;
+  double original[Chunk];  // `in` may be `out`
+  double rounded[Chunk];
+  std::int64_t decided[Chunk];
+  for (int start = 0; start < count; start += Chunk) {
+    const int n = std::min(count - start, Chunk);
+    std::copy_n(in + start, n, original);
+    const bool all = RoundChunkQuickly(original, rounded, decided, n);
+    std::copy_n(rounded, n, out + start);
+    if (all) continue;
+    for (int i = 0; i < n; ++i) {
+      if (decided[i] == 0) out[start + i] = RoundTo15DigitsExactly(original[i]);
+    }
+  }
 }

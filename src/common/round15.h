@@ -21,9 +21,19 @@ double RoundTo15DigitsExactly(double v);
 //
 // Inline, for the magnitudes from 10^-7 up to 10^15 that plots and sums meet most: a × 10^s
 // with an exact power 10^s is the exact product rounded once, so it lies within half a unit of
-// its last place of it, at most 2^-4 below 10^15. Unless it comes that close to a half, its
-// nearest whole number is the 15 digits, and those divided by 10^s (exact operands again, one
-// rounding) are the double that strtod reads from them.
+// its last place of it, at most 2^-4 below 10^15. Unless it comes that close to a half
+// (QuickMargin), its nearest whole number is the 15 digits, and those divided by 10^s (exact
+// operands again, one rounding) are the double that strtod reads from them.
+//
+// How close to a half is too close: the product lies within half a unit of its last place of
+// the exact a × 10^s, so digits is the exact value's nearest whole number when
+// |scaled − digits| + that half unit < 1/2. The half unit is 2^(e − 53) for scaled in
+// [2^e, 2^(e+1)): from 2^-7 at 10^14 up to 2^-4 just below 10^15.
+inline double QuickMargin(double scaled) {
+  const std::uint64_t exponentBits = std::bit_cast<std::uint64_t>(scaled) & 0x7ff0'0000'0000'0000;
+  return 0.5 - std::bit_cast<double>(exponentBits - (std::uint64_t{53} << 52));
+}
+
 inline double RoundTo15Digits(double v) {
   const double a = std::fabs(v);
   if (a >= 1e-7 && a < 1e15) {
@@ -35,12 +45,18 @@ inline double RoundTo15Digits(double v) {
     if (scaled >= 1e15) scaled = a * ExactPowersOfTen[--s];  // never at s = 0: a < 10^15
     constexpr double Shift = 0x1p52;  // adding it rounds a number below 2^52 to a whole one
     const double digits = (scaled + Shift) - Shift;
-    if (std::fabs(scaled - digits) < 0.4375) {
+    if (std::fabs(scaled - digits) < QuickMargin(scaled)) {
       return std::copysign(digits / ExactPowersOfTen[s], v);
     }
   }
   return RoundTo15DigitsExactly(v);  // near a half, other magnitudes, zeros, NaN, infinities
 }
+
+// RoundTo15Digits of each of `count` values, from `in` to `out` (which may be the same array).
+// The quick way runs over the whole block without a branch, so that the roundings of different
+// values overlap (and vectorise where the target allows); the values it cannot decide then take
+// the exact road one by one. The results are RoundTo15Digits' to the bit.
+void RoundTo15DigitsBlock(const double* in, double* out, int count);
 
 // The 15 digits themselves: |v| rounded to 15 significant digits is
 // digits × 10^(exponent − 14), with digits from 10^14 to 10^15 − 1, so exponent is the decimal

@@ -3,17 +3,19 @@
 // The right child is evaluated before the left one, and a child's failure goes up the tree
 // unchanged. Every node's value is rounded to 15 significant digits before its parent sees it,
 // exactly as if it had been written as text and read back; pi and e are the 15-digit decimals.
-// Tokens are classified here at every visit, from their text alone: callers write node 1 of a
-// slot directly, so nothing cached beside a token could be trusted.
+// It walks the compiled form of the tree (eval/compiled_tree.h), where every token has been
+// classified once and every number leaf read once; EvaluateNode compiles afresh at every call,
+// since callers write node 1 of a slot directly and nothing compiled earlier could be trusted.
 //
 // Summations share one counter and one flag in the context, as nested summations always have:
 // an inner summation counts on the outer one's counter and leaves it past its own end. That can
 // keep an outer summation from ever ending, so all summations of one call share a bounded
 // number of passes and give "Too many terms" beyond it.
 //
-// The plot runs this once per sample, so the common road (operators, digits, x) is kept small
-// and free of calls other than the rounding; summations, functions, other leaves and failures
-// are out of line.
+// The plot runs this once per sample for trees with a summation (the others go a block of
+// samples at a time), so the common road (operators, constants, x) is kept small and free of
+// calls other than the rounding; summations, functions, other leaves and failures are out of
+// line.
 #include "eval/evaluator.h"
 
 #include <cassert>
@@ -22,72 +24,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "common/decimal_constants.h"
 #include "common/number_text.h"
-#include "common/round15.h"
-#include "eval/function_table.h"
+#include "eval/compiled_tree.h"
+#include "eval/node_arithmetic.h"
 
 namespace {
-
-[[gnu::noinline]] NodeResult NotFinite(double raw) {
-  return Failure(std::isnan(raw) ? EvalStatus::UndefinedResult : EvalStatus::Overflow);
-}
-
-// A node's value as its parent reads it: rounded to 15 digits. The rounding passes infinities
-// through, and a finite value that rounds past the largest double has overflowed too.
-//
-// No result may be a negative zero (its text is "0", so the parent reads +0). The operands of
-// every node are never -0, and from such operands only a product, a quotient or a power can
-// give one ((-2) * 0, (-0.1)^401); those, the functions and the caller's values go through
-// RoundedNonNegativeZero. Elsewhere the extra addition would lengthen every chain of nodes.
-inline NodeResult Rounded(double raw, NumberForm form = NumberForm::Plain) {
-  const double value = RoundTo15Digits(raw);
-  if (!std::isfinite(value)) [[unlikely]] {
-    return NotFinite(raw);
-  }
-  return NodeResult::Number(value, form);
-}
-
-inline NodeResult RoundedNonNegativeZero(double raw, NumberForm form = NumberForm::Plain) {
-  return Rounded(raw + 0.0, form);  // -0 + 0 is +0
-}
-
-// For the values that are mostly whole numbers (the counter, int, sgn, fac): a whole number
-// below 10^15 has at most 15 digits and comes through the rounding unchanged. Elsewhere the
-// test would cost more than it saves.
-NodeResult RoundedWhole(double raw) {
-  if (std::fabs(raw) < 1e15 && static_cast<double>(static_cast<std::int64_t>(raw)) == raw) {
-    return NodeResult::Number(raw + 0.0, NumberForm::Plain);
-  }
-  return RoundedNonNegativeZero(raw);
-}
-
-// The usual number leaf: digits with at most one "." and at most 15 significant digits. Its
-// mantissa and the power of ten are exact doubles, so one division gives the double nearest the
-// decimal, and a decimal of at most 15 digits comes through the 15-digit rounding unchanged:
-// no rounding call is needed. False for anything else.
-bool ReadShortNumber(std::string_view token, double& value) {
-  std::uint64_t mantissa = 0;
-  int fractionDigits = -1;  // -1 until the "."
-  bool anyDigit = false;
-  for (const char c : token) {
-    if (c >= '0' && c <= '9') {
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      if (mantissa >= 1'000'000'000'000'000) return false;
-      anyDigit = true;
-      if (fractionDigits >= 0) ++fractionDigits;
-    } else if (c == '.' && fractionDigits < 0) {
-      fractionDigits = 0;
-    } else {
-      return false;
-    }
-  }
-  const int scale = fractionDigits < 0 ? 0 : fractionDigits;
-  if (!anyDigit || scale > MaxExactPowerOfTen) return false;
-  value = static_cast<double>(mantissa);
-  if (scale > 0) value /= ExactPowersOfTen[scale];
-  return true;
-}
 
 NodeResult Variable(const std::optional<double>& variable, bool available) {
   if (!available) return Failure(EvalStatus::InvalidExpression);
@@ -95,163 +36,81 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
   return RoundedNonNegativeZero(*variable);
 }
 
-// Every leaf but a digit, x or t, which the evaluator reads in place.
-[[gnu::noinline]] NodeResult OtherLeaf(std::string_view token, const EvalContext& context) {
-  switch (token.size()) {
-    case 1:
-      switch (token[0]) {
-        case 'n':
-          if (!context.inSummation) return Failure(EvalStatus::InvalidExpression);
-          return RoundedWhole(context.counter);
-        case 'e':
-          return NodeResult::Number(E15, NumberForm::Plain);
-        default:
-          break;
-      }
-      break;
-    case 2:
-      if (token == "pi") return NodeResult::Number(Pi15);
-      break;
-    case 3:
-      if (token == "ans") return RoundedNonNegativeZero(context.ans);
-      break;
-    default:
-      break;
-  }
-  double value = 0;
-  if (ReadShortNumber(token, value)) return NodeResult::Number(value, NumberForm::Bare);
-  // Longer numbers, and whatever else the number texts accept, take the general road.
-  if (IsNumberText(token)) return RoundedNonNegativeZero(LeadingNumber(token), NumberForm::Bare);
-  return Failure(EvalStatus::InvalidExpression);
-}
-
-bool IsSum(std::string_view token) {
-  return token.size() == 3 && std::memcmp(token.data(), "sum", 3) == 0;
-}
-
-// Without a call to floor: from 2^52 up every double is whole.
-bool IsWhole(double v) {
-  return std::fabs(v) >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(v)) == v;
-}
-
-[[gnu::noinline]] NodeResult Power(double u, double v) {
-  // 0 to a negative power divides by zero.
-  if (u == 0 && v < 0) return Failure(EvalStatus::InfiniteResult);
-  // A negative base has a real power only for a whole exponent.
-  if (u < 0 && !IsWhole(v)) return Failure(EvalStatus::ImaginaryResult);
-  return RoundedNonNegativeZero(std::pow(u, v));  // (-1e-200)^3 underflows to -0
-}
-
-inline NodeResult Operate(char op, double u, double v) {
-  switch (op) {
-    case '+':
-      return Rounded(u + v);
-    case '-':
-      // A negation is held as 0 - v, and -v of a rounded value is rounded already.
-      if (u == 0) return NodeResult::Number(0.0 - v, NumberForm::Plain);
-      return Rounded(u - v);
-    case '*':
-      return RoundedNonNegativeZero(u * v);
-    case '/':
-      if (v == 0) [[unlikely]] {
-        return Failure(u == 0 ? EvalStatus::UndefinedResult : EvalStatus::InfiniteResult);
-      }
-      return RoundedNonNegativeZero(u / v);
-    case '^':
-      // The square is the one power whose correctly rounded value a product gives: the same
-      // double, and the commonest power in a plot, without the cost of pow.
-      if (v == 2) return Rounded(u * u);
-      return Power(u, v);
-    default:
-      return Failure(EvalStatus::InvalidExpression);
-  }
-}
-
 class Evaluator {
  public:
-  Evaluator(const ExprNode* nodes, EvalContext& context) : nodes_(nodes), context_(context) {}
+  Evaluator(const CompiledNode* nodes, EvalContext& context) : nodes_(nodes), context_(context) {}
 
   // Hands the last child result to the context.
   void Finish() {
     if (evalText_.kind != NothingKept) context_.evalText = evalText_.Public();
   }
 
-  // Node `node`, known to be no leaf, or a "sum" leaf. Not inlined, so that a leaf child is
-  // read in the parent without the cost of a call.
+  // Node `node`, known to be no leaf. Not inlined, so that a leaf child is read in the parent
+  // without the cost of a call.
   [[gnu::noinline]] NodeResult Evaluate(int node) {
-    const ExprNode& n = nodes_[node - 1];
-    // An operator is one character and has two children; everything else is out of line.
-    if (n.Token.size() != 1 || n.Left < 1) [[unlikely]] {
+    const CompiledNode& n = nodes_[node];
+    // Operators are the common road; everything else is out of line.
+    if (n.kind != CompiledKind::Operator) [[unlikely]] {
       return NotOperator(node);
     }
-    const NodeResult right = Child(n.Right, node);
+    const NodeResult right = Child(n.right);
     KeepEvalText(right);
     if (!right.IsNumber()) [[unlikely]] {
       return right;
     }
-    const NodeResult left = Child(n.Left, node);
+    const NodeResult left = Child(n.left);
     KeepEvalText(left);
     if (!left.IsNumber()) [[unlikely]] {
       return left;
     }
-    return Operate(n.Token[0], left.value, right.value);
+    return Operate(n.op, left.value, right.value);
   }
 
   // Any node.
-  NodeResult EvaluateAny(int node) {
-    const ExprNode& n = nodes_[node - 1];
-    if (n.Right < 1 && !IsSum(n.Token)) return Leaf(n.Token);
-    return Evaluate(node);
-  }
+  NodeResult EvaluateAny(int node) { return Child(node); }
 
  private:
-  // A child of `parent`; a leaf child is evaluated in place, saving a call at half the nodes.
-  [[gnu::always_inline]] NodeResult Child(int child, int parent) {
-    if (!IsChild(child, parent)) [[unlikely]] {
-      return Failure(EvalStatus::InvalidExpression);
-    }
-    const ExprNode& c = nodes_[child - 1];
-    if (c.Right < 1 && !IsSum(c.Token)) return Leaf(c.Token);
+  static bool IsLeaf(CompiledKind kind) { return kind <= CompiledKind::Ans; }
+
+  // A child; a leaf child is evaluated in place, saving a call at half the nodes. Links that
+  // lead nowhere were compiled to node 0, an invalid constant.
+  [[gnu::always_inline]] NodeResult Child(int child) {
+    const CompiledNode& c = nodes_[child];
+    if (IsLeaf(c.kind)) return Leaf(c);
     return Evaluate(child);
   }
 
-  [[gnu::always_inline]] NodeResult Leaf(std::string_view token) {
-    if (token.size() == 1) {
-      const char c = token[0];
-      if (c >= '0' && c <= '9') {
-        return NodeResult::Number(static_cast<double>(c - '0'), NumberForm::Bare);
-      }
-      if (c == 'x') return x_.Read(context_.x, context_.curEqKind == 0);
-      if (c == 't') return t_.Read(context_.t, context_.curEqKind == 1 || context_.curEqKind == 2);
+  [[gnu::always_inline]] NodeResult Leaf(const CompiledNode& leaf) {
+    switch (leaf.kind) {
+      case CompiledKind::Constant:
+        return leaf.constant;
+      case CompiledKind::X:
+        return x_.Read(context_.x, context_.curEqKind == 0);
+      case CompiledKind::T:
+        return t_.Read(context_.t, context_.curEqKind == 1 || context_.curEqKind == 2);
+      default:
+        return OtherLeaf(leaf.kind);
     }
-    return OtherLeaf(token, context_);
+  }
+
+  [[gnu::noinline]] NodeResult OtherLeaf(CompiledKind kind) const {
+    if (kind == CompiledKind::N) {
+      if (!context_.inSummation) return Failure(EvalStatus::InvalidExpression);
+      return RoundedWhole(context_.counter);
+    }
+    return RoundedNonNegativeZero(context_.ans);
   }
 
   // A summation, a function, or a node whose token fits no form (an operator with one child,
   // a name with two): those give "Invalid expression" once their children are evaluated.
   [[gnu::noinline]] NodeResult NotOperator(int node) {
-    const ExprNode& n = nodes_[node - 1];
-    const std::string_view token = n.Token;
-    if (IsSum(token)) return Summation(node);
-    const NodeResult right = Child(n.Right, node);
+    const CompiledNode& n = nodes_[node];
+    if (n.kind == CompiledKind::Sum) return Summation(node);
+    const NodeResult right = Child(n.right);
     KeepEvalText(right);
     if (!right.IsNumber()) return right;
-    if (n.Left < 1) {
-      const Function function = FindFunction(token);
-      const NodeResult result = ApplyFunction(function, right.value);
-      if (!result.IsNumber()) return result;
-      switch (function) {
-        case Function::Int:
-        case Function::Sgn:
-        case Function::Fac:
-          return RoundedWhole(result.value);
-        case Function::Abs:
-          return result;  // the magnitude of a rounded value is rounded
-        default:
-          return RoundedNonNegativeZero(result.value, static_cast<NumberForm>(result.kind));
-      }
-    }
-    const NodeResult left = Child(n.Left, node);
+    if (n.kind == CompiledKind::Function) return ApplyRoundedFunction(n.function, right.value);
+    const NodeResult left = Child(n.left);
     KeepEvalText(left);
     if (!left.IsNumber()) return left;
     return Failure(EvalStatus::InvalidExpression);
@@ -261,10 +120,6 @@ class Evaluator {
   // to the context once at the end.
   void KeepEvalText(const NodeResult& result) { evalText_ = result; }
 
-  // A built tree links every node to higher ones of its slot; anything else is left over from
-  // a failed build, and refusing it bounds the recursion whatever the table holds.
-  static bool IsChild(int child, int parent) { return child > parent && child <= NodesPerSlot; }
-
   NodeResult Summation(int node) {
     context_.inSummation = true;
     const NodeResult result = Sum(node);
@@ -273,16 +128,10 @@ class Evaluator {
   }
 
   NodeResult Sum(int node) {
-    const ExprNode& sum = nodes_[node - 1];
-    if (!IsChild(sum.Left, node) || !IsChild(sum.Right, node)) {
-      return Failure(EvalStatus::InvalidExpression);
-    }
-    const ExprNode& bounds = nodes_[sum.Left - 1];
-    if (!IsChild(bounds.Left, sum.Left) || !IsChild(bounds.Right, sum.Left)) {
-      return Failure(EvalStatus::InvalidExpression);
-    }
-    const NodeResult low = EvaluateAny(bounds.Left);
-    const NodeResult high = EvaluateAny(bounds.Right);
+    const CompiledNode& sum = nodes_[node];
+    if (!sum.linksValid) return Failure(EvalStatus::InvalidExpression);
+    const NodeResult low = EvaluateAny(sum.left);
+    const NodeResult high = EvaluateAny(sum.right);
     if (!low.IsNumber() || !high.IsNumber()) return Failure(EvalStatus::InvalidExpression);
 
     double total = 0;
@@ -291,7 +140,7 @@ class Evaluator {
       if (++context_.summationPasses > context_.passLimit) {
         return Failure(EvalStatus::TooMuchWork);
       }
-      const NodeResult term = EvaluateAny(sum.Right);
+      const NodeResult term = EvaluateAny(sum.term);
       KeepEvalText(term);
       if (!term.IsNumber()) return term;
       total += term.value;
@@ -317,7 +166,7 @@ class Evaluator {
     bool read_ = false;
   };
 
-  const ExprNode* nodes_;
+  const CompiledNode* nodes_;
   EvalContext& context_;
   static constexpr std::uint8_t NothingKept = 0xff;  // a leaf or a pass-less sum keeps none
   NodeResult evalText_{0, NothingKept};
@@ -361,9 +210,15 @@ std::string ResultText(const EvalResult& result) {
 
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
   assert(node >= 1 && node <= NodesPerSlot);
+  CompiledTree compiled;
+  CompileTree(tree, slot, node, compiled);
+  return EvaluateCompiled(compiled, context);
+}
+
+EvalResult EvaluateCompiled(const CompiledTree& tree, EvalContext& context) {
   context.summationPasses = 0;
-  Evaluator evaluator(tree.SlotNodes(slot), context);
-  const NodeResult result = evaluator.EvaluateAny(node);
+  Evaluator evaluator(tree.nodes.data(), context);
+  const NodeResult result = evaluator.EvaluateAny(tree.root);
   evaluator.Finish();
   return result.Public();
 }

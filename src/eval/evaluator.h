@@ -67,6 +67,11 @@ struct EvalContext {
 // call: it starts the summation pass count afresh.
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context);
 
+// The same for a tree compiled beforehand (eval/compiled_tree.h), for callers that evaluate one
+// tree many times while the node table stays as it is.
+struct CompiledTree;
+EvalResult EvaluateCompiled(const CompiledTree& tree, EvalContext& context);
+
 // v! as 1 x 2 x ... x v in double precision; -1 for a negative or non-whole v; infinite from
 // 171 up.
 double Factorial(double v);

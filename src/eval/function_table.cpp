@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/decimal_constants.h"
+#include "parse/function_names.h"
 
 namespace {
 
@@ -84,88 +85,28 @@ NodeResult Result(Checked c, NumberForm form = NumberForm::Plain) {
   return NodeResult::Number(c.v, form);
 }
 
-constexpr std::uint64_t Pack(std::string_view name) {
-  std::uint64_t packed = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    packed |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+// The table and the parser's list of names agree: every name but "sum" finds a function, each
+// a different one, and no function is left without a name.
+constexpr bool NamesMatchTheTable() {
+  constexpr int functionCount = static_cast<int>(Function::Acsch);
+  bool named[functionCount + 1] = {};
+  int found = 0;
+  for (const std::string_view name : FunctionNames) {
+    const Function function = FindFunction(name);
+    if (name == "sum") {
+      if (function != Function::None) return false;
+      continue;
+    }
+    const int index = static_cast<int>(function);
+    if (function == Function::None || named[index]) return false;
+    named[index] = true;
+    ++found;
   }
-  return packed;
+  return found == functionCount;
 }
+static_assert(NamesMatchTheTable(), "the function table and FunctionNames disagree");
 
 }  // namespace
-
-Function FindFunction(std::string_view name) {
-  if (name.size() < 3 || name.size() > 5) return Function::None;
-  // The names are at most 5 letters: one integer compare each, and the switch picks the case.
-  switch (Pack(name)) {
-    case Pack("sin"):
-      return Function::Sin;
-    case Pack("cos"):
-      return Function::Cos;
-    case Pack("tan"):
-      return Function::Tan;
-    case Pack("cot"):
-      return Function::Cot;
-    case Pack("sec"):
-      return Function::Sec;
-    case Pack("cosec"):
-      return Function::Cosec;
-    case Pack("exp"):
-      return Function::Exp;
-    case Pack("log"):
-      return Function::Log;
-    case Pack("sqr"):
-      return Function::Sqr;
-    case Pack("sqrt"):
-      return Function::Sqrt;
-    case Pack("int"):
-      return Function::Int;
-    case Pack("abs"):
-      return Function::Abs;
-    case Pack("sgn"):
-      return Function::Sgn;
-    case Pack("fac"):
-      return Function::Fac;
-    case Pack("asin"):
-      return Function::Asin;
-    case Pack("acos"):
-      return Function::Acos;
-    case Pack("atan"):
-      return Function::Atan;
-    case Pack("acot"):
-      return Function::Acot;
-    case Pack("asec"):
-      return Function::Asec;
-    case Pack("acsec"):
-      return Function::Acsec;
-    case Pack("sinh"):
-      return Function::Sinh;
-    case Pack("cosh"):
-      return Function::Cosh;
-    case Pack("tanh"):
-      return Function::Tanh;
-    case Pack("coth"):
-      return Function::Coth;
-    case Pack("sech"):
-      return Function::Sech;
-    case Pack("csech"):
-      return Function::Csech;
-    case Pack("asinh"):
-      return Function::Asinh;
-    case Pack("acosh"):
-      return Function::Acosh;
-    case Pack("atanh"):
-      return Function::Atanh;
-    case Pack("acoth"):
-      return Function::Acoth;
-    case Pack("asech"):
-      return Function::Asech;
-    case Pack("acsch"):
-      return Function::Acsch;
-    default:
-      return Function::None;
-  }
-}
 
 NodeResult ApplyFunction(Function function, double v) {
   const Checked x = v;

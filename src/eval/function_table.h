@@ -9,6 +9,7 @@
 // floating-point exception flags, so the results are the same with every compiler and setting.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -47,7 +48,7 @@ enum class Function : std::uint8_t {
   Atanh,
   Acoth,
   Asech,
-  Acsch,
+  Acsch,  // the last: the table's check counts the functions up to it
 };
 
 // A result inside the evaluator, 16 bytes so that it comes back from a call in registers: the
@@ -77,8 +78,88 @@ inline constexpr NodeResult Failure(EvalStatus status) {
   return NodeResult::Failure(status);
 }
 
-// The function a node's Token names; cheap enough to run at every node of every sample.
-Function FindFunction(std::string_view name);
+// A name of at most 8 letters as one integer, so that a switch over names compares integers.
+constexpr std::uint64_t PackName(std::string_view name) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < name.size() && i < 8; ++i) {
+    packed |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+  }
+  return packed;
+}
+
+// The function a node's Token names, Function::None for "sum" and for anything else. The
+// compiled form of a tree looks it up once per node; cheap enough to run at every visit too.
+constexpr Function FindFunction(std::string_view name) {
+  if (name.size() < 3 || name.size() > 5) return Function::None;
+  switch (PackName(name)) {
+    case PackName("sin"):
+      return Function::Sin;
+    case PackName("cos"):
+      return Function::Cos;
+    case PackName("tan"):
+      return Function::Tan;
+    case PackName("cot"):
+      return Function::Cot;
+    case PackName("sec"):
+      return Function::Sec;
+    case PackName("cosec"):
+      return Function::Cosec;
+    case PackName("exp"):
+      return Function::Exp;
+    case PackName("log"):
+      return Function::Log;
+    case PackName("sqr"):
+      return Function::Sqr;
+    case PackName("sqrt"):
+      return Function::Sqrt;
+    case PackName("int"):
+      return Function::Int;
+    case PackName("abs"):
+      return Function::Abs;
+    case PackName("sgn"):
+      return Function::Sgn;
+    case PackName("fac"):
+      return Function::Fac;
+    case PackName("asin"):
+      return Function::Asin;
+    case PackName("acos"):
+      return Function::Acos;
+    case PackName("atan"):
+      return Function::Atan;
+    case PackName("acot"):
+      return Function::Acot;
+    case PackName("asec"):
+      return Function::Asec;
+    case PackName("acsec"):
+      return Function::Acsec;
+    case PackName("sinh"):
+      return Function::Sinh;
+    case PackName("cosh"):
+      return Function::Cosh;
+    case PackName("tanh"):
+      return Function::Tanh;
+    case PackName("coth"):
+      return Function::Coth;
+    case PackName("sech"):
+      return Function::Sech;
+    case PackName("csech"):
+      return Function::Csech;
+    case PackName("asinh"):
+      return Function::Asinh;
+    case PackName("acosh"):
+      return Function::Acosh;
+    case PackName("atanh"):
+      return Function::Atanh;
+    case PackName("acoth"):
+      return Function::Acoth;
+    case PackName("asech"):
+      return Function::Asech;
+    case PackName("acsch"):
+      return Function::Acsch;
+    default:
+      return Function::None;
+  }
+}
 
 // The function's value at v, or its failure status. The value is not yet rounded to 15 digits
 // (the evaluator rounds every node's value in one place); `form` is Signed for the special

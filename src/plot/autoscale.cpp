@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "plot/curve_sampler.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -36,73 +37,91 @@ class RunningRange {
 
 }  // namespace
 
+namespace {
+
+// Takes the samples of the run in curve order, as the scan of one thread would.
+class AutoScaleScan : public CurveSink {
+ public:
+  explicit AutoScaleScan(ViewState& state) : state_(state) {}
+
+  void StartCurve(int curve, std::span<const CurveSample>) override {
+    state_.CurSlot = CurveSlot(state_.CurEqKind, curve);
+  }
+
+  void TakeSamples(std::span<const CurveSample> samples) override {
+    ViewState& s = state_;
+    for (const CurveSample& sample : samples) {
+      switch (s.CurEqKind) {
+        case 0:
+          s.CurX = sample.counter;
+          if (!sample.first.IsNumber()) break;
+          s.CurY = sample.first.value;
+          y.Add(sample.first.value);
+          break;
+        case 1:
+          s.CurT = sample.counter;
+          // The coordinates count independently of each other.
+          if (sample.first.IsNumber()) {
+            s.CurX = sample.first.value;
+            x.Add(sample.first.value);
+          }
+          if (sample.second.IsNumber()) {
+            s.CurY = sample.second.value;
+            y.Add(sample.second.value);
+          }
+          break;
+        default:
+          s.CurT = sample.counter;
+          if (!sample.first.IsNumber()) break;
+          s.CurX = sample.first.value * std::cos(sample.counter);
+          s.CurY = sample.first.value * std::sin(sample.counter);
+          x.Add(*s.CurX);
+          y.Add(s.CurY);
+          break;
+      }
+    }
+  }
+
+  void EndCurve(double finalCounter) override {
+    if (state_.CurEqKind == 0) {
+      state_.CurX = finalCounter;
+    } else {
+      state_.CurT = finalCounter;
+    }
+  }
+
+  RunningRange x, y;
+
+ private:
+  ViewState& state_;
+};
+
+}  // namespace
+
 AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
-                                 const ExprTree& tree) {
+                                 const ExprTree& tree, int threads) {
   if (state.EqCount == 0) return {};
 
   state.XMin = settings.xMin;
   state.XMax = settings.xMax;
   const double width = static_cast<double>(state.PlotRight) - static_cast<double>(state.PlotLeft);
   state.XScale = width == 0 ? 0 : (state.XMax - state.XMin) / width;
-  const double d = settings.detail;
 
-  RunningRange x, y;
-  SummationBudget budget;
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
-  for (int curve = 1; curve <= curves; ++curve) {
-    const int slot = CurveSlot(kind, curve);
-    state.CurSlot = slot;
-    switch (kind) {
-      case 0:
-        state.CurX = RunSamplingLoop(
-            state.XMin, state.XMax, SampleStep(state.XScale, d), [&](double sampleX) {
-              state.CurX = sampleX;
-              const EvalResult r = EvaluateSample(state, tree, slot, budget);
-              if (!r.IsNumber()) return;
-              state.CurY = r.value;
-              y.Add(r.value);
-            });
-        break;
-      case 1:
-        state.TMin = settings.parTMin;
-        state.TMax = settings.parTMax;
-        state.CurT =
-            RunSamplingLoop(state.TMin, state.TMax, SampleStep(kParametricTStep, d), [&](double t) {
-              state.CurT = t;
-              // The coordinates count independently of each other.
-              const EvalResult rx = EvaluateSample(state, tree, slot, budget);
-              if (rx.IsNumber()) {
-                state.CurX = rx.value;
-                x.Add(rx.value);
-              }
-              const EvalResult ry = EvaluateSample(state, tree, slot + 1, budget);
-              if (ry.IsNumber()) {
-                state.CurY = ry.value;
-                y.Add(ry.value);
-              }
-            });
-        break;
-      case 2:
-        state.TMin = settings.polTMin;
-        state.TMax = settings.polTMax;
-        state.CurT =
-            RunSamplingLoop(state.TMin, state.TMax, SampleStep(kPolarTStep, d), [&](double t) {
-              state.CurT = t;
-              const EvalResult r = EvaluateSample(state, tree, slot, budget);
-              if (!r.IsNumber()) return;
-              state.CurX = r.value * std::cos(t);
-              state.CurY = r.value * std::sin(t);
-              x.Add(*state.CurX);
-              y.Add(state.CurY);
-            });
-        break;
-    }
+  if (curves > 0 && kind == 1) {
+    state.TMin = settings.parTMin;
+    state.TMax = settings.parTMax;
+  } else if (curves > 0 && kind == 2) {
+    state.TMin = settings.polTMin;
+    state.TMax = settings.polTMax;
   }
+  AutoScaleScan scan(state);
+  SampleCurves(state, settings, tree, false, threads, scan);
   state.CurSlot = CurveSlot(kind, curves + 1);
 
   AutoScaleResult result;
-  result.y = y.Result();
-  if (kind > 0) result.x = x.Result();
+  result.y = scan.y.Result();
+  if (kind > 0) result.x = scan.x.Result();
   return result;
 }

@@ -5,6 +5,7 @@
 
 #include "parse/expr_tree.h"
 #include "plot/view_state.h"
+#include "plot/worker_pool.h"
 
 struct AutoScaleRange {
   double low = 0, high = 0;
@@ -17,5 +18,7 @@ struct AutoScaleResult {
   std::optional<AutoScaleRange> y;
 };
 
+// The samples are evaluated on `threads` threads (kAllCores: one per core), with the same
+// result for every count.
 AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
-                                 const ExprTree& tree);
+                                 const ExprTree& tree, int threads = kAllCores);

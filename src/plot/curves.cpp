@@ -5,12 +5,14 @@
 // lifts the pen for the segment into that sample and the one out of it; the counter is not
 // reset between curves, so a failure at the end of one curve suppresses the first (zero-length)
 // segment of the next. Before its loop each curve evaluates its first point once more (twice
-// for polar curves) to seed the previous point; the loops themselves are the shared sampling
-// loops, so autoscale sees the same samples.
+// for polar curves) to seed the previous point; the samples come from the shared sampling of a
+// run (plot/curve_sampler.h), so autoscale sees the same samples, and the drawing itself runs
+// in curve order on the calling thread whatever the number of threads that sampled.
 #include "plot/curves.h"
 
 #include <cmath>
 
+#include "plot/curve_sampler.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -24,8 +26,19 @@ double ClampPixel(double v) {
 }
 
 // A result as a plain number: its value, or 0 for a result that has none.
-double NumberOf(const EvalResult& result) {
+double NumberOf(const SampleValue& result) {
   return result.IsNumber() ? result.value : 0;
+}
+
+// A point as the canvas receives it, converted once: DrawCanvasLine's coordinates and its
+// test for an end that is not a number.
+struct CanvasPoint {
+  float x = 0, y = 0;
+  bool drawable = false;
+};
+
+CanvasPoint ToCanvasPoint(double x, double y) {
+  return {CanvasCoordinate(x), CanvasCoordinate(y), !std::isnan(x) && !std::isnan(y)};
 }
 
 class CurvePen {
@@ -34,8 +47,7 @@ class CurvePen {
 
   void StartCurve(Rgb colour, double previousX, double previousY) {
     colour_ = colour;
-    previousX_ = previousX;
-    previousY_ = previousY;
+    previous_ = ToCanvasPoint(previousX, previousY);
   }
 
   void LiftForFailure() { skip_ = 2; }
@@ -45,13 +57,17 @@ class CurvePen {
   void DrawSample(bool clampX) {
     state_.PixY = ClampPixel(state_.PixY);
     if (clampX) state_.PixX = ClampPixel(state_.PixX);
+    DrawPoint(ToCanvasPoint(state_.PixX, state_.PixY));
+  }
+
+  // Draws a sample already clamped and converted; the segment runs from it to the previous.
+  void DrawPoint(const CanvasPoint& point) {
     if (skip_ > 0) {
       --skip_;
-    } else {
-      DrawCanvasLine(canvas_, state_.PixX, state_.PixY, previousX_, previousY_, colour_);
+    } else if (point.drawable && previous_.drawable) {
+      canvas_.Line(point.x, point.y, previous_.x, previous_.y, colour_);
     }
-    previousX_ = state_.PixX;
-    previousY_ = state_.PixY;
+    previous_ = point;
   }
 
  private:
@@ -59,122 +75,215 @@ class CurvePen {
   Canvas& canvas_;
   int skip_ = 0;
   Rgb colour_;
-  double previousX_ = 0, previousY_ = 0;
+  CanvasPoint previous_;
 };
 
-void DrawExplicitCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                       int slot, CurvePen& pen, SummationBudget& budget) {
-  const double left = state.PlotLeft, top = state.PlotTop, bottom = state.PlotBottom;
-  state.CurX = state.XMin;
-  const double r = NumberOf(EvaluateSample(state, tree, slot, budget));
-  pen.StartCurve(state.CurveColours[slot - 1], left,
-                 top + (r - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
+// Draws each curve as its samples arrive, in curve order.
+class CurveDrawing : public CurveSink {
+ public:
+  CurveDrawing(ViewState& state, const PlotSettings& settings, Canvas& canvas)
+      : state_(state), settings_(settings), mapping_(state), pen_(state, canvas) {}
 
-  const double step = SampleStep(state.XScale, settings.detail);
-  state.CurX = RunSamplingLoop(state.XMin, state.XMax, step, [&](double x) {
-    state.CurX = x;
-    const EvalResult result = EvaluateSample(state, tree, slot, budget);
-    if (result.IsNumber()) {
-      state.CurY = result.value;
-    } else {
-      pen.LiftForFailure();
+  // The position of every sample whose results all have a value; the others depend on the
+  // samples before them and are placed when drawn. Reads only the run's own copy of the range.
+  void Prepare(std::span<CurveSample> samples) const override {
+    const ViewState& m = mapping_;
+    switch (m.CurEqKind) {
+      case 0:
+        for (CurveSample& sample : samples) {
+          sample.mapped = sample.first.IsNumber();
+          if (!sample.mapped) continue;
+          sample.pixX = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
+          sample.pixY = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
+          Convert(sample);
+        }
+        break;
+      case 1:
+        for (CurveSample& sample : samples) {
+          sample.mapped = sample.first.IsNumber() && sample.second.IsNumber();
+          if (!sample.mapped) continue;
+          MapPoint(sample, sample.first.value, sample.second.value);
+        }
+        break;
+      default:
+        for (CurveSample& sample : samples) {
+          sample.mapped = sample.first.IsNumber();
+          if (!sample.mapped) continue;
+          const double r = sample.first.value;
+          MapPoint(sample, r * std::cos(sample.counter), r * std::sin(sample.counter));
+        }
+        break;
     }
-    state.PixX = left + (x - state.XMin) / state.XScale;
-    state.PixY = top + (state.CurY - state.YMax) / state.YScale;
-    pen.DrawSample(false);
-  });
-}
+  }
 
-void DrawParametricCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                         int slot, Rgb colour, CurvePen& pen, SummationBudget& budget) {
-  const double left = state.PlotLeft, right = state.PlotRight;
-  const double top = state.PlotTop, bottom = state.PlotBottom;
-  state.TMin = settings.parTMin;
-  state.TMax = settings.parTMax;
-  state.CurT = state.TMin;
-  const double rx = NumberOf(EvaluateSample(state, tree, slot, budget));
-  const double ry = NumberOf(EvaluateSample(state, tree, slot + 1, budget));
-  pen.StartCurve(colour, left + (rx - state.XMin) * (right - left) / (state.XMax - state.XMin),
-                 top + (ry - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
+  void StartCurve(int curve, std::span<const CurveSample> seeds) override {
+    ViewState& s = state_;
+    const double left = s.PlotLeft, right = s.PlotRight, top = s.PlotTop, bottom = s.PlotBottom;
+    s.CurSlot = CurveSlot(s.CurEqKind, curve);
+    switch (s.CurEqKind) {
+      case 0: {
+        s.CurX = s.XMin;
+        const double r = NumberOf(seeds[0].first);
+        pen_.StartCurve(s.CurveColours[s.CurSlot - 1], left,
+                        top + (r - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        break;
+      }
+      case 1: {
+        s.TMin = settings_.parTMin;
+        s.TMax = settings_.parTMax;
+        s.CurT = s.TMin;
+        const double rx = NumberOf(seeds[0].first);
+        const double ry = NumberOf(seeds[0].second);
+        pen_.StartCurve(s.CurveColours[curve - 1],
+                        left + (rx - s.XMin) * (right - left) / (s.XMax - s.XMin),
+                        top + (ry - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        break;
+      }
+      default: {
+        s.TMin = settings_.polTMin;
+        s.TMax = settings_.polTMax;
+        s.CurT = s.TMin;
+        const double r1 = NumberOf(seeds[0].first);
+        const double r2 = NumberOf(seeds[1].first);
+        const double t0 = *s.CurT;
+        pen_.StartCurve(s.CurveColours[s.CurSlot - 1],
+                        left + (r1 * std::cos(t0) - s.XMin) * (right - left) / (s.XMax - s.XMin),
+                        top + (r2 * std::sin(t0) - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        break;
+      }
+    }
+  }
 
-  const double step = SampleStep(kParametricTStep, settings.detail);
-  state.CurT = RunSamplingLoop(state.TMin, state.TMax, step, [&](double t) {
-    state.CurT = t;
-    const EvalResult x = EvaluateSample(state, tree, slot, budget);
-    if (x.IsNumber()) {
-      state.CurX = x.value;
+  void TakeSamples(std::span<const CurveSample> samples) override {
+    switch (state_.CurEqKind) {
+      case 0:
+        for (const CurveSample& sample : samples) DrawExplicitSample(sample);
+        break;
+      case 1:
+        for (const CurveSample& sample : samples) DrawParametricSample(sample);
+        break;
+      default:
+        for (const CurveSample& sample : samples) DrawPolarSample(sample);
+        break;
+    }
+  }
+
+  void EndCurve(double finalCounter) override {
+    if (state_.CurEqKind == 0) {
+      state_.CurX = finalCounter;
     } else {
-      pen.LiftForFailure();
+      state_.CurT = finalCounter;
+    }
+  }
+
+ private:
+  void MapPoint(CurveSample& sample, double x, double y) const {
+    const PixelPoint pixel = GraphToPixel(mapping_, x, y);
+    sample.graphX = x;
+    sample.graphY = y;
+    sample.pixX = ClampPixel(pixel.x);
+    sample.pixY = ClampPixel(pixel.y);
+    Convert(sample);
+  }
+
+  static void Convert(CurveSample& sample) {
+    const CanvasPoint point = ToCanvasPoint(sample.pixX, sample.pixY);
+    sample.canvasX = point.x;
+    sample.canvasY = point.y;
+    sample.drawable = point.drawable;
+  }
+
+  static CanvasPoint PointOf(const CurveSample& sample) {
+    return {sample.canvasX, sample.canvasY, sample.drawable};
+  }
+
+  void DrawExplicitSample(const CurveSample& sample) {
+    ViewState& s = state_;
+    const double x = sample.counter;
+    s.CurX = x;
+    if (sample.mapped) {
+      s.CurY = sample.first.value;
+      s.PixX = sample.pixX;
+      s.PixY = sample.pixY;
+      pen_.DrawPoint(PointOf(sample));
+      return;
+    }
+    if (sample.first.IsNumber()) {
+      s.CurY = sample.first.value;
+    } else {
+      pen_.LiftForFailure();
+    }
+    s.PixX = s.PlotLeft + (x - s.XMin) / s.XScale;
+    s.PixY = s.PlotTop + (s.CurY - s.YMax) / s.YScale;
+    pen_.DrawSample(false);
+  }
+
+  void DrawParametricSample(const CurveSample& sample) {
+    ViewState& s = state_;
+    s.CurT = sample.counter;
+    if (sample.mapped) {
+      DrawMapped(sample);
+      return;
+    }
+    if (sample.first.IsNumber()) {
+      s.CurX = sample.first.value;
+    } else {
+      pen_.LiftForFailure();
     }
     // y(t) is evaluated even after x(t) failed, but then not used.
-    const EvalResult y = EvaluateSample(state, tree, slot + 1, budget);
-    if (y.IsNumber() && !pen.Lifted()) {
-      state.CurY = y.value;
+    if (sample.second.IsNumber() && !pen_.Lifted()) {
+      s.CurY = sample.second.value;
     } else {
-      pen.LiftForFailure();
+      pen_.LiftForFailure();
     }
-    const PixelPoint pixel = GraphToPixel(state, state.CurX.value_or(0), state.CurY);
-    state.PixX = pixel.x;
-    state.PixY = pixel.y;
-    pen.DrawSample(true);
-  });
-}
+    const PixelPoint pixel = GraphToPixel(s, s.CurX.value_or(0), s.CurY);
+    s.PixX = pixel.x;
+    s.PixY = pixel.y;
+    pen_.DrawSample(true);
+  }
 
-void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree, int slot,
-                    CurvePen& pen, SummationBudget& budget) {
-  const double left = state.PlotLeft, right = state.PlotRight;
-  const double top = state.PlotTop, bottom = state.PlotBottom;
-  state.TMin = settings.polTMin;
-  state.TMax = settings.polTMax;
-  state.CurT = state.TMin;
-  const double r1 = NumberOf(EvaluateSample(state, tree, slot, budget));
-  const double r2 = NumberOf(EvaluateSample(state, tree, slot, budget));
-  const double t0 = *state.CurT;
-  pen.StartCurve(
-      state.CurveColours[slot - 1],
-      left + (r1 * std::cos(t0) - state.XMin) * (right - left) / (state.XMax - state.XMin),
-      top + (r2 * std::sin(t0) - state.YMax) * (top - bottom) / (state.YMax - state.YMin));
-
-  const double step = SampleStep(kPolarTStep, settings.detail);
-  state.CurT = RunSamplingLoop(state.TMin, state.TMax, step, [&](double t) {
-    state.CurT = t;
-    const EvalResult result = EvaluateSample(state, tree, slot, budget);
-    if (result.IsNumber()) {
-      state.CurX = result.value * std::cos(t);
-      state.CurY = result.value * std::sin(t);
+  void DrawPolarSample(const CurveSample& sample) {
+    ViewState& s = state_;
+    const double t = sample.counter;
+    s.CurT = t;
+    if (sample.mapped) {
+      DrawMapped(sample);
+      return;
+    }
+    if (sample.first.IsNumber()) {
+      s.CurX = sample.first.value * std::cos(t);
+      s.CurY = sample.first.value * std::sin(t);
     } else {
-      pen.LiftForFailure();
+      pen_.LiftForFailure();
     }
-    const PixelPoint pixel = GraphToPixel(state, state.CurX.value_or(0), state.CurY);
-    state.PixX = pixel.x;
-    state.PixY = pixel.y;
-    pen.DrawSample(true);
-  });
-}
+    const PixelPoint pixel = GraphToPixel(s, s.CurX.value_or(0), s.CurY);
+    s.PixX = pixel.x;
+    s.PixY = pixel.y;
+    pen_.DrawSample(true);
+  }
+
+  // A parametric or polar sample placed by Prepare.
+  void DrawMapped(const CurveSample& sample) {
+    state_.CurX = sample.graphX;
+    state_.CurY = sample.graphY;
+    state_.PixX = sample.pixX;
+    state_.PixY = sample.pixY;
+    pen_.DrawPoint(PointOf(sample));
+  }
+
+  ViewState& state_;
+  const PlotSettings& settings_;
+  const ViewState mapping_;  // the range and scales of the run, for Prepare
+  CurvePen pen_;
+};
 
 }  // namespace
 
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                Canvas& canvas) {
-  CurvePen pen(state, canvas);
-  SummationBudget budget;
+                Canvas& canvas, int threads) {
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
-  for (int curve = 1; curve <= curves; ++curve) {
-    const int slot = CurveSlot(kind, curve);
-    state.CurSlot = slot;
-    switch (kind) {
-      case 0:
-        DrawExplicitCurve(state, settings, tree, slot, pen, budget);
-        break;
-      case 1:
-        DrawParametricCurve(state, settings, tree, slot, state.CurveColours[curve - 1], pen,
-                            budget);
-        break;
-      case 2:
-        DrawPolarCurve(state, settings, tree, slot, pen, budget);
-        break;
-    }
-  }
+  CurveDrawing drawing(state, settings, canvas);
+  SampleCurves(state, settings, tree, true, threads, drawing);
   state.CurSlot = CurveSlot(kind, curves + 1);
 }

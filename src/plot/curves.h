@@ -5,10 +5,12 @@
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
 #include "plot/view_state.h"
+#include "plot/worker_pool.h"
 
 // Draws the curves of kind state.CurEqKind from slots 1..state.EqCount with the ranges and
 // scales already set in `state` (finite, scales non-zero) and the level of detail and t ranges
 // of `settings`. Leaves CurSlot one past the last slot drawn, CurX (explicit) or CurT where the
-// last curve's loop stopped, and CurY, PixX, PixY at the last sample.
+// last curve's loop stopped, and CurY, PixX, PixY at the last sample. The samples are evaluated
+// on `threads` threads (kAllCores: one per core); the picture is the same for every count.
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                Canvas& canvas);
+                Canvas& canvas, int threads = kAllCores);

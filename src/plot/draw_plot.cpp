@@ -28,7 +28,7 @@ bool HasDrawableRange(const ViewState& state) {
 }
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
-              const GraphFrame& frame) {
+              const GraphFrame& frame, int threads) {
   canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, Rgb{0, 0, 0});
 
   state.XMin = settings.xMin;
@@ -44,7 +44,7 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 
   if (HasDrawableRange(state)) {
     if (settings.axes) DrawAxes(state, canvas);
-    DrawCurves(state, settings, tree, canvas);
+    DrawCurves(state, settings, tree, canvas, threads);
   }
 
   const Rgb background = canvas.BackgroundColour();

@@ -6,14 +6,16 @@
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
 #include "plot/view_state.h"
+#include "plot/worker_pool.h"
 
 // Sets the ranges and scales of `state` from `settings`, then draws. Never divides by zero and
 // always ends soon, whatever the settings. A range with equal ends (or ends or a scale that are
 // not finite numbers) leaves nothing to map: the plot box is then only cleared to black and the
 // margins repainted, with no axes and no curves. A level of detail of 0 draws the axes and no
-// curves.
+// curves. The curves are sampled on `threads` threads (kAllCores: one per core); the picture
+// is the same for every count.
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
-              const GraphFrame& frame);
+              const GraphFrame& frame, int threads = kAllCores);
 
 // True when the ranges and scales of `state` map graph points to finite pixel positions.
 bool HasDrawableRange(const ViewState& state);

@@ -34,23 +34,53 @@ inline double SampleStep(double span, double detail) {
   return detail == 0 ? 0 : span / detail;
 }
 
+// The counter of one sampling loop, one value at a time: the loop can be left and taken up
+// again, so a drawing run can gather the samples of its curves in rounds. A step of 0 or not a
+// number and ends that are not finite take no samples.
+class SamplingCounter {
+ public:
+  SamplingCounter() = default;
+  SamplingCounter(double start, double end, double step)
+      : counter_(start), end_(end), step_(step), upwards_(step > 0) {
+    ended_ = !(step > 0 || step < 0) || !std::isfinite(start) || !std::isfinite(end);
+  }
+
+  // The next counter value, or false once the loop has ended.
+  bool Next(double& counter) {
+    if (ended_ || taken_ >= kMaxSamplesPerCurve || (upwards_ ? counter_ > end_ : counter_ < end_)) {
+      ended_ = true;
+      return false;
+    }
+    counter = counter_;
+    ++taken_;
+    const double next = counter_ + step_;
+    if (next == counter_) {
+      ended_ = true;  // stalled: every further pass would take this very sample again
+    } else {
+      counter_ = next;
+    }
+    return true;
+  }
+
+  // Where the loop stopped: the first value beyond the end, or the value at which it stalled
+  // or reached the bound. Meaningful once Next has returned false.
+  double Final() const { return counter_; }
+
+ private:
+  double counter_ = 0, end_ = 0, step_ = 0;
+  bool upwards_ = true;
+  bool ended_ = true;
+  long long taken_ = 0;
+};
+
 // Calls sample(counter) for each counter value of the loop from `start` to `end` by `step` and
-// returns the counter where the loop stopped: the first value beyond the end, or the value at
-// which it stalled or reached the bound. A step of 0 or not a number and ends that are not
-// finite take no samples.
+// returns the counter where the loop stopped.
 template <typename Sample>
 double RunSamplingLoop(double start, double end, double step, Sample&& sample) {
-  if (!(step > 0 || step < 0) || !std::isfinite(start) || !std::isfinite(end)) return start;
-  const bool upwards = step > 0;
-  double counter = start;
-  for (long long taken = 0; taken < kMaxSamplesPerCurve; ++taken) {
-    if (upwards ? counter > end : counter < end) break;
-    sample(counter);
-    const double next = counter + step;
-    if (next == counter) break;
-    counter = next;
-  }
-  return counter;
+  SamplingCounter loop(start, end, step);
+  double counter = 0;
+  while (loop.Next(counter)) sample(counter);
+  return loop.Final();
 }
 
 // The number of curves of kind `eqKind` among `eqCount` filled slots. A curve is one slot,

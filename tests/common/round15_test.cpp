@@ -193,6 +193,31 @@ TEST(RoundTo15DigitsTest, MatchesTheCLibraryForEveryKindOfDouble) {
   }
 }
 
+TEST(RoundTo15DigitsTest, BlockGivesTheSameBitsAsOneAtATime) {
+  // The whole mix, non-finite values and zeros mixed in, so that undecided values sit in
+  // blocks of decided ones at every position and some blocks are all decided; once into
+  // another array and once in place.
+  std::vector<double> in = MakeValues().All();
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < in.size(); i += 97) in[i] = (i / 97) % 3 == 0 ? 0.0 : -Inf;
+  for (std::size_t i = 50; i < in.size(); i += 1013) in[i] = std::nan("");
+  for (const int count : {static_cast<int>(in.size()), 1, 63, 64, 65}) {
+    std::vector<double> out(static_cast<std::size_t>(count), 7.0);
+    std::vector<double> inPlace(in.begin(), in.begin() + count);
+    RoundTo15DigitsBlock(in.data(), out.data(), count);
+    RoundTo15DigitsBlock(inPlace.data(), inPlace.data(), count);
+    int failures = 0;
+    for (int i = 0; i < count; ++i) {
+      const std::uint64_t expected = std::bit_cast<std::uint64_t>(RoundTo15Digits(in[i]));
+      if (std::bit_cast<std::uint64_t>(out[i]) != expected ||
+          std::bit_cast<std::uint64_t>(inPlace[i]) != expected) {
+        ADD_FAILURE() << "at " << i << " of " << count << ": " << std::hexfloat << in[i];
+        if (++failures > 20) break;
+      }
+    }
+  }
+}
+
 TEST(RoundTo15DigitsTest, KeepsNonFiniteValuesAndTheSignOfZero) {
   constexpr double Inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(RoundTo15Digits(Inf), Inf);

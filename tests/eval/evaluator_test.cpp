@@ -202,6 +202,29 @@ TEST_F(EvaluatorTest, SumsWithOneSharedCounter) {
   }
 }
 
+TEST_F(EvaluatorTest, ReadsLongNumberLeavesAsTheirRoundedValue) {
+  // Leaves of more than 15 digits are read once when the tree is compiled; every read of them,
+  // a summation's passes included, must give the value the text rounds to.
+  const std::string tiny = "0." + std::string(300, '0') + "1";  // 1E-301
+  const struct {
+    std::string expression;
+    const char* result;
+  } cases[] = {
+      {"1000000000000005", "1E+15"},  // a tie: rounds to the even last digit
+      {"1000000000000015", "1.00000000000002E+15"},
+      {"0.1234567890123456", ".123456789012346"},
+      {"12345678901234.56789", "12345678901234.6"},
+      {"00000000000000000000001.5", "1.5"},
+      {tiny, "1E-301"},
+      {"sum(1,1000,n*" + tiny + ")", "5.005E-296"},
+      {"sum(1,4,0.1234567890123456)", "0.493827156049384"},
+      {"sum(1,3,1000000000000005*n)", "6E+15"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text(c.expression), c.result) << c.expression;
+  }
+}
+
 TEST_F(EvaluatorTest, GivesNoNegativeZero) {
   // The text of -0 is "0", so a parent reads +0; the value handed out must agree.
   context_.x = -0.0;

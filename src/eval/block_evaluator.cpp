@@ -1,0 +1,371 @@
+// The block evaluator: a stack machine whose every entry is a block of samples.
+//
+// The program is the tree in the order the evaluator of one sample walks it (right child, left
+// child, node), so a node's operands are the two top entries of the stack. Every step runs the
+// same arithmetic as that evaluator (eval/node_arithmetic.h) lane by lane, in loops without a
+// branch where the operation allows: the raw values of all lanes first, then their roundings in
+// one block, then the statuses. A lane whose operand failed passes that failure on, the right
+// operand's before the left one's, as the evaluator of one sample does.
+#include "eval/block_evaluator.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "common/round15.h"
+#include "eval/node_arithmetic.h"
+
+namespace {
+
+constexpr int B = BlockProgram::BlockSize;
+constexpr std::uint8_t PlainKind = static_cast<std::uint8_t>(NumberForm::Plain);
+
+std::uint8_t KindOf(EvalStatus status) {
+  return Failure(status).kind;
+}
+
+bool IsNumberKind(std::uint8_t kind) {
+  return kind < NodeResult::NumberKinds;
+}
+
+}  // namespace
+
+BlockProgram::BlockProgram(const CompiledTree& tree, const EvalContext& context) {
+  assert(!tree.hasSummation);
+  assert(context.curEqKind >= 0 && context.curEqKind <= 2);
+  variable_ = context.curEqKind == 0 ? CompiledKind::X : CompiledKind::T;
+  Emit(tree, tree.root, context);
+  nodeCount_ = Visits(tree, tree.root);
+  int depth = 0;
+  for (const Step& step : steps_) {
+    switch (step.kind) {
+      case StepKind::Constant:
+      case StepKind::Variable:
+        depth_ = std::max(depth_, ++depth);
+        break;
+      case StepKind::Operator:
+      case StepKind::TwoChildren:
+        --depth;
+        break;
+      case StepKind::Function:
+        break;
+    }
+  }
+  assert(depth == 1);
+}
+
+int BlockProgram::Visits(const CompiledTree& tree, int node) {
+  if (node == 0) return 0;  // a link that leads nowhere: no node is visited
+  const CompiledNode& n = tree.nodes[node];
+  switch (n.kind) {
+    case CompiledKind::Operator:
+    case CompiledKind::TwoChildren:
+      return 1 + Visits(tree, n.right) + Visits(tree, n.left);
+    case CompiledKind::Function:
+      return 1 + Visits(tree, n.right);
+    default:
+      return 1;
+  }
+}
+
+bool BlockProgram::ReadsVariable(const CompiledTree& tree, int node) const {
+  const CompiledNode& n = tree.nodes[node];
+  switch (n.kind) {
+    case CompiledKind::X:
+    case CompiledKind::T:
+      return n.kind == variable_;
+    case CompiledKind::Operator:
+    case CompiledKind::TwoChildren:
+      return ReadsVariable(tree, n.right) || ReadsVariable(tree, n.left);
+    case CompiledKind::Function:
+      return ReadsVariable(tree, n.right);
+    default:
+      return false;
+  }
+}
+
+void BlockProgram::Emit(const CompiledTree& tree, int node, const EvalContext& context) {
+  const CompiledNode& n = tree.nodes[node];
+  if (!ReadsVariable(tree, node)) {
+    // The same value at every sample: evaluated once, by the evaluator of one sample.
+    CompiledTree subtree = tree;
+    subtree.root = node;
+    EvalContext once;
+    once.ans = context.ans;
+    once.curEqKind = context.curEqKind;
+    const EvalResult result = EvaluateCompiled(subtree, once);
+    Step step;
+    step.constant =
+        result.IsNumber() ? NodeResult::Number(result.value, result.form) : Failure(result.status);
+    steps_.push_back(step);
+    return;
+  }
+  switch (n.kind) {
+    case CompiledKind::X:
+    case CompiledKind::T:
+      steps_.push_back(Step{StepKind::Variable, 0, Function::None, {}});
+      break;
+    case CompiledKind::Operator:
+    case CompiledKind::TwoChildren:
+      Emit(tree, n.right, context);
+      Emit(tree, n.left, context);
+      steps_.push_back(
+          Step{n.kind == CompiledKind::Operator ? StepKind::Operator : StepKind::TwoChildren,
+               n.op,
+               Function::None,
+               {}});
+      break;
+    case CompiledKind::Function:
+      Emit(tree, n.right, context);
+      steps_.push_back(Step{StepKind::Function, 0, n.function, {}});
+      break;
+    default:
+      assert(false && "only the variable and inner nodes read the variable");
+      break;
+  }
+}
+
+namespace {
+
+// An operand as the kernels read it: an array of lanes, or one value for every lane.
+struct Lanes {
+  const double* p;
+  double operator[](int i) const { return p[i]; }
+};
+struct Same {
+  double c;
+  double operator[](int) const { return c; }
+};
+
+// The status NotFinite gives, without the call, so that the loop needs no branch.
+std::uint8_t RoundedKind(double raw, double rounded) {
+  if (std::isfinite(rounded)) return PlainKind;
+  return std::isnan(raw) ? KindOf(EvalStatus::UndefinedResult) : KindOf(EvalStatus::Overflow);
+}
+
+// The values of an operator's lanes as if no operand had failed, with each lane's own status;
+// `raw` and `rounded` are working arrays. `out` may be the storage of `v`, never of `u`.
+template <typename U, typename V>
+void Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, double* raw,
+             double* rounded) {
+  switch (op) {
+    case '+':
+      for (int i = 0; i < count; ++i) raw[i] = u[i] + v[i];
+      RoundTo15DigitsBlock(raw, out, count);
+      for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], out[i]);
+      break;
+    case '-':
+      for (int i = 0; i < count; ++i) raw[i] = u[i] - v[i];
+      RoundTo15DigitsBlock(raw, rounded, count);
+      // A negation is held as 0 - v: -v of a rounded value is rounded already.
+      for (int i = 0; i < count; ++i) {
+        const bool negation = u[i] == 0;
+        own[i] = negation ? PlainKind : RoundedKind(raw[i], rounded[i]);
+        out[i] = negation ? 0.0 - v[i] : rounded[i];
+      }
+      break;
+    case '*':
+      for (int i = 0; i < count; ++i) raw[i] = u[i] * v[i] + 0.0;
+      RoundTo15DigitsBlock(raw, out, count);
+      for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], out[i]);
+      break;
+    case '/':
+      for (int i = 0; i < count; ++i) {
+        const bool byZero = v[i] == 0;
+        raw[i] = u[i] / (byZero ? 1.0 : v[i]) + 0.0;
+        own[i] = byZero ? (u[i] == 0 ? KindOf(EvalStatus::UndefinedResult)
+                                     : KindOf(EvalStatus::InfiniteResult))
+                        : PlainKind;
+      }
+      RoundTo15DigitsBlock(raw, out, count);
+      for (int i = 0; i < count; ++i) {
+        if (own[i] == PlainKind) own[i] = RoundedKind(raw[i], out[i]);
+      }
+      break;
+    case '^':
+      // Squares as products in one block; other powers through pow, lane by lane.
+      for (int i = 0; i < count; ++i) {
+        const double base = u[i];
+        const double exponent = v[i];
+        if (exponent == 2) {
+          raw[i] = base * base;
+          own[i] = 0xff;
+        } else {
+          const NodeResult r = Power(base, exponent);
+          raw[i] = 0;
+          rounded[i] = r.value;
+          own[i] = r.kind;
+        }
+      }
+      RoundTo15DigitsBlock(raw, out, count);  // v is read no more
+      for (int i = 0; i < count; ++i) {
+        const bool square = own[i] == 0xff;
+        own[i] = square ? RoundedKind(raw[i], out[i]) : own[i];
+        out[i] = square ? out[i] : rounded[i];
+      }
+      break;
+    default:
+      std::fill_n(out, count, 0.0);
+      std::fill_n(own, count, KindOf(EvalStatus::InvalidExpression));
+      break;
+  }
+}
+
+}  // namespace
+
+void BlockProgram::Evaluate(const double* variable, int count, EvalResult* results,
+                            Scratch& scratch) const {
+  assert(count >= 1 && count <= B);
+  // Storage for each stack entry, then the rounded variable and three working arrays.
+  const std::size_t arrays = static_cast<std::size_t>(depth_) + 4;
+  if (scratch.values.size() < arrays * B) {
+    scratch.values.resize(arrays * B);
+    scratch.kinds.resize(arrays * B);
+  }
+  const auto values = [&](std::size_t i) { return scratch.values.data() + i * B; };
+  const auto kinds = [&](std::size_t i) { return scratch.kinds.data() + i * B; };
+  const auto depth = static_cast<std::size_t>(depth_);
+  double* const x = values(depth);
+  std::uint8_t* const xKinds = kinds(depth);
+  double* const raw = values(depth + 1);
+  double* const rounded = values(depth + 2);
+  std::uint8_t* const own = kinds(depth + 1);
+
+  // A stack entry: an array of lanes or one value for all, and the lanes' statuses, where
+  // `laneKinds` null means that every lane is a number of the plain form.
+  struct Entry {
+    bool same = false;
+    NodeResult constant;
+    const double* lanes = nullptr;
+    const std::uint8_t* laneKinds = nullptr;
+    std::uint8_t Kind(int i) const {
+      return same ? constant.kind : laneKinds != nullptr ? laneKinds[i] : PlainKind;
+    }
+    bool AllPlainNumbers() const {
+      return same ? constant.kind == PlainKind : laneKinds == nullptr;
+    }
+  };
+  Entry stack[NodesPerSlot + 1];
+
+  // The variable, rounded once for all its leaves, as the evaluator of one sample does.
+  bool variableRounded = false;
+  const std::uint8_t* variableKinds = nullptr;
+  const auto roundVariable = [&] {
+    for (int i = 0; i < count; ++i) raw[i] = variable[i] + 0.0;
+    RoundTo15DigitsBlock(raw, x, count);
+    bool allFinite = true;
+    for (int i = 0; i < count; ++i) {
+      xKinds[i] = RoundedKind(raw[i], x[i]);
+      allFinite &= xKinds[i] == PlainKind;
+    }
+    variableKinds = allFinite ? nullptr : xKinds;
+    variableRounded = true;
+  };
+
+  std::size_t top = 0;  // entries in use
+  for (const Step& step : steps_) {
+    switch (step.kind) {
+      case StepKind::Constant:
+        stack[top++] = Entry{true, step.constant, nullptr, nullptr};
+        break;
+      case StepKind::Variable:
+        if (!variableRounded) roundVariable();
+        stack[top++] = Entry{false, {}, x, variableKinds};
+        break;
+      case StepKind::Function: {
+        // A function's argument always reads the variable, so it is an array.
+        Entry& e = stack[top - 1];
+        assert(!e.same);
+        double* const v = values(top - 1);
+        std::uint8_t* const k = kinds(top - 1);
+        const std::uint8_t* const argumentKinds = e.laneKinds;
+        const Function function = step.function;
+        bool allPlain = true;
+        switch (function) {
+          case Function::Int:
+          case Function::Sgn:
+          case Function::Fac:
+          case Function::Abs:
+          case Function::None:
+            for (int i = 0; i < count; ++i) {
+              const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
+              if (!IsNumberKind(argument)) {
+                v[i] = 0;
+                k[i] = argument;
+                allPlain = false;
+                continue;
+              }
+              const NodeResult r = ApplyRoundedFunction(function, e.lanes[i]);
+              v[i] = r.value;
+              k[i] = r.kind;
+              allPlain &= r.kind == PlainKind;
+            }
+            break;
+          default:
+            // The raw values of every lane, then their roundings in one block.
+            for (int i = 0; i < count; ++i) {
+              const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
+              if (!IsNumberKind(argument)) {
+                raw[i] = 0;
+                own[i] = argument;
+                continue;
+              }
+              const NodeResult r = ApplyFunction(function, e.lanes[i]);
+              raw[i] = r.value + 0.0;
+              own[i] = r.kind;
+            }
+            RoundTo15DigitsBlock(raw, v, count);
+            for (int i = 0; i < count; ++i) {
+              k[i] = IsNumberKind(own[i]) && !std::isfinite(v[i]) ? NotFinite(raw[i]).kind : own[i];
+              allPlain &= k[i] == PlainKind;
+            }
+            break;
+        }
+        e = Entry{false, {}, v, allPlain ? nullptr : k};
+        break;
+      }
+      case StepKind::TwoChildren:
+      case StepKind::Operator: {
+        // The right operand was pushed first; the result takes its place and its storage.
+        const Entry u = stack[top - 1];
+        const Entry v = stack[top - 2];
+        double* const out = values(top - 2);
+        std::uint8_t* const outKinds = kinds(top - 2);
+        const char op = step.kind == StepKind::Operator ? step.op : 0;
+        if (u.same) {
+          Operate(op, Same{u.constant.value}, Lanes{v.lanes}, count, out, own, raw, rounded);
+        } else if (v.same) {
+          Operate(op, Lanes{u.lanes}, Same{v.constant.value}, count, out, own, raw, rounded);
+        } else {
+          Operate(op, Lanes{u.lanes}, Lanes{v.lanes}, count, out, own, raw, rounded);
+        }
+        bool allPlain = true;
+        for (int i = 0; i < count; ++i) allPlain &= own[i] == PlainKind;
+        const bool operandsPlain = u.AllPlainNumbers() && v.AllPlainNumbers();
+        if (allPlain && operandsPlain) {
+          stack[top - 2] = Entry{false, {}, out, nullptr};
+        } else {
+          // A failed operand's status, the right one's first, wins over the node's own.
+          for (int i = 0; i < count; ++i) {
+            const std::uint8_t right = v.Kind(i), left = u.Kind(i);
+            outKinds[i] = !IsNumberKind(right) ? right : !IsNumberKind(left) ? left : own[i];
+          }
+          stack[top - 2] = Entry{false, {}, out, outKinds};
+        }
+        --top;
+        break;
+      }
+    }
+  }
+  assert(top == 1);
+  const Entry& result = stack[0];
+  if (result.same) {
+    for (int i = 0; i < count; ++i) results[i] = result.constant.Public();
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t kind = result.Kind(i);
+    // A failure carries no value, as from the evaluator of one sample.
+    results[i] = NodeResult{IsNumberKind(kind) ? result.lanes[i] : 0, kind}.Public();
+  }
+}

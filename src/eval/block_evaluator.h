@@ -1,0 +1,57 @@
+// The block evaluator: one tree over a block of samples at a time, node by node.
+//
+// The plot knows every x (or t) of a curve before it evaluates the first, so instead of walking
+// the tree once per sample it runs a flat program (the tree's nodes in evaluation order, each
+// working on whole arrays of values and statuses) over up to BlockSize samples. The roundings
+// of different samples are then independent of each other and overlap. Each sample's value and
+// status are exactly those EvaluateCompiled gives at that x or t with a fresh context.
+//
+// Only trees without a summation run here: a summation's counter, its flag and the pass budget
+// belong to one evaluation at a time, so such trees stay with the evaluator of one sample.
+// Subtrees that do not read the sampled variable are evaluated once, when the program is built.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "eval/compiled_tree.h"
+#include "eval/evaluator.h"
+
+class BlockProgram {
+ public:
+  static constexpr int BlockSize = 256;
+
+  // Working arrays of one evaluation; one per thread, reused from block to block.
+  struct Scratch {
+    std::vector<double> values;
+    std::vector<std::uint8_t> kinds;
+  };
+
+  // The program of `tree`, which must hold no summation, for the equation kind and ans of
+  // `context`: x is the sampled variable of explicit curves, t that of the other kinds.
+  BlockProgram(const CompiledTree& tree, const EvalContext& context);
+
+  // The results at `count` (1..BlockSize) values of the sampled variable.
+  void Evaluate(const double* variable, int count, EvalResult* results, Scratch& scratch) const;
+
+  // The nodes one sample evaluates, as the evaluator of one sample would count them.
+  int NodeCount() const { return nodeCount_; }
+
+ private:
+  enum class StepKind : std::uint8_t { Constant, Variable, Operator, Function, TwoChildren };
+  struct Step {
+    StepKind kind = StepKind::Constant;
+    char op = 0;
+    Function function = Function::None;
+    NodeResult constant;
+  };
+
+  void Emit(const CompiledTree& tree, int node, const EvalContext& context);
+  bool ReadsVariable(const CompiledTree& tree, int node) const;
+  static int Visits(const CompiledTree& tree, int node);
+
+  std::vector<Step> steps_;
+  int depth_ = 0;  // the deepest the stack of arrays grows
+  int nodeCount_ = 0;
+  CompiledKind variable_ = CompiledKind::X;
+};

@@ -1,0 +1,50 @@
+// The compiled form of one tree of the node table: every node reached from the root, with its
+// token classified once. Function names are resolved to their entry of the function table, and
+// number leaves, pi, e and tokens that are no leaf are read into their value or failure, so an
+// evaluation looks nothing up by name and reads no text.
+//
+// A tree is compiled when it is about to be evaluated: by EvaluateNode for every call, and by
+// the plot once per curve and drawing run. Callers write node 1 of a slot directly, so nothing
+// compiled is kept beyond the evaluations it was made for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "eval/function_table.h"
+#include "parse/expr_tree.h"
+
+enum class CompiledKind : std::uint8_t {
+  Constant,  // `constant` is the value or failure, whatever the context
+  X,         // the variables and ans, read from the context
+  T,
+  N,
+  Ans,
+  Operator,     // a one-character token with two children; `op` may be no operator at all
+  Function,     // a name with one child; Function::None gives "Invalid expression"
+  TwoChildren,  // a name with two children: "Invalid expression" once both have a value
+  Sum,          // "sum": `left` and `right` are its bounds, `term` the summand
+};
+
+struct CompiledNode {
+  CompiledKind kind = CompiledKind::Constant;
+  char op = 0;
+  Function function = Function::None;
+  bool linksValid = true;  // a "sum" whose links all lead to higher nodes of the slot
+  // Children; 0 stands for a link that leads to no node of the tree, which evaluates to
+  // "Invalid expression" like the node 0 of the compiled tree.
+  std::int16_t left = 0, right = 0, term = 0;
+  NodeResult constant = Failure(EvalStatus::InvalidExpression);
+};
+
+struct CompiledTree {
+  // Indexed by node number; node 0 is the constant "Invalid expression" that links which lead
+  // nowhere point to. Nodes that the root does not reach stay that constant too.
+  std::array<CompiledNode, NodesPerSlot + 1> nodes{};
+  int root = 1;
+  bool hasSummation = false;  // a "sum" node is reachable
+  int reachable = 0;          // nodes reached from the root
+};
+
+// Compiles the tree of `slot` rooted at `root` (1..100).
+void CompileTree(const ExprTree& tree, int slot, int root, CompiledTree& compiled);

@@ -1,0 +1,68 @@
+// The sampling of one drawing or autoscale run: every curve of the current kind evaluated at
+// every sample of its loop, on every core, and handed to a sink curve by curve, sample by
+// sample, in the order the curves are drawn.
+//
+// The counters of a curve are known before its first evaluation (the loops add the step over
+// and over), so they are gathered first, in rounds of a bounded number of samples, then
+// evaluated a block at a time by the block evaluator on the threads of the worker pool, while
+// the calling thread hands the round before to the sink. Trees with a summation are evaluated
+// one sample at a time, in curve order, on one thread, so the summation budget of the run is
+// spent exactly as by a run on one thread. The sink sees the same results whatever the number
+// of threads.
+#pragma once
+
+#include <span>
+
+#include "eval/evaluator.h"
+#include "parse/expr_tree.h"
+#include "plot/view_state.h"
+#include "plot/worker_pool.h"
+
+// A result as the sinks read it: whether it has a value, and the value. The run streams
+// millions of samples from the sampling threads to the drawing, so a sample is kept small.
+struct SampleValue {
+  double value = 0;
+  bool number = false;
+
+  bool IsNumber() const { return number; }
+  SampleValue& operator=(const EvalResult& result) {
+    value = result.value;
+    number = result.IsNumber();
+    return *this;
+  }
+};
+
+// One sample of a curve: the counter (x of an explicit curve, t otherwise) and the results of
+// the curve's slot, and of the y(t) slot of a parametric pair.
+struct CurveSample {
+  double counter = 0;
+  SampleValue first, second;
+  // Left for the sink's Prepare: the canvas position of a sample whose results all have a
+  // value, when the sink can tell it from the sample alone.
+  bool mapped = false;
+  bool drawable = false;  // canvasX and canvasY are numbers
+  float canvasX = 0, canvasY = 0;
+  double pixX = 0, pixY = 0;
+  double graphX = 0, graphY = 0;
+};
+
+class CurveSink {
+ public:
+  virtual ~CurveSink() = default;
+  // Work on samples that depends on nothing but the sample, run on the sampling threads as
+  // soon as a block is evaluated: it may read only what does not change during the run.
+  virtual void Prepare(std::span<CurveSample>) const {}
+  // Curve `curve` (from 1) begins. `seeds` are its extra first evaluations when the run takes
+  // them: one sample at the loop's start (two for a polar curve, both of its slot).
+  virtual void StartCurve(int curve, std::span<const CurveSample> seeds) = 0;
+  // The next samples of the current curve, in loop order; called any number of times.
+  virtual void TakeSamples(std::span<const CurveSample> samples) = 0;
+  // The current curve's loop ended with its counter at `finalCounter`.
+  virtual void EndCurve(double finalCounter) = 0;
+};
+
+// Samples the curves of kind state.CurEqKind from slots 1..state.EqCount with the x range and
+// scale of `state`, its Ans, and the level of detail and t ranges of `settings`; with seeds
+// (the curve drawing) or without (autoscale). `threads` is kAllCores or a count.
+void SampleCurves(const ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                  bool withSeeds, int threads, CurveSink& sink);

@@ -1,0 +1,94 @@
+// The worker pool. Each run is a job: the caller publishes it with the number of helpers it
+// wants, and helpers that wake for it take tasks from the job's counter until none is left.
+// The caller runs tasks too and waits only until every task is done, never for a helper that
+// woke too late to find one: on a busy machine a sleeping helper must not hold up the drawing.
+// A job is shared with the helpers that joined it, so one that is still leaving it when the
+// next run starts holds on to its own job's counter, not to the new one's.
+#include "plot/worker_pool.h"
+
+#include <algorithm>
+
+struct WorkerPool::Job {
+  const std::function<void(int, int)>* task = nullptr;
+  int count = 0;
+  int helpersWanted = 0;
+  int helpersJoined = 0;  // guarded by the pool's mutex
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+};
+
+WorkerPool::WorkerPool(int helpers) {
+  threads_.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
+  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+WorkerPool& WorkerPool::Shared() {
+  static WorkerPool pool(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1);
+  return pool;
+}
+
+int WorkerPool::ThreadsFor(int threads) const {
+  const int most = static_cast<int>(threads_.size()) + 1;
+  return threads == kAllCores ? most : std::clamp(threads, 1, most);
+}
+
+void WorkerPool::RunTasks(Job& job, int worker) {
+  for (int index = job.next++; index < job.count; index = job.next++) {
+    (*job.task)(index, worker);
+    if (++job.done == job.count) {
+      const std::lock_guard lock(mutex_);  // so that the caller cannot miss the wake-up
+      finished_.notify_all();
+    }
+  }
+}
+
+void WorkerPool::Serve() {
+  std::unique_lock lock(mutex_);
+  unsigned long long seen = 0;
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+    if (stopping_) return;
+    seen = generation_;
+    const std::shared_ptr<Job> job = job_;
+    if (!job || job->helpersJoined >= job->helpersWanted) continue;
+    const int worker = ++job->helpersJoined;
+    lock.unlock();
+    RunTasks(*job, worker);
+    lock.lock();
+  }
+}
+
+void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>& task,
+                     const std::function<void()>& callerFirst) {
+  const int helpers = std::min(ThreadsFor(threads) - 1, count);
+  if (helpers <= 0) {
+    if (callerFirst) callerFirst();
+    for (int index = 0; index < count; ++index) task(index, 0);
+    return;
+  }
+  const std::lock_guard run(runMutex_);
+  const auto job = std::make_shared<Job>();
+  job->task = &task;
+  job->count = count;
+  job->helpersWanted = helpers;
+  {
+    const std::lock_guard lock(mutex_);
+    job_ = job;
+    ++generation_;
+  }
+  wake_.notify_all();
+  if (callerFirst) callerFirst();
+  RunTasks(*job, 0);
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [&] { return job->done == count; });
+  job_.reset();  // helpers that wake only now find no job
+}

@@ -1,0 +1,235 @@
+// Tests of the block evaluator: at every sample it must give exactly what the evaluator of one
+// sample gives, value bits, status, form and text, over every function, every operator and
+// error text, magnitudes at the edges of the rounding's quick way, and random values; for each
+// equation kind, at every block length.
+#include "eval/block_evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eval/compiled_tree.h"
+#include "parse/function_names.h"
+#include "parse/tree_builder.h"
+
+namespace {
+
+// The sampled variable is written "@": x in explicit curves, t in the others.
+const char* const Expressions[] = {
+    "@",
+    "2.50",
+    "0.5+@*0",
+    "pi",
+    "e",
+    "ans*@",
+    "-@",
+    "0-@",
+    "@-0",
+    "@+1",
+    "1-@",
+    "@*@",
+    "@/3",
+    "3/@",
+    "@/0",
+    "0/@",
+    "(@-@)/(@-@)",
+    "@^2",
+    "@^3",
+    "@^0.5",
+    "@^(1/3)",
+    "(0-@)^3",
+    "2^@",
+    "0^@",
+    "@^@",
+    "(0-2)^@",
+    "10^@",
+    "@*10^300",
+    "@*10^307*10",
+    "@*1E-7",
+    "@*0.0000001",
+    "@*1000000000000000",
+    "@*999999999999999.5",
+    "@/1000000000000000",
+    "@^3-2*@^2+@-1",
+    "sqrt(abs(@))+exp(-@^2)",
+    "tan(@)/(1+@^2)",
+    "sin(@)*cos(@)",
+    "(1/3)*@",
+    "@+1/3",
+    "sin(pi)*@",
+    "@+1/0",
+    "1/0+@",
+    "sqrt(0-1)*@",
+    "@*log(0)",
+    "(1/0)*sqrt(0-@)",
+    "sqrt(0-@)*(1/0)",
+    "log(@)*(1/@)",
+    "n+@",
+    "y*@",
+    "2)+@",
+    // The variable that is not the sampled one, and the one that is, side by side.
+    "x+t",
+    "t*x",
+    // Deep trees.
+    "((((@+1)*2-3)/4+5)^2-6)*7",
+    "sin(cos(tan(exp(log(abs(@)+1)))))",
+    "@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@+@",
+};
+
+std::vector<std::string> AllExpressions() {
+  std::vector<std::string> all(std::begin(Expressions), std::end(Expressions));
+  for (const std::string_view name : FunctionNames) {
+    if (name == "sum") continue;
+    for (const char* argument : {"@", "@/10", "@*1000", "1/@", "(@-0.5)"}) {
+      all.push_back(std::string(name) + "(" + argument + ")");
+    }
+  }
+  return all;
+}
+
+std::vector<double> SampleValues() {
+  std::vector<double> values;
+  for (double x = -9; x <= 9; x += 0.025) values.push_back(x);  // a default plot's samples
+  for (const double v : {0.0,
+                         1.0,
+                         -1.0,
+                         2.0,
+                         -2.0,
+                         0.5,
+                         -0.5,
+                         3.0,
+                         170.0,
+                         171.0,
+                         710.0,
+                         -710.0,
+                         400.0,
+                         1e-7,
+                         9.999999999999999e-8,
+                         -1e-7,
+                         1e15,
+                         999999999999999.4,
+                         999999999999999.5,
+                         1e14,
+                         1e308,
+                         -1e308,
+                         DBL_MAX,
+                         -DBL_MAX,
+                         DBL_MIN,
+                         5e-324,
+                         0.1 + 0.2,
+                         3.14159265358979,
+                         1.5707963267949,
+                         -3.14159265358979,
+                         1e-300,
+                         1e22,
+                         1e23,
+                         123456789012345.6,
+                         0.000123456789012345}) {
+    values.push_back(v);
+  }
+  std::mt19937_64 random(12);
+  for (int i = 0; i < 1000; ++i) {
+    // Every magnitude alike, both signs.
+    const double exponent = std::uniform_real_distribution<double>(-320, 308)(random);
+    values.push_back((i % 2 == 0 ? 1 : -1) * std::pow(10.0, exponent));
+    const double bits = std::bit_cast<double>(random());
+    if (std::isfinite(bits)) values.push_back(bits);
+    values.push_back(std::uniform_real_distribution<double>(-20, 20)(random));
+  }
+  return values;
+}
+
+std::string Describe(const EvalResult& r) {
+  return std::to_string(static_cast<int>(r.status)) + "/" +
+         std::to_string(static_cast<int>(r.form)) + "/" +
+         std::to_string(std::bit_cast<std::uint64_t>(r.value)) + " \"" + ResultText(r) + "\"";
+}
+
+TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
+  const std::vector<double> samples = SampleValues();
+  ExprTree tree;
+  for (const int kind : {0, 1, 2}) {
+    for (std::string text : AllExpressions()) {
+      for (char& c : text) {
+        if (c == '@') c = kind == 0 ? 'x' : 't';
+      }
+      tree.Node(1, 1).Token = text;
+      ASSERT_EQ(BuildTree(tree, 1), BuildStatus::Ok) << text;
+      CompiledTree compiled;
+      CompileTree(tree, 1, 1, compiled);
+      EvalContext base;
+      base.curEqKind = kind;
+      base.ans = -2.5;
+      const BlockProgram program(compiled, base);
+
+      // Blocks of every length: full ones, and a short one at the end.
+      std::vector<EvalResult> block(samples.size());
+      BlockProgram::Scratch scratch;
+      for (std::size_t start = 0; start < samples.size();) {
+        const int count = static_cast<int>(std::min<std::size_t>(
+            samples.size() - start, start == 0 ? 1 : BlockProgram::BlockSize - start % 7));
+        program.Evaluate(samples.data() + start, count, block.data() + start, scratch);
+        start += static_cast<std::size_t>(count);
+      }
+
+      int failures = 0;
+      for (std::size_t i = 0; i < samples.size() && failures < 5; ++i) {
+        EvalContext context = base;
+        (kind == 0 ? context.x : context.t) = samples[i];
+        const EvalResult one = EvaluateCompiled(compiled, context);
+        const EvalResult& b = block[i];
+        const bool same =
+            one.status == b.status &&
+            (!one.IsNumber() || (one.form == b.form && std::bit_cast<std::uint64_t>(one.value) ==
+                                                           std::bit_cast<std::uint64_t>(b.value)));
+        if (!same || ResultText(one) != ResultText(b)) {
+          ++failures;
+          ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
+                        << ": one sample " << Describe(one) << ", block " << Describe(b);
+        }
+      }
+    }
+  }
+}
+
+TEST(BlockEvaluator, CopesWithNodesOfNoForm) {
+  // Nodes a build never makes but a slot may hold: a name with two children, an operator with
+  // one, a link back up the tree. Each block sample must still match one sample.
+  struct Case {
+    std::vector<ExprNode> nodes;
+  };
+  const Case cases[] = {
+      {{{"sin", 2, 3}, {"x", 0, 0}, {"1", 0, 0}}}, {{{"+", 0, 2}, {"x", 0, 0}}},
+      {{{"*", 2, 3}, {"x", 0, 0}, {"-", 1, 2}}},   {{{"*", 2, 3}, {"x", 0, 0}, {"sqrt", 0, 1}}},
+      {{{"/", 2, 3}, {"x", 0, 0}, {"q", 0, 0}}},   {{{"#", 2, 3}, {"x", 0, 0}, {"2", 0, 0}}},
+  };
+  const std::vector<double> samples = {-2, -1, 0, 0.5, 1, 3};
+  for (const Case& c : cases) {
+    ExprTree tree;
+    for (std::size_t i = 0; i < c.nodes.size(); ++i)
+      tree.Node(1, static_cast<int>(i) + 1) = c.nodes[i];
+    CompiledTree compiled;
+    CompileTree(tree, 1, 1, compiled);
+    ASSERT_FALSE(compiled.hasSummation);
+    const EvalContext base;
+    const BlockProgram program(compiled, base);
+    std::vector<EvalResult> block(samples.size());
+    BlockProgram::Scratch scratch;
+    program.Evaluate(samples.data(), static_cast<int>(samples.size()), block.data(), scratch);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      EvalContext context;
+      context.x = samples[i];
+      const EvalResult one = EvaluateCompiled(compiled, context);
+      EXPECT_EQ(ResultText(block[i]), ResultText(one)) << c.nodes[0].Token << " at " << samples[i];
+      EXPECT_EQ(block[i].status, one.status);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The sampling of a run on several threads and a block at a time: the recorded canvas calls,
+// the state left behind and the autoscale ranges must be the same for every thread count, and
+// the same as when every sample goes through the evaluator of one sample.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "parse/tree_builder.h"
+#include "plot/autoscale.h"
+#include "plot/draw_plot.h"
+#include "plot/worker_pool.h"
+#include "recording_canvas.h"
+
+namespace {
+
+struct Scene {
+  const char* name;
+  int kind;
+  std::vector<std::string> equations;
+  double detail = 1;
+};
+
+// Failures, clamps, the variable of the other kind, long runs that take many rounds of
+// samples, and summation curves between block curves, one of them spending the whole budget
+// of the run part way through.
+const Scene Scenes[] = {
+    {"explicit", 0, {"x", "x^2", "1/x", "sqrt(x)", "tan(x)", "sin(x)*cos(x)", "t", "10^300"}},
+    {"explicit, fine", 0, {"x^3-2*x^2+x-1", "sqrt(abs(x))+exp(-x^2)", "log(x)", "1/(x-1)"}, 50},
+    {"explicit, summations", 0, {"sum(1,100000,1)+x", "x", "sum(1,3,x^n)", "x/2"}},
+    {"explicit, summation at the end", 0, {"x", "cos(x)", "sum(1,n,n)*x", "sum(1,5,n*x)"}, 9},
+    {"parametric", 1, {"cos(t)", "sin(t)", "sqrt(-t)", "t", "t", "1/t", "x", "t"}, 3},
+    {"parametric, summations", 1, {"sum(1,2,t)", "sin(t)", "cos(t)", "sum(1,10000,1)*t"}},
+    {"polar", 2, {"1", "t/4", "1/sin(t)", "sum(1,2,t*n)", "log(t)"}, 5},
+    {"no curves", 0, {}},
+};
+
+struct Picture {
+  std::vector<RecordedShape> lines, boxes;
+  ViewState state;
+  AutoScaleResult scale;
+};
+
+class ParallelDrawing : public testing::Test {
+ protected:
+  void SetScene(const Scene& scene, bool throughOneSampleEvaluator) {
+    for (std::size_t i = 0; i < scene.equations.size(); ++i) {
+      const int slot = static_cast<int>(i) + 1;
+      // A summation without a pass adds 0 and sends the tree to the evaluator of one sample;
+      // a rounded value plus 0 is the same value, and a failure passes unchanged. It leaves the
+      // counter at 0 and the summation flag clear, as a fresh evaluation has them.
+      tree_.Node(slot, 1).Token = throughOneSampleEvaluator
+                                      ? "(" + scene.equations[i] + ")+sum(0,-1,1)"
+                                      : scene.equations[i];
+      ASSERT_EQ(BuildTree(tree_, slot), BuildStatus::Ok) << scene.equations[i];
+    }
+    settings_ = PlotSettings{};
+    settings_.detail = scene.detail;
+    kind_ = scene.kind;
+    eqCount_ = static_cast<int>(scene.equations.size());
+  }
+
+  Picture Draw(int threads) {
+    Picture picture;
+    ViewState& state = picture.state;
+    state.CurEqKind = kind_;
+    state.EqCount = eqCount_;
+    state.Ans = 0.75;
+    RecordingCanvas canvas;
+    DrawPlot(state, settings_, tree_, canvas, GraphFrame{}, threads);
+    picture.lines = canvas.lines;
+    picture.boxes = canvas.boxes;
+    ViewState scaleState = state;
+    picture.scale = ComputeAutoScale(scaleState, settings_, tree_, threads);
+    return picture;
+  }
+
+  ExprTree tree_;
+  PlotSettings settings_;
+  int kind_ = 0, eqCount_ = 0;
+};
+
+std::uint32_t Bits(float v) {
+  return std::bit_cast<std::uint32_t>(v);
+}
+std::uint64_t Bits(double v) {
+  return std::bit_cast<std::uint64_t>(v);
+}
+
+void ExpectSameShapes(const std::vector<RecordedShape>& a, const std::vector<RecordedShape>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool same = Bits(a[i].x1) == Bits(b[i].x1) && Bits(a[i].y1) == Bits(b[i].y1) &&
+                      Bits(a[i].x2) == Bits(b[i].x2) && Bits(a[i].y2) == Bits(b[i].y2) &&
+                      a[i].colour == b[i].colour;
+    if (!same) {
+      ADD_FAILURE() << "shape " << i << ": (" << a[i].x1 << ", " << a[i].y1 << ") - (" << a[i].x2
+                    << ", " << a[i].y2 << ") against (" << b[i].x1 << ", " << b[i].y1 << ") - ("
+                    << b[i].x2 << ", " << b[i].y2 << ")";
+      return;
+    }
+  }
+}
+
+void ExpectSameRange(const std::optional<AutoScaleRange>& a,
+                     const std::optional<AutoScaleRange>& b) {
+  ASSERT_EQ(a.has_value(), b.has_value());
+  if (!a) return;
+  EXPECT_EQ(Bits(a->low), Bits(b->low));
+  EXPECT_EQ(Bits(a->high), Bits(b->high));
+}
+
+void ExpectSamePicture(const Picture& a, const Picture& b) {
+  ExpectSameShapes(a.lines, b.lines);
+  ExpectSameShapes(a.boxes, b.boxes);
+  EXPECT_EQ(a.state.CurSlot, b.state.CurSlot);
+  EXPECT_EQ(a.state.CurX.has_value(), b.state.CurX.has_value());
+  EXPECT_EQ(Bits(a.state.CurX.value_or(-1)), Bits(b.state.CurX.value_or(-1)));
+  EXPECT_EQ(Bits(a.state.CurT.value_or(-1)), Bits(b.state.CurT.value_or(-1)));
+  EXPECT_EQ(Bits(a.state.CurY), Bits(b.state.CurY));
+  EXPECT_EQ(Bits(a.state.PixX), Bits(b.state.PixX));
+  EXPECT_EQ(Bits(a.state.PixY), Bits(b.state.PixY));
+  EXPECT_EQ(Bits(a.state.TMin), Bits(b.state.TMin));
+  ExpectSameRange(a.scale.x, b.scale.x);
+  ExpectSameRange(a.scale.y, b.scale.y);
+}
+
+TEST_F(ParallelDrawing, SamePictureOnOneThreadAndOnMany) {
+  for (const Scene& scene : Scenes) {
+    SCOPED_TRACE(scene.name);
+    SetScene(scene, false);
+    const Picture alone = Draw(1);
+    EXPECT_GT(alone.lines.size(), scene.equations.empty() ? 0u : 100u);
+    for (const int threads : {2, 5, kAllCores}) {
+      SCOPED_TRACE(testing::Message() << threads << " threads");
+      ExpectSamePicture(alone, Draw(threads));
+    }
+  }
+}
+
+TEST_F(ParallelDrawing, BlocksDrawWhatOneSampleAtATimeDraws) {
+  for (const Scene& scene : Scenes) {
+    SCOPED_TRACE(scene.name);
+    SetScene(scene, false);
+    const Picture blocks = Draw(kAllCores);
+    SetScene(scene, true);
+    ExpectSamePicture(blocks, Draw(kAllCores));
+  }
+}
+
+TEST(WorkerPool, RunsEveryTaskOnceOnTheThreadsAsked) {
+  WorkerPool pool(3);
+  EXPECT_EQ(pool.ThreadsFor(kAllCores), 4);
+  EXPECT_EQ(pool.ThreadsFor(2), 2);
+  EXPECT_EQ(pool.ThreadsFor(10), 4);
+  EXPECT_EQ(pool.ThreadsFor(-3), 1);
+  for (const int threads : {1, 2, 4, kAllCores}) {
+    for (const int count : {0, 1, 3, 1000}) {
+      std::vector<int> runs(static_cast<std::size_t>(count), 0);
+      std::vector<int> workers(static_cast<std::size_t>(count), -1);
+      pool.Run(count, threads, [&](int index, int worker) {
+        ++runs[static_cast<std::size_t>(index)];
+        workers[static_cast<std::size_t>(index)] = worker;
+      });
+      for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(runs[static_cast<std::size_t>(i)], 1) << threads << " threads, task " << i;
+        EXPECT_GE(workers[static_cast<std::size_t>(i)], 0);
+        EXPECT_LT(workers[static_cast<std::size_t>(i)], pool.ThreadsFor(threads));
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -9,15 +9,18 @@
 #include "tools/colour_index.h"
 #include "tools/equation_kind_chooser.h"
 #include "tools/equation_panel.h"
+#include "tools/kind_chooser_keys.h"
 #include "tools/options_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/trace.h"
+#include "tools/undo_last_plot.h"
 #include "tools/undo_record.h"
 #include "ui/build_controls.h"
 #include "ui/button_roles.h"
 #include "ui/design_look.h"
 #include "ui/key_preview.h"
 #include "ui/message_box.h"
+#include "ui/panel_press.h"
 #include "ui/plot_routine.h"
 #include "ui/window_icon.h"
 
@@ -72,6 +75,8 @@ void GraphWindow::CreateTools() {
   kindChooser_ = new EquationKindChooser(eqType_, eq_, plotSet_, fields_, *routine_, *roles_, this);
   plotSettings_ = new PlotSettingsPanel(plotSet_, fields_, *routine_, *roles_, this);
   undo_ = new UndoRecord(fields_, plotSet_, this);
+  undoLastPlot_ = new UndoLastPlot(*undo_, *routine_, this);
+  kindKeys_ = new KindChooserKeys(eqType_, this);
   // After the routine's other listeners, in this order: the colour index, then the trace.
   colourIndex_ = new ColourIndexTool(colrInd_, *routine_, *roles_, this);
   traceTool_ = new TraceTool(trace_, *routine_, this);
@@ -85,6 +90,24 @@ void GraphWindow::WireTools() {
   connect(optionsMenu_, &OptionsMenu::EqTypeChosen, kindChooser_, &EquationKindChooser::Open);
   connect(optionsMenu_, &OptionsMenu::ColrIndChosen, colourIndex_,
           &ColourIndexTool::ShowColourIndex);
+  connect(optionsMenu_, &OptionsMenu::UndoChosen, undoLastPlot_, &UndoLastPlot::Run);
+  WirePanels();
+}
+
+void GraphWindow::WirePanels() {
+  eq_.EqFrame->SetHome(EqFrameHome);
+  options_.OptionsFrame->SetHome(OptionsFrameHome);
+  AnswerPanelPresses(eq_.EqFrame, *roles_, {.focus = eq_.EqText, .cancelButton = eq_.EqCancel});
+  AnswerPanelPresses(options_.OptionsFrame, *roles_, {.cancelButton = options_.OptionsCancel});
+  AnswerPanelPresses(calc_.CalcFrame, *roles_,
+                     {.focus = calc_.CalcText,
+                      .selectAll = true,
+                      .defaultButton = calc_.CalcGoButton,
+                      .cancelButton = calc_.CalcClose});
+  AnswerPanelPresses(colrInd_.ColrIndFrame, *roles_, {.cancelButton = colrInd_.ColrIndClose});
+  AnswerPanelPresses(eqType_.EqTypeFrame, *roles_, {.cancelButton = eqType_.EqTypeCancel});
+  AnswerPanelPresses(plotSet_.PlotSetFrame, *roles_, {.cancelButton = plotSet_.PlotSetCancel});
+  AnswerPanelPresses(zoom_.ZoomFrame, *roles_, {.cancelButton = zoom_.ZoomCancel});
 }
 
 void GraphWindow::StartUp() {
@@ -96,15 +119,19 @@ void GraphWindow::StartUp() {
 }
 
 bool GraphWindow::WindowKeyDown(const QKeyEvent& event) {
-  // Asked before the preview runs the item, which closes the menu.
+  // Asked before the preview runs the item, which closes the menu. The menu's letters outrank
+  // the kind chooser's access keys (O is "C&olour Index" and "P&olar").
   const bool menuUsesKey = optionsMenu_->UsesKey(event.key());
+  const bool chooserKey = !optionsMenu_->ClaimsShortcut(event.key()) &&
+                          kindKeys_->KindOfAccessKey(event.key(), event.modifiers()) >= 0;
   KeyPreview(event.key(), event.modifiers());
   if (menuUsesKey) return true;
+  if (chooserKey) return kindKeys_->PressAccessKey(event.key(), event.modifiers());
   return roles_->PressForKey(event.key(), QApplication::focusWidget());
 }
 
-bool GraphWindow::ClaimsShortcut(int key) const {
-  return optionsMenu_->ClaimsShortcut(key);
+bool GraphWindow::ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const {
+  return optionsMenu_->ClaimsShortcut(key) || kindKeys_->KindOfAccessKey(key, modifiers) >= 0;
 }
 
 void GraphWindow::KeyPreview(int key, Qt::KeyboardModifiers modifiers) {

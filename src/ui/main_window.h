@@ -52,6 +52,8 @@ class PlotSettingsPanel;
 class TraceTool;
 class ColourIndexTool;
 class UndoRecord;
+class UndoLastPlot;
+class KindChooserKeys;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -67,8 +69,8 @@ class GraphWindow : public QWidget {
   // ran the options menu's selected item.
   bool WindowKeyDown(const QKeyEvent& event);
   // True for a key that the window takes from the access keys before Qt looks for one (the
-  // options menu's letters while it is open).
-  bool ClaimsShortcut(int key) const;
+  // options menu's letters while it is open, the kind chooser's access keys while it is shown).
+  bool ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const;
 
  protected:
   // Every key pressed anywhere in the window, before the focused control receives it; it never
@@ -82,6 +84,8 @@ class GraphWindow : public QWidget {
   void SetFocusOrder();  // focus_order.cpp
   void CreateTools();
   void WireTools();
+  // The press entries and home places of the seven panels.
+  void WirePanels();
   // Applies the default settings, takes the first undo snapshot and draws the first plot.
   void StartUp();
 
@@ -109,6 +113,8 @@ class GraphWindow : public QWidget {
   EquationKindChooser* kindChooser_ = nullptr;
   PlotSettingsPanel* plotSettings_ = nullptr;
   UndoRecord* undo_ = nullptr;
+  UndoLastPlot* undoLastPlot_ = nullptr;
+  KindChooserKeys* kindKeys_ = nullptr;
   TraceTool* traceTool_ = nullptr;
   ColourIndexTool* colourIndex_ = nullptr;
 

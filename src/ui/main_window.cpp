@@ -70,28 +70,28 @@ void GraphWindow::BuildControls() {
 }
 
 void GraphWindow::CreateTools() {
+  kindKeys_ = new KindChooserKeys(eqType_, this);
   optionsMenu_ = new OptionsMenu(options_, topRow_.OptionsButton, *roles_, this);
   equationPanel_ = new EquationPanel(eq_, topRow_.EqButton, *routine_, *roles_, this);
   kindChooser_ = new EquationKindChooser(eqType_, eq_, plotSet_, fields_, *routine_, *roles_, this);
   plotSettings_ = new PlotSettingsPanel(plotSet_, fields_, *routine_, *roles_, this);
   undo_ = new UndoRecord(fields_, plotSet_, this);
   undoLastPlot_ = new UndoLastPlot(*undo_, *routine_, this);
-  kindKeys_ = new KindChooserKeys(eqType_, this);
   // After the routine's other listeners, in this order: the colour index, then the trace.
   colourIndex_ = new ColourIndexTool(colrInd_, *routine_, *roles_, this);
   traceTool_ = new TraceTool(trace_, *routine_, this);
 }
 
 void GraphWindow::WireTools() {
+  WirePanels();
   connect(topRow_.PlotButton, &QPushButton::clicked, routine_, &PlotRoutine::PlotCommand);
   // The options menu's items; an item whose panel is still to come takes its first step only
-  // (ZoomChosen, PlotSetChosen, UndoChosen, CalcChosen).
+  // (ZoomChosen, PlotSetChosen, CalcChosen).
   connect(optionsMenu_, &OptionsMenu::AutoScaleChosen, routine_, &PlotRoutine::AutoScaleCommand);
   connect(optionsMenu_, &OptionsMenu::EqTypeChosen, kindChooser_, &EquationKindChooser::Open);
+  connect(optionsMenu_, &OptionsMenu::UndoChosen, undoLastPlot_, &UndoLastPlot::Run);
   connect(optionsMenu_, &OptionsMenu::ColrIndChosen, colourIndex_,
           &ColourIndexTool::ShowColourIndex);
-  connect(optionsMenu_, &OptionsMenu::UndoChosen, undoLastPlot_, &UndoLastPlot::Run);
-  WirePanels();
 }
 
 void GraphWindow::WirePanels() {

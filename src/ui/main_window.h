@@ -48,12 +48,12 @@ class PlotRoutine;
 class OptionsMenu;
 class EquationPanel;
 class EquationKindChooser;
+class KindChooserKeys;
+class UndoLastPlot;
 class PlotSettingsPanel;
 class TraceTool;
 class ColourIndexTool;
 class UndoRecord;
-class UndoLastPlot;
-class KindChooserKeys;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -111,10 +111,10 @@ class GraphWindow : public QWidget {
   OptionsMenu* optionsMenu_ = nullptr;
   EquationPanel* equationPanel_ = nullptr;
   EquationKindChooser* kindChooser_ = nullptr;
+  KindChooserKeys* kindKeys_ = nullptr;
+  UndoLastPlot* undoLastPlot_ = nullptr;
   PlotSettingsPanel* plotSettings_ = nullptr;
   UndoRecord* undo_ = nullptr;
-  UndoLastPlot* undoLastPlot_ = nullptr;
-  KindChooserKeys* kindKeys_ = nullptr;
   TraceTool* traceTool_ = nullptr;
   ColourIndexTool* colourIndex_ = nullptr;
 

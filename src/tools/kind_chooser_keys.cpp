@@ -35,9 +35,8 @@ int KindChooserKeys::KindOfAccessKey(int key, Qt::KeyboardModifiers modifiers) c
 bool KindChooserKeys::PressAccessKey(int key, Qt::KeyboardModifiers modifiers) {
   const int kind = KindOfAccessKey(key, modifiers);
   if (kind < 0) return false;
-  QRadioButton* button = c_.EqType[static_cast<std::size_t>(kind)];
-  button->setFocus(Qt::ShortcutFocusReason);
-  button->click();
+  // The focus stays where it was, so that typing goes on in the box the user was in.
+  c_.EqType[static_cast<std::size_t>(kind)]->click();
   return true;
 }
 

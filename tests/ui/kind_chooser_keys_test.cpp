@@ -113,6 +113,7 @@ void KindChooserKeysTest::AccessKeysChooseTheirKinds() {
   QCOMPARE(W().State.CurEqKind, kind);
   QCOMPARE(DottedKind(), kind);
   QCOMPARE(topRow.count, 0);
+  if (focusInEquations) QCOMPARE(QApplication::focusWidget(), W().EqText);
   QVERIFY(!IsShown(W().OptionsFrame));
   // The access key is used up by the choice: nothing is typed into the equations. (A change
   // of kind brings the new kind's own, empty, text.)

@@ -1,10 +1,13 @@
 // The kind chooser's keys; see kind_chooser_keys.h.
 #include "tools/kind_chooser_keys.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
 #include "ui/equation_kinds.h"
+#include "ui/plot_routine.h"
 
 namespace {
 
@@ -15,8 +18,9 @@ bool IsAccessModifier(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-KindChooserKeys::KindChooserKeys(const EqTypeControls& controls, QObject* parent)
-    : QObject(parent), c_(controls) {
+KindChooserKeys::KindChooserKeys(const EqTypeControls& controls, const PlotRoutine& routine,
+                                 QObject* parent)
+    : QObject(parent), c_(controls), routine_(routine) {
   setObjectName(QStringLiteral("KindChooserKeys"));
   for (QRadioButton* kind : c_.EqType) kind->installEventFilter(this);
 }
@@ -48,13 +52,28 @@ void KindChooserKeys::MoveSelection(int from, int step) {
   next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-bool KindChooserKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  int kind = -1;
+int KindChooserKeys::KindOf(const QObject* object) const {
   for (int k = 0; k < EqKindCount; ++k) {
-    if (watched == c_.EqType[static_cast<std::size_t>(k)]) kind = k;
+    if (object == c_.EqType[static_cast<std::size_t>(k)]) return k;
   }
+  return -1;
+}
+
+bool KindChooserKeys::eventFilter(QObject* watched, QEvent* event) {
+  const int kind = KindOf(watched);
   if (kind < 0) return false;
+  if (event->type() == QEvent::FocusOut) {
+    // Only for a control of this window: a switch to another window keeps the dot, and a choice
+    // hides the chooser before the focus moves on.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool toAnotherKind = KindOf(QApplication::focusWidget()) >= 0;
+    if (IsShown(c_.EqTypeFrame) && !toAnotherKind && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+      c_.EqType[static_cast<std::size_t>(routine_.State().CurEqKind)]->setChecked(true);
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {
     case Qt::Key_Up:

@@ -9,18 +9,22 @@
 //
 // Inside the chooser the kinds behave as a radio group: the arrow keys move the focus and the
 // dot to the next kind, round from the last to the first, without choosing; Space or Enter
-// chooses the kind under the focus. The chooser itself puts the focus on the current kind when
-// it opens and the dot back on it when cancelled (tools/equation_kind_chooser.h).
+// chooses the kind under the focus. When the focus leaves the kinds for another control while
+// the chooser stays open, the dot goes back to the current kind, so that it never shows a kind
+// the plot does not use. The chooser itself puts the focus on the current kind when it opens
+// and the dot back on it when cancelled (tools/equation_kind_chooser.h).
 #pragma once
 
 #include <QObject>
 
 #include "ui/window_controls.h"
 
+class PlotRoutine;
+
 class KindChooserKeys : public QObject {
   Q_OBJECT
  public:
-  KindChooserKeys(const EqTypeControls& controls, QObject* parent);
+  KindChooserKeys(const EqTypeControls& controls, const PlotRoutine& routine, QObject* parent);
 
   // The kind 0..2 that `key` with `modifiers` chooses as an access key, or -1: only while the
   // chooser is shown, and only with Alt (Shift may come too, Ctrl and Meta may not).
@@ -35,5 +39,9 @@ class KindChooserKeys : public QObject {
   // Moves the focus and the dot from kind `from` by `step` (1 or -1), round the group.
   void MoveSelection(int from, int step);
 
+  // The kind 0..2 of a watched button, -1 for another object.
+  int KindOf(const QObject* object) const;
+
   EqTypeControls c_;
+  const PlotRoutine& routine_;
 };

@@ -70,7 +70,7 @@ void GraphWindow::BuildControls() {
 }
 
 void GraphWindow::CreateTools() {
-  kindKeys_ = new KindChooserKeys(eqType_, this);
+  kindKeys_ = new KindChooserKeys(eqType_, *routine_, this);
   optionsMenu_ = new OptionsMenu(options_, topRow_.OptionsButton, *roles_, this);
   equationPanel_ = new EquationPanel(eq_, topRow_.EqButton, *routine_, *roles_, this);
   kindChooser_ = new EquationKindChooser(eqType_, eq_, plotSet_, fields_, *routine_, *roles_, this);

@@ -38,6 +38,7 @@ class KindChooserKeysTest : public WindowTest {
   void ArrowsMoveRoundTheGroupWithoutChoosing();
   void EnterChoosesTheKindUnderTheFocus();
   void EscPutsTheDotBack();
+  void LeavingTheKindsPutsTheDotBack();
   void MenuLettersRankFirst();
 
  private:
@@ -194,6 +195,25 @@ void KindChooserKeysTest::EscPutsTheDotBack() {
   QCOMPARE(DottedKind(), 0);
   Open();
   QCOMPARE(FocusedKind(), 0);
+}
+
+void KindChooserKeysTest::LeavingTheKindsPutsTheDotBack() {
+  Open();
+  Press(Qt::Key_Down);
+  QCOMPARE(DottedKind(), 1);
+  // A press on the equation panel takes the focus into the equations; the chooser stays open.
+  const QPoint surface = W().EqFrame->mapTo(&Window(), QPoint(10, 150));
+  QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, surface);
+  QCOMPARE(QApplication::focusWidget(), W().EqText);
+  QVERIFY(IsShown(W().EqTypeFrame));
+  QCOMPARE(DottedKind(), 0);
+  QCOMPARE(W().State.CurEqKind, 0);
+  // Tab comes back to the group at the current kind, and Space chooses from there as before.
+  Kind(0)->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Space);
+  QCOMPARE(W().State.CurEqKind, 2);
+  QCOMPARE(DottedKind(), 2);
 }
 
 void KindChooserKeysTest::MenuLettersRankFirst() {

@@ -1,6 +1,7 @@
 // The colour index; see colour_index.h.
 #include "tools/colour_index.h"
 
+#include "plot/colour_index_layout.h"
 #include "ui/button_roles.h"
 #include "ui/plot_routine.h"
 
@@ -9,9 +10,27 @@ ColourIndexTool::ColourIndexTool(const ColrIndControls& controls, PlotRoutine& r
     : QObject(parent), c_(controls), routine_(routine), roles_(roles) {
   setObjectName(QStringLiteral("ColourIndexTool"));
   connect(&routine_, &PlotRoutine::Plotted, this, &ColourIndexTool::AfterPlot);
+  connect(c_.ColrIndClose, &QPushButton::clicked, c_.ColrIndFrame, &QWidget::hide);
 }
 
-void ColourIndexTool::ShowColourIndex() {}
+void ColourIndexTool::ShowColourIndex() {
+  c_.ColrIndFrame->show();
+  c_.ColrIndFrame->raise();
+  roles_.SetCancelButton(c_.ColrIndClose);
+
+  const ViewState& state = routine_.State();
+  const ColourIndexLayout layout = LayOutColourIndex(state.EqCount, state.CurEqKind);
+  if (layout.noEquations) {
+    c_.ColrIndLabel->setText(QString::fromLatin1(NoEquationsPlotted));
+    c_.ColrIndLabel->SizeToText();
+  }
+  c_.ColrIndFrame->resize(c_.ColrIndFrame->width(), layout.panelHeight);
+  c_.ColrIndClose->move(c_.ColrIndClose->x(), layout.closeTop);
+  for (int i = 0; i < ColourIndexMaxRows; ++i)
+    c_.ColrIndLine[static_cast<std::size_t>(i)]->setVisible(i < layout.rows);
+  // Lines longer than the label's box are cut off at the panel's right side.
+  c_.ColrIndLabel->resize(ColourIndexLabelWidth, c_.ColrIndLabel->height());
+}
 
 void ColourIndexTool::AfterPlot() {
   c_.ColrIndLabel->setText(routine_.EquationText());

@@ -1,9 +1,12 @@
 // ColourIndexTool: the colour index, a panel that shows which colour belongs to which equation.
-// After every plot the equation text goes into ColrIndLabel, and the panel is refreshed while it
-// is shown; the options menu's "C&olour Index" item opens it.
 //
-// The refresh itself (rows, sample lines, panel height) is still to come: ShowColourIndex leaves
-// the panel as it is.
+// One row per curve of the last parse: a sample line in the curve's palette colour and, beside
+// it, the equation's line of the text that stood in the equation box at the last plot (a
+// parametric pair is one line, one curve, one colour). The panel grows and shrinks with the
+// rows and its Close button stays beneath the last one (plot/colour_index_layout.h). The
+// options menu's "C&olour Index" opens it; after every plot the label takes the equation text
+// and, while the panel is shown, the panel is shown again with the new rows; Close or Esc
+// hides it.
 #pragma once
 
 #include <QObject>
@@ -19,7 +22,8 @@ class ColourIndexTool : public QObject {
   ColourIndexTool(const ColrIndControls& controls, PlotRoutine& routine, ButtonRoles& roles,
                   QObject* parent);
 
-  // Refreshes the panel from the last parse; the menu item runs it after its first step.
+  // Shows the panel in front with the rows of the last parse; its Close takes the cancel role.
+  // The menu item runs it after its first step, and every plot while the panel is shown.
   void ShowColourIndex();
 
  private:

@@ -19,13 +19,27 @@ EquationKindChooser::EquationKindChooser(const EqTypeControls& controls, const E
     connect(c_.EqType[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
             [this, k] { Choose(k); });
   }
-  connect(c_.EqTypeCancel, &QPushButton::clicked, c_.EqTypeFrame, &QWidget::hide);
+  connect(c_.EqTypeCancel, &QPushButton::clicked, this, &EquationKindChooser::Cancel);
+}
+
+QRadioButton* EquationKindChooser::CurrentKindButton() const {
+  return c_.EqType[static_cast<std::size_t>(routine_.State().CurEqKind)];
 }
 
 void EquationKindChooser::Open() {
   c_.EqTypeFrame->show();
   c_.EqTypeFrame->raise();
   roles_.SetCancelButton(c_.EqTypeCancel);
+  // The focus on the current kind, so that the arrow keys and Space work from the start (the
+  // arrows may have left the dot elsewhere at the last opening).
+  CurrentKindButton()->setChecked(true);
+  CurrentKindButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void EquationKindChooser::Cancel() {
+  c_.EqTypeFrame->hide();
+  // The arrow keys move the dot without choosing: it goes back to the kind that stays.
+  CurrentKindButton()->setChecked(true);
 }
 
 void EquationKindChooser::Choose(int kind) {

@@ -25,15 +25,20 @@ class EquationKindChooser : public QObject {
                       const PlotSetControls& plotSet, const NumberFields& fields,
                       PlotRoutine& routine, ButtonRoles& roles, QObject* parent);
 
-  // The menu item's action after its first step: the chooser opens in front, its Cancel takes
-  // the cancel role.
+  // The menu item's action after its first step: the chooser opens in front with the focus on
+  // the current kind, its Cancel takes the cancel role.
   void Open();
+  // Click of EqTypeCancel (also Esc while it is the cancel button): the chooser closes and the
+  // kind stays.
+  void Cancel();
   // Choosing kind 0..2 with EqType(kind).
   void Choose(int kind);
   // The text kept for `kind` while another kind is current.
   const QString& TextOfKind(int kind) const;
 
  private:
+  QRadioButton* CurrentKindButton() const;
+
   EqTypeControls c_;
   EqControls eq_;
   PlotSetControls plotSet_;

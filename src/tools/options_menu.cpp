@@ -43,6 +43,8 @@ OptionsMenu::OptionsMenu(const OptionsControls& controls, QPushButton* optionsBu
   setObjectName(QStringLiteral("OptionsMenu"));
   connect(optionsButton, &QPushButton::clicked, this, &OptionsMenu::ButtonClick);
   connect(c_.OptionsCancel, &QPushButton::clicked, this, &OptionsMenu::CancelClick);
+  // A press on the menu's surface restarts the keyboard selection and keeps the highlight.
+  connect(c_.OptionsFrame, &Panel::Pressed, this, [this] { menuIndex_ = 0; });
   for (int item = 1; item <= OptionItemCount; ++item) {
     TextLabel* label = Label(item);
     connect(label, &TextLabel::MouseMoved, this, [this, label] { HighlightOption(label); });

@@ -3,10 +3,10 @@
 // Panels are created last, in the order of the Panels list, so they float above the plot.
 #include <QScrollBar>
 
+#include "plot/colour_index_layout.h"
 #include "plot/plot_defaults.h"
 #include "plot/view_state.h"
 #include "ui/build_controls.h"
-#include "ui/colour_index_rows.h"
 #include "ui/control_factory.h"
 #include "ui/design_look.h"
 #include "ui/equation_box.h"
@@ -262,11 +262,11 @@ ColrIndControls BuildColrIndFrame(QWidget* window) {
   c.ColrIndLabel->setAccessibleName(QStringLiteral("Plotted equations"));
 
   const auto colours = ViewState::DefaultCurveColours();
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < ColourIndexMaxRows; ++i) {
     const Rgb colour = colours[static_cast<std::size_t>(i)];
     auto* line = new LineOverlay(QColor(colour.r, colour.g, colour.b), c.ColrIndFrame);
     line->setObjectName(QStringLiteral("ColrIndLine(%1)").arg(i));
-    const double y = ColourIndexFirstLineY + ColourIndexRowPitch * i;  // 460 + 195 i twips
+    const double y = ColourIndexLineY(i);
     line->SetLine(16, y, 56, y);
     line->setAccessibleName(QStringLiteral("Colour of equation %1").arg(i + 1));
     line->hide();

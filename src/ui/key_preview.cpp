@@ -21,9 +21,11 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
                          (focus != nullptr && focus->window() != window_ && widget == window_);
   if (!firstStop) return false;
   if (shortcutCheck) {
-    // Before Qt looks for an access key: a key the options menu claims is taken from the
-    // shortcuts and arrives as a key press, which the preview then sees like any other.
-    if (!window_->ClaimsShortcut(static_cast<QKeyEvent*>(event)->key())) return false;
+    // Before Qt looks for an access key: a key the options menu or the kind chooser claims is
+    // taken from the shortcuts and arrives as a key press, which the preview then sees like any
+    // other.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!window_->ClaimsShortcut(key->key(), key->modifiers())) return false;
     event->accept();
     return true;
   }

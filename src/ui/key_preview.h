@@ -5,8 +5,10 @@
 // GraphWindow::WindowKeyDown, which runs the key preview and then the cancel and default button
 // roles, which use up Esc or Enter when a button answers. The preview passes every key on, with
 // two exceptions while the options menu is open: Enter on a selected item runs that item only,
-// and the seven menu letters are kept from the access keys so that they reach the menu. Keys of
-// other windows, such as an open message box, are left alone.
+// and the seven menu letters are kept from the access keys so that they reach the menu. Likewise
+// the kind chooser's access keys are kept from the top row's while the chooser is shown, and
+// are then used up by the choice. Keys of other windows, such as an open message box, are left
+// alone.
 #pragma once
 
 #include <QObject>

@@ -11,10 +11,12 @@
 #include "tools/equation_kind_chooser.h"
 #include "tools/equation_panel.h"
 #include "tools/number_field_tool.h"
+#include "tools/kind_chooser_keys.h"
 #include "tools/options_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
 #include "tools/trace.h"
+#include "tools/undo_last_plot.h"
 #include "tools/undo_record.h"
 #include "tools/zoom_box_pan.h"
 #include "tools/zoom_panel.h"
@@ -23,6 +25,7 @@
 #include "ui/design_look.h"
 #include "ui/key_preview.h"
 #include "ui/message_box.h"
+#include "ui/panel_press.h"
 #include "ui/plot_routine.h"
 #include "ui/window_icon.h"
 
@@ -72,6 +75,7 @@ void GraphWindow::BuildControls() {
 }
 
 void GraphWindow::CreateTools() {
+  kindKeys_ = new KindChooserKeys(eqType_, *routine_, this);
   optionsMenu_ = new OptionsMenu(options_, topRow_.OptionsButton, *roles_, this);
   equationPanel_ = new EquationPanel(eq_, topRow_.EqButton, *routine_, *roles_, this);
   kindChooser_ = new EquationKindChooser(eqType_, eq_, plotSet_, fields_, *routine_, *roles_, this);
@@ -82,6 +86,7 @@ void GraphWindow::CreateTools() {
       new PlotSettingsPanel(plotSet_, fields_, *numberFields_, *routine_, *roles_, this);
   zoomPanel_ = new ZoomPanel(zoom_, fields_, *numberFields_, *routine_, *undo_, *roles_, this);
   calculator_ = new CalculatorPanel(calc_, *routine_, *roles_, this);
+  undoLastPlot_ = new UndoLastPlot(*undo_, *routine_, this);
   // After the routine's other listeners, in this order: the colour index, then the trace.
   colourIndex_ = new ColourIndexTool(colrInd_, *routine_, *roles_, this);
   traceTool_ = new TraceTool(trace_, topRow_, *routine_, this);
@@ -91,11 +96,12 @@ void GraphWindow::CreateTools() {
 }
 
 void GraphWindow::WireTools() {
+  WirePanels();
   connect(topRow_.PlotButton, &QPushButton::clicked, routine_, &PlotRoutine::PlotCommand);
-  // The options menu's items; an item whose panel is still to come takes its first step only
-  // (UndoChosen).
+  // The options menu's items, each to the tool it opens or runs.
   connect(optionsMenu_, &OptionsMenu::AutoScaleChosen, routine_, &PlotRoutine::AutoScaleCommand);
   connect(optionsMenu_, &OptionsMenu::EqTypeChosen, kindChooser_, &EquationKindChooser::Open);
+  connect(optionsMenu_, &OptionsMenu::UndoChosen, undoLastPlot_, &UndoLastPlot::Run);
   connect(optionsMenu_, &OptionsMenu::ColrIndChosen, colourIndex_,
           &ColourIndexTool::ShowColourIndex);
   // The settings panels, which share one place and close each other, and the calculator.
@@ -104,6 +110,22 @@ void GraphWindow::WireTools() {
   connect(plotSettings_, &PlotSettingsPanel::Opening, zoomPanel_, &ZoomPanel::Close);
   connect(zoomPanel_, &ZoomPanel::Opening, plotSettings_, &PlotSettingsPanel::Close);
   connect(optionsMenu_, &OptionsMenu::CalcChosen, calculator_, &CalculatorPanel::Open);
+}
+
+void GraphWindow::WirePanels() {
+  eq_.EqFrame->SetHome(EqFrameHome);
+  options_.OptionsFrame->SetHome(OptionsFrameHome);
+  AnswerPanelPresses(eq_.EqFrame, *roles_, {.focus = eq_.EqText, .cancelButton = eq_.EqCancel});
+  AnswerPanelPresses(options_.OptionsFrame, *roles_, {.cancelButton = options_.OptionsCancel});
+  AnswerPanelPresses(calc_.CalcFrame, *roles_,
+                     {.focus = calc_.CalcText,
+                      .selectAll = true,
+                      .defaultButton = calc_.CalcGoButton,
+                      .cancelButton = calc_.CalcClose});
+  AnswerPanelPresses(colrInd_.ColrIndFrame, *roles_, {.cancelButton = colrInd_.ColrIndClose});
+  AnswerPanelPresses(eqType_.EqTypeFrame, *roles_, {.cancelButton = eqType_.EqTypeCancel});
+  AnswerPanelPresses(plotSet_.PlotSetFrame, *roles_, {.cancelButton = plotSet_.PlotSetCancel});
+  AnswerPanelPresses(zoom_.ZoomFrame, *roles_, {.cancelButton = zoom_.ZoomCancel});
 }
 
 void GraphWindow::StartUp() {
@@ -115,15 +137,19 @@ void GraphWindow::StartUp() {
 }
 
 bool GraphWindow::WindowKeyDown(const QKeyEvent& event) {
-  // Asked before the preview runs the item, which closes the menu.
+  // Asked before the preview runs the item, which closes the menu. The menu's letters outrank
+  // the kind chooser's access keys (O is "C&olour Index" and "P&olar").
   const bool menuUsesKey = optionsMenu_->UsesKey(event.key());
+  const bool chooserKey = !optionsMenu_->ClaimsShortcut(event.key()) &&
+                          kindKeys_->KindOfAccessKey(event.key(), event.modifiers()) >= 0;
   KeyPreview(event.key(), event.modifiers());
   if (menuUsesKey) return true;
+  if (chooserKey) return kindKeys_->PressAccessKey(event.key(), event.modifiers());
   return roles_->PressForKey(event.key(), QApplication::focusWidget());
 }
 
-bool GraphWindow::ClaimsShortcut(int key) const {
-  return optionsMenu_->ClaimsShortcut(key);
+bool GraphWindow::ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const {
+  return optionsMenu_->ClaimsShortcut(key) || kindKeys_->KindOfAccessKey(key, modifiers) >= 0;
 }
 
 void GraphWindow::KeyPreview(int key, Qt::KeyboardModifiers modifiers) {

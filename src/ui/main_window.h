@@ -48,6 +48,8 @@ class PlotRoutine;
 class OptionsMenu;
 class EquationPanel;
 class EquationKindChooser;
+class KindChooserKeys;
+class UndoLastPlot;
 class PlotSettingsPanel;
 class TraceTool;
 class ColourIndexTool;
@@ -72,8 +74,8 @@ class GraphWindow : public QWidget {
   // ran the options menu's selected item.
   bool WindowKeyDown(const QKeyEvent& event);
   // True for a key that the window takes from the access keys before Qt looks for one (the
-  // options menu's letters while it is open).
-  bool ClaimsShortcut(int key) const;
+  // options menu's letters while it is open, the kind chooser's access keys while it is shown).
+  bool ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const;
 
  protected:
   // Every key pressed anywhere in the window, before the focused control receives it; it never
@@ -87,6 +89,8 @@ class GraphWindow : public QWidget {
   void SetFocusOrder();  // focus_order.cpp
   void CreateTools();
   void WireTools();
+  // The press entries and home places of the seven panels.
+  void WirePanels();
   // Applies the default settings, takes the first undo snapshot and draws the first plot.
   void StartUp();
 
@@ -112,6 +116,8 @@ class GraphWindow : public QWidget {
   OptionsMenu* optionsMenu_ = nullptr;
   EquationPanel* equationPanel_ = nullptr;
   EquationKindChooser* kindChooser_ = nullptr;
+  KindChooserKeys* kindKeys_ = nullptr;
+  UndoLastPlot* undoLastPlot_ = nullptr;
   PlotSettingsPanel* plotSettings_ = nullptr;
   UndoRecord* undo_ = nullptr;
   TraceTool* traceTool_ = nullptr;

@@ -1,4 +1,4 @@
-// Painting and mouse signals of a panel; see panel.h.
+// Painting and dragging of a panel; see panel.h.
 #include "ui/panel.h"
 
 #include <QMouseEvent>
@@ -7,8 +7,27 @@
 #include "ui/design_look.h"
 
 namespace {
+
 constexpr int kCaptionLeft = 8;
+// Buttons beyond the three a drag knows still count as held, so that left with one of them is
+// not the left button alone.
+constexpr unsigned kDragOtherButton = 8u;
+
+unsigned DragButtons(Qt::MouseButtons buttons) {
+  unsigned bits = 0;
+  if (buttons & Qt::LeftButton) bits |= kDragLeft;
+  if (buttons & Qt::RightButton) bits |= kDragRight;
+  if (buttons & Qt::MiddleButton) bits |= kDragMiddle;
+  if (buttons & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) bits |= kDragOtherButton;
+  return bits;
 }
+
+PanelPoint PointOf(const QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  return {p.x(), p.y()};
+}
+
+}  // namespace
 
 Panel::Panel(const QString& caption, QColor background, QColor captionColour, QWidget* parent)
     : QGroupBox(caption, parent) {
@@ -22,6 +41,10 @@ QColor Panel::BackgroundColour() const {
 }
 QColor Panel::CaptionColour() const {
   return palette().color(QPalette::WindowText);
+}
+
+void Panel::SetHome(PanelPlace home) {
+  home_ = home;
 }
 
 void Panel::paintEvent(QPaintEvent*) {
@@ -46,17 +69,28 @@ void Panel::paintEvent(QPaintEvent*) {
   painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
+PanelPlace Panel::Place() const {
+  return {x(), y()};
+}
+
+void Panel::MoveTo(PanelPlace place) {
+  if (place != Place()) move(place.left, place.top);
+}
+
 void Panel::mousePressEvent(QMouseEvent* event) {
-  emit MousePressed(event->button(), event->position().toPoint());
   event->accept();
+  if (event->button() == Qt::LeftButton) grab_ = PointOf(event);
+  raise();
+  emit Pressed(event->button());
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
-  emit MouseMoved(event->buttons(), event->position().toPoint());
   event->accept();
+  // A move with no button held reaches the panel only under mouse tracking; it moves nothing.
+  MoveTo(DraggedPanelPlace(Place(), grab_, PointOf(event), DragButtons(event->buttons())));
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
-  emit MouseReleased(event->button(), event->position().toPoint());
   event->accept();
+  if (home_) MoveTo(ReleasedPanelPlace(Place(), *home_, DragButtons(event->button())));
 }

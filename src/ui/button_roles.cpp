@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 bool Answers(const QPushButton* button) {
@@ -24,6 +25,10 @@ void ButtonRoles::SetDefaultButton(QPushButton* button) {
   if (button) button->setDefault(true);
 }
 
+void ButtonRoles::KeepEnterIn(const QWidget* field) {
+  enterKeepers_.push_back(field);
+}
+
 bool ButtonRoles::PressForKey(int key, const QWidget* focus) const {
   if (key == Qt::Key_Escape && Answers(cancel_)) {
     cancel_->click();
@@ -32,7 +37,9 @@ bool ButtonRoles::PressForKey(int key, const QWidget* focus) const {
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Answers(default_)) {
     const bool multiLine = qobject_cast<const QPlainTextEdit*>(focus) != nullptr ||
                            qobject_cast<const QTextEdit*>(focus) != nullptr;
-    if (multiLine) return false;
+    const bool keeper =
+        std::find(enterKeepers_.begin(), enterKeepers_.end(), focus) != enterKeepers_.end();
+    if (multiLine || keeper) return false;
     default_->click();
     return true;
   }

@@ -5,7 +5,9 @@
 // one that had it. A button answers only while it is shown and enabled, so a role left with a
 // button of a closed panel does nothing. The press is a click(): synchronous, with the button's
 // clicked() signal, but no mouse press. Enter in a multi-line field stays a line break there,
-// default button or not, since that is what the user typing equations expects. The default
+// default button or not, since that is what the user typing equations expects; so does Enter in a
+// one-line field that answers Enter itself (the trace's equation number), which would otherwise
+// press the button of whatever panel is open instead of doing what was typed for. The default
 // button is drawn with a black outline, as a default button is.
 //
 // The window keeps one, shared by every tool that opens a panel; tests find it with
@@ -15,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <vector>
 
 class ButtonRoles : public QObject {
   Q_OBJECT
@@ -25,6 +28,8 @@ class ButtonRoles : public QObject {
   void SetDefaultButton(QPushButton* button);
   QPushButton* CancelButton() const { return cancel_; }
   QPushButton* DefaultButton() const { return default_; }
+  // `field` answers Enter itself: the default button never takes Enter from it.
+  void KeepEnterIn(const QWidget* field);
 
   // Presses the button whose role answers `key` (a Qt key code) with the focus in `focus`;
   // returns true when a button was pressed, which uses the key up.
@@ -33,4 +38,5 @@ class ButtonRoles : public QObject {
  private:
   QPointer<QPushButton> cancel_;
   QPointer<QPushButton> default_;
+  std::vector<const QWidget*> enterKeepers_;
 };

@@ -90,6 +90,7 @@ void GraphWindow::CreateTools() {
   // After the routine's other listeners, in this order: the colour index, then the trace.
   colourIndex_ = new ColourIndexTool(colrInd_, *routine_, *roles_, this);
   traceTool_ = new TraceTool(trace_, topRow_, *routine_, this);
+  roles_->KeepEnterIn(trace_.TraceNum);
   // The mouse over the graph: the read-out, then the zoom box and panning, whose release replots.
   pointerReadout_ = new PointerReadout(topRow_, plotArea_, trace_, *routine_, this);
   zoomBoxPan_ = new ZoomBoxPanTool(plotArea_, fields_, *routine_, *undo_, this);

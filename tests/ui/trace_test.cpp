@@ -42,6 +42,8 @@ class TraceTest : public WindowTest {
   void PolarWithoutAValueGoesToTheOrigin();
   void TypedNumberSelectsAnEquation_data();
   void TypedNumberSelectsAnEquation();
+  void EnterSelectsAlthoughAPanelHasTheDefaultButton_data();
+  void EnterSelectsAlthoughAPanelHasTheDefaultButton();
   void LeavingTheFieldSelectsToo();
   void FieldTextIsSelectedOnFocus();
   void OffAndOnAgainWithoutPlotting();
@@ -220,6 +222,37 @@ void TraceTest::TypedNumberSelectsAnEquation() {
   // The focus stays, with the whole text selected for the next number.
   QCOMPARE(QApplication::focusWidget(), W().TraceNum);
   QCOMPARE(W().TraceNum->selectedText(), field);
+}
+
+void TraceTest::EnterSelectsAlthoughAPanelHasTheDefaultButton_data() {
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("defaultButton");
+  QTest::newRow("calculator") << "CalcOption"
+                              << "CalcGoButton";
+  QTest::newRow("plot settings") << "PlotSetOption"
+                                 << "PlotSetOK";
+}
+
+// Enter in the equation number is the field's own: it selects the equation and leaves the
+// button of the open panel unpressed.
+void TraceTest::EnterSelectsAlthoughAPanelHasTheDefaultButton() {
+  QFETCH(QString, option);
+  QFETCH(QString, defaultButton);
+  Plot("x\n10\n20");
+  QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
+  QTest::mouseClick(Find<TextLabel>(Window(), option), Qt::LeftButton);
+  QCOMPARE(W().Roles.DefaultButton(), Find<QPushButton>(Window(), defaultButton));
+  int presses = 0;
+  connect(W().Roles.DefaultButton(), &QPushButton::clicked, this, [&] { ++presses; });
+  W().TraceNum->setFocus(Qt::TabFocusReason);
+  W().TraceNum->selectAll();
+  QTest::keyClicks(W().TraceNum, "2");
+  QTest::keyClick(W().TraceNum, Qt::Key_Return);
+  QCOMPARE(presses, 0);
+  QCOMPARE(W().TraceScroll->value(), 2);
+  QCOMPARE(W().CursorPosition->text(), QString("Position :   X  :  0    Y  :  10"));
+  QCOMPARE(QApplication::focusWidget(), W().TraceNum);
+  QCOMPARE(W().TraceNum->selectedText(), QString("2"));
 }
 
 void TraceTest::LeavingTheFieldSelectsToo() {

@@ -60,7 +60,12 @@ void EquationKindChooser::Choose(int kind) {
     eqTextByKind_[static_cast<std::size_t>(state.CurEqKind)] = eq_.EqText->toPlainText();
     eq_.EqText->setPlainText(eqTextByKind_[static_cast<std::size_t>(kind)]);
   }
+  const bool changed = kind != state.CurEqKind;
   state.CurEqKind = kind;
+  if (changed) {
+    state.EqCount = 0;
+    emit KindChanged();
+  }
 }
 
 const QString& EquationKindChooser::TextOfKind(int kind) const {

@@ -31,10 +31,16 @@ class EquationKindChooser : public QObject {
   // Click of EqTypeCancel (also Esc while it is the cancel button): the chooser closes and the
   // kind stays.
   void Cancel();
-  // Choosing kind 0..2 with EqType(kind).
+  // Choosing kind 0..2 with EqType(kind). A new kind also leaves no equation parsed: the trees
+  // of the last parse are equations of the kind just left, and a plot that does not parse (zoom,
+  // undo, the settings' OK) or the trace would read them as curves of the new one.
   void Choose(int kind);
   // The text kept for `kind` while another kind is current.
   const QString& TextOfKind(int kind) const;
+
+ signals:
+  // The kind changed; no equation of it is parsed yet (EqCount is 0).
+  void KindChanged();
 
  private:
   QRadioButton* CurrentKindButton() const;

@@ -102,6 +102,7 @@ void GraphWindow::WireTools() {
   // The options menu's items, each to the tool it opens or runs.
   connect(optionsMenu_, &OptionsMenu::AutoScaleChosen, routine_, &PlotRoutine::AutoScaleCommand);
   connect(optionsMenu_, &OptionsMenu::EqTypeChosen, kindChooser_, &EquationKindChooser::Open);
+  connect(kindChooser_, &EquationKindChooser::KindChanged, traceTool_, &TraceTool::HideTrace);
   connect(optionsMenu_, &OptionsMenu::UndoChosen, undoLastPlot_, &UndoLastPlot::Run);
   connect(optionsMenu_, &OptionsMenu::ColrIndChosen, colourIndex_,
           &ColourIndexTool::ShowColourIndex);

@@ -34,6 +34,8 @@ class EquationKindsTest : public WindowTest {
   void ChoosingTheCurrentKindChangesNoText();
   void CancelKeepsTheKind_data();
   void CancelKeepsTheKind();
+  void NewKindLeavesNoCurvesOfTheOldOne_data();
+  void NewKindLeavesNoCurvesOfTheOldOne();
 
  private:
   void OpenChooser() {
@@ -216,6 +218,52 @@ void EquationKindsTest::CancelKeepsTheKind() {
   QCOMPARE(W().EqText->toPlainText(), QString("t; t^2"));
   QCOMPARE(W().EqFrame->title(), QString(" 2-Var. Parametric Equations(max. 20 pairs) "));
   QVERIFY(IsShown(W().EqFrame));  // Esc pressed the chooser's cancel, not EqCancel
+}
+
+void EquationKindsTest::NewKindLeavesNoCurvesOfTheOldOne_data() {
+  QTest::addColumn<QString>("replot");
+  QTest::newRow("zoom OK") << "ZoomOK";
+  QTest::newRow("undo") << "UndoOption";
+}
+
+// The trees of the last parse are equations of the kind just left: after a change of kind no
+// tool may read them as curves of the new one: not the trace, not a plot that does not parse
+// (zoom OK, undo), not the colour index.
+void EquationKindsTest::NewKindLeavesNoCurvesOfTheOldOne() {
+  QFETCH(QString, replot);
+  W().EqText->setPlainText("sin(x)\nx\n2");
+  QTest::mouseClick(W().PlotButton, Qt::LeftButton);
+  QVERIFY(IsShown(W().Trace));
+  QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
+  QTest::mouseClick(W().ColrIndOption, Qt::LeftButton);
+  Choose(1);
+  QVERIFY(!IsShown(W().Trace));
+  QVERIFY(!IsShown(W().TraceHLine));
+  const QString readOut = W().CursorPosition->text();
+
+  if (replot == "ZoomOK") {
+    QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
+    QTest::mouseClick(W().ZoomOption, Qt::LeftButton);
+    QTest::mouseClick(W().ZoomOK, Qt::LeftButton);
+  } else {
+    QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
+    QTest::mouseClick(W().UndoOption, Qt::LeftButton);
+  }
+  QVERIFY(!IsShown(W().Trace));
+  QCOMPARE(W().CursorPosition->text(), readOut);
+  QCOMPARE(W().ColrIndLabel->text(), QString("(No equations plotted)"));
+  for (const LineOverlay* line : W().ColrIndLine) QVERIFY(!IsShown(line));
+  // Only the plot box and the axes: no curve of the old kind drawn as pairs.
+  const QImage picture = Grab();
+  const QRect plot = W().Graph->geometry().adjusted(2, 2, -2, -2);
+  for (int y = plot.top(); y <= plot.bottom(); ++y) {
+    for (int x = plot.left(); x <= plot.right(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (W().ColrIndFrame->geometry().contains(x, y)) continue;
+      if (pixel != kBlack && pixel != kWhite)
+        QFAIL(qPrintable(QString("curve pixel at %1, %2").arg(x).arg(y)));
+    }
+  }
 }
 
 QTEST_MAIN(EquationKindsTest)

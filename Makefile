@@ -4,7 +4,7 @@ JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX   ?= $(HOME)/.local
 
-.PHONY: all deps build program run install test bench asan format clean
+.PHONY: all deps build program run install test bench asan format picture clean
 
 all: build
 
@@ -48,6 +48,10 @@ asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPLOTWISE_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The README's picture of the window, drawn offscreen.
+picture: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/window_picture docs/plotwise-window.png
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -33,13 +33,10 @@ class ColourIndexTest : public WindowTest {
  private:
   void Plot(int kind, const QString& equations) {
     if (kind != W().State.CurEqKind) W().Kinds.Choose(kind);
-    if (!IsShown(W().EqFrame)) QTest::mouseClick(W().EqButton, Qt::LeftButton);
-    W().EqText->setPlainText(equations);
-    QTest::mouseClick(W().PlotButton, Qt::LeftButton);
+    PlotEquations(equations);
   }
   void Open() {
-    QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
-    QTest::mouseClick(W().ColrIndOption, Qt::LeftButton);
+    RunOption(W().ColrIndOption);
     QVERIFY(!IsShown(W().OptionsFrame));
     QVERIFY(IsShown(W().ColrIndFrame));
   }

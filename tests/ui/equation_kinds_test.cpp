@@ -43,14 +43,6 @@ class EquationKindsTest : public WindowTest {
     QTest::mouseClick(W().EqTypeOption, Qt::LeftButton);
     QVERIFY(IsShown(W().EqTypeFrame));
   }
-  void Choose(int kind) {
-    OpenChooser();
-    QRadioButton* radio = W().EqType[static_cast<std::size_t>(kind)];
-    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
-    QVERIFY(!IsShown(W().EqTypeFrame));
-    QVERIFY(radio->isChecked());
-    QCOMPARE(W().State.CurEqKind, kind);
-  }
 };
 
 void EquationKindsTest::MenuItemOpensTheChooser() {
@@ -102,8 +94,8 @@ void EquationKindsTest::KindSetsItsTexts() {
   const QString design = W().PlotSetLabel->text();
   QCOMPARE(design.size(), 413);
   // From another kind first, so that every kind is reached by a real switch.
-  Choose(kind == 2 ? 1 : 2);
-  Choose(kind);
+  ChooseKind(kind == 2 ? 1 : 2);
+  ChooseKind(kind);
   QCOMPARE(W().EqFrame->title(), caption);
   QCOMPARE(W().EqLabel->text(), prompts);
   QCOMPARE(prompts.size(), promptLength);
@@ -133,7 +125,7 @@ void EquationKindsTest::TRowIsDrawnBesideTheThirdPairOfFields() {
   const QRect between(low.right() + 2, low.top(), high.left() - low.right() - 3, low.height());
   const QRect xRow(10, W().text[0]->y(), W().text[0]->x() - 12, low.height());
   for (int kind : {1, 2, 0}) {
-    Choose(kind);
+    ChooseKind(kind);
     const QImage image = W().PlotSetFrame->grab().toImage();
     QVERIFY(DarkPixels(image, xRow) > 10);  // "x  :" is drawn in any case
     // Only the words' strokes are dark there: the panel's face is light.
@@ -146,30 +138,30 @@ void EquationKindsTest::EachKindKeepsItsText() {
   W().EqText->setFocus();
   QTest::keyClicks(W().EqText, "x^2");
   W().State.EqChanged = false;
-  Choose(1);
+  ChooseKind(1);
   QCOMPARE(W().EqText->toPlainText(), QString());
   QVERIFY(W().State.EqChanged);
   QCOMPARE(W().EqFrame->title(), QString(" 2-Var. Parametric Equations(max. 20 pairs) "));
   QVERIFY(IsShown(W().text[6]) && IsShown(W().text[7]));
   W().EqText->setFocus();
   QTest::keyClicks(W().EqText, "cos(t); sin(t)");
-  Choose(2);
+  ChooseKind(2);
   QCOMPARE(W().EqText->toPlainText(), QString());  // never used: empty
-  Choose(0);
+  ChooseKind(0);
   QCOMPARE(W().EqText->toPlainText(), QString("x^2"));
   QCOMPARE(W().EqFrame->title(), QString(" 2-Var. Explicit Equations(max. 20) "));
-  Choose(1);
+  ChooseKind(1);
   QCOMPARE(W().EqText->toPlainText(), QString("cos(t); sin(t)"));
-  Choose(2);
-  Choose(0);
-  Choose(1);
+  ChooseKind(2);
+  ChooseKind(0);
+  ChooseKind(1);
   QCOMPARE(W().EqText->toPlainText(), QString("cos(t); sin(t)"));
   QCOMPARE(W().Kinds.TextOfKind(0), QString("x^2"));
   QCOMPARE(W().Kinds.TextOfKind(2), QString());
   // The switch works the same with the equation panel closed.
   W().EqFrame->hide();
   W().State.EqChanged = false;
-  Choose(0);
+  ChooseKind(0);
   QCOMPARE(W().EqText->toPlainText(), QString("x^2"));
   QVERIFY(W().State.EqChanged);
 }
@@ -180,17 +172,17 @@ void EquationKindsTest::ChoosingTheCurrentKindChangesNoText() {
   QCOMPARE(W().EqFrame->title(), QString(" 2-Var. Explicit Equations (max. 20) "));
   W().EqText->setPlainText("x+1");
   W().State.EqChanged = false;
-  Choose(0);
+  ChooseKind(0);
   QCOMPARE(W().EqFrame->title(), QString(" 2-Var. Explicit Equations(max. 20) "));
   QCOMPARE(W().EqFrame->title().size(), 36);
   QCOMPARE(W().EqText->toPlainText(), QString("x+1"));
   QVERIFY(!W().State.EqChanged);
   QCOMPARE(W().Kinds.TextOfKind(0), QString());
   // The same for polar chosen twice: the second choice keeps the typed text.
-  Choose(2);
+  ChooseKind(2);
   W().EqText->setPlainText("2sin(t)");
   W().State.EqChanged = false;
-  Choose(2);
+  ChooseKind(2);
   QCOMPARE(W().EqText->toPlainText(), QString("2sin(t)"));
   QVERIFY(!W().State.EqChanged);
   QVERIFY(IsShown(W().text[8]) && IsShown(W().text[9]));
@@ -204,7 +196,7 @@ void EquationKindsTest::CancelKeepsTheKind_data() {
 
 void EquationKindsTest::CancelKeepsTheKind() {
   QFETCH(bool, byEsc);
-  Choose(1);
+  ChooseKind(1);
   W().EqText->setPlainText("t; t^2");
   OpenChooser();
   if (byEsc) {
@@ -231,23 +223,19 @@ void EquationKindsTest::NewKindLeavesNoCurvesOfTheOldOne_data() {
 // (zoom OK, undo), not the colour index.
 void EquationKindsTest::NewKindLeavesNoCurvesOfTheOldOne() {
   QFETCH(QString, replot);
-  W().EqText->setPlainText("sin(x)\nx\n2");
-  QTest::mouseClick(W().PlotButton, Qt::LeftButton);
+  PlotEquations("sin(x)\nx\n2");
   QVERIFY(IsShown(W().Trace));
-  QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
-  QTest::mouseClick(W().ColrIndOption, Qt::LeftButton);
-  Choose(1);
+  RunOption(W().ColrIndOption);
+  ChooseKind(1);
   QVERIFY(!IsShown(W().Trace));
   QVERIFY(!IsShown(W().TraceHLine));
   const QString readOut = W().CursorPosition->text();
 
   if (replot == "ZoomOK") {
-    QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
-    QTest::mouseClick(W().ZoomOption, Qt::LeftButton);
+    RunOption(W().ZoomOption);
     QTest::mouseClick(W().ZoomOK, Qt::LeftButton);
   } else {
-    QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
-    QTest::mouseClick(W().UndoOption, Qt::LeftButton);
+    RunOption(W().UndoOption);
   }
   QVERIFY(!IsShown(W().Trace));
   QCOMPARE(W().CursorPosition->text(), readOut);

@@ -51,28 +51,9 @@ class TraceTest : public WindowTest {
   void CrossLiesAboveAnUntouchedPlot();
 
  private:
-  // Chooses kind 0..2 as the user does, from the options menu.
-  void Choose(int kind);
-  // Types the equations into the open equation panel and presses PLOT.
-  void Plot(const QString& equations);
   // The centre of the cross, read back from its two lines.
   QPointF CrossCentre();
 };
-
-void TraceTest::Choose(int kind) {
-  QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
-  QTest::mouseClick(W().EqTypeOption, Qt::LeftButton);
-  QRadioButton* radio = W().EqType[static_cast<std::size_t>(kind)];
-  QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
-  QCOMPARE(W().State.CurEqKind, kind);
-}
-
-void TraceTest::Plot(const QString& equations) {
-  if (!IsShown(W().EqFrame)) QTest::mouseClick(W().EqButton, Qt::LeftButton);
-  W().EqText->setPlainText(equations);
-  QTest::mouseClick(W().PlotButton, Qt::LeftButton);
-  QVERIFY(!IsShown(W().EqFrame));
-}
 
 QPointF TraceTest::CrossCentre() {
   const LineOverlay* h = W().TraceHLine;
@@ -104,7 +85,7 @@ void TraceTest::ExplicitCrossAndReadOut() {
   QFETCH(int, position);
   QFETCH(QString, readOut);
   QFETCH(QPointF, centre);
-  Plot("x");
+  PlotEquations("x");
   QVERIFY(IsShown(W().Trace) && IsShown(W().TraceHLine) && IsShown(W().TraceVLine));
   W().Trace->setValue(position);
   QCOMPARE(W().CursorPosition->text(), readOut);
@@ -126,7 +107,7 @@ void TraceTest::TracePositionChanges_data() {
 void TraceTest::TracePositionChanges() {
   QFETCH(QString, how);
   QFETCH(int, position);
-  Plot("x");
+  PlotEquations("x");
   QCOMPARE(W().Trace->value(), 360);
   QScrollBar* bar = W().Trace;
   const std::map<QString, Qt::Key> keys = {
@@ -155,8 +136,8 @@ void TraceTest::TracePositionChanges() {
 }
 
 void TraceTest::ParametricPairTracesItsTwoSlots() {
-  Choose(1);
-  Plot("t;t\nt+1;2t");
+  ChooseKind(1);
+  PlotEquations("t;t\nt+1;2t");
   QCOMPARE(W().State.EqCount, 4);
   QCOMPARE(W().TraceScroll->maximum(), 2);
   QCOMPARE(W().TraceNum->text(), QString("1"));
@@ -171,9 +152,9 @@ void TraceTest::ParametricPairTracesItsTwoSlots() {
 }
 
 void TraceTest::PolarWithoutAValueGoesToTheOrigin() {
-  Choose(2);
+  ChooseKind(2);
   W().text[8]->setText("-1");  // t from -1: sqrt(t) has no value at the first positions
-  Plot("sqrt(t)");
+  PlotEquations("sqrt(t)");
   W().Trace->setValue(0);
   QCOMPARE(*W().State.CurT, -1.0);
   QCOMPARE(W().CursorPosition->text(), QString("Position :   X  :  Undefined    Y  :  Undefined"));
@@ -209,7 +190,7 @@ void TraceTest::TypedNumberSelectsAnEquation() {
   QFETCH(QString, typed);
   QFETCH(QString, field);
   QFETCH(int, equation);
-  Plot("x\n10\n20");
+  PlotEquations("x\n10\n20");
   W().TraceNum->setFocus(Qt::TabFocusReason);
   W().TraceNum->selectAll();
   QTest::keyClicks(W().TraceNum, typed);
@@ -238,7 +219,7 @@ void TraceTest::EnterSelectsAlthoughAPanelHasTheDefaultButton_data() {
 void TraceTest::EnterSelectsAlthoughAPanelHasTheDefaultButton() {
   QFETCH(QString, option);
   QFETCH(QString, defaultButton);
-  Plot("x\n10\n20");
+  PlotEquations("x\n10\n20");
   QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
   QTest::mouseClick(Find<TextLabel>(Window(), option), Qt::LeftButton);
   QCOMPARE(W().Roles.DefaultButton(), Find<QPushButton>(Window(), defaultButton));
@@ -256,7 +237,7 @@ void TraceTest::EnterSelectsAlthoughAPanelHasTheDefaultButton() {
 }
 
 void TraceTest::LeavingTheFieldSelectsToo() {
-  Plot("x\n10\n20");
+  PlotEquations("x\n10\n20");
   W().TraceNum->setFocus(Qt::TabFocusReason);
   W().TraceNum->selectAll();
   QTest::keyClicks(W().TraceNum, "2");
@@ -269,7 +250,7 @@ void TraceTest::LeavingTheFieldSelectsToo() {
 }
 
 void TraceTest::FieldTextIsSelectedOnFocus() {
-  Plot("x\n10\n20");
+  PlotEquations("x\n10\n20");
   W().TraceScroll->setValue(1);
   QCOMPARE(W().TraceNum->text(), QString("3"));
   W().TraceCheck->setFocus(Qt::TabFocusReason);
@@ -279,7 +260,7 @@ void TraceTest::FieldTextIsSelectedOnFocus() {
 }
 
 void TraceTest::OffAndOnAgainWithoutPlotting() {
-  Plot("x\n10");
+  PlotEquations("x\n10");
   W().TraceScroll->setValue(1);  // equation 2
   W().Trace->setValue(100);
   const QPointF centre = CrossCentre();
@@ -309,10 +290,10 @@ void TraceTest::OffAndOnAgainWithoutPlotting() {
 }
 
 void TraceTest::NewParseGoesBackToEquationOne() {
-  Plot("x\n10\n20");
+  PlotEquations("x\n10\n20");
   W().TraceScroll->setValue(1);
   W().Trace->setValue(100);
-  Plot("x\n30\n20");
+  PlotEquations("x\n30\n20");
   QVERIFY(!W().State.EqChanged);
   QCOMPARE(W().TraceScroll->value(), 3);
   QCOMPARE(W().TraceNum->text(), QString("1"));
@@ -322,7 +303,7 @@ void TraceTest::NewParseGoesBackToEquationOne() {
 }
 
 void TraceTest::CrossLiesAboveAnUntouchedPlot() {
-  Plot("0");
+  PlotEquations("0");
   const QImage canvas = W().routine.Canvas().Image();
   const QRgb grey = qRgb(128, 128, 128);
   // The centre lies on the white x axis; the arms' ends on black.

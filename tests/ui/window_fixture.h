@@ -243,6 +243,30 @@ class WindowTest : public QObject {
     recorder_.reset();
   }
 
+  // As the user does it: opens the options menu and clicks `item`.
+  void RunOption(TextLabel* item) {
+    QTest::mouseClick(parts_->OptionsButton, Qt::LeftButton);
+    QTest::mouseClick(item, Qt::LeftButton);
+  }
+  // Chooses kind 0..2 from the options menu with the mouse.
+  void ChooseKind(int kind) {
+    RunOption(parts_->EqTypeOption);
+    QVERIFY(IsShown(parts_->EqTypeFrame));
+    QRadioButton* radio = parts_->EqType[static_cast<std::size_t>(kind)];
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+    QVERIFY(!IsShown(parts_->EqTypeFrame));
+    QVERIFY(radio->isChecked());
+    QCOMPARE(parts_->State.CurEqKind, kind);
+  }
+  // Puts `equations` (free of syntax errors) into the equation panel, opened if it is closed,
+  // and presses PLOT.
+  void PlotEquations(const QString& equations) {
+    if (!IsShown(parts_->EqFrame)) QTest::mouseClick(parts_->EqButton, Qt::LeftButton);
+    parts_->EqText->setPlainText(equations);
+    QTest::mouseClick(parts_->PlotButton, Qt::LeftButton);
+    QVERIFY(!IsShown(parts_->EqFrame));
+  }
+
  private:
   std::optional<MessageRecorder> recorder_;
   bool messagesExpected_ = false;

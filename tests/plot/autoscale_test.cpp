@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "parse/tree_builder.h"
+#include "placed_equations.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -26,13 +26,7 @@ std::optional<Texts> TextsOf(const std::optional<AutoScaleRange>& range) {
 class AutoScale : public testing::Test {
  protected:
   AutoScaleResult Run(int kind, const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const int slot = static_cast<int>(i) + 1;
-      tree.Node(slot, 1).Token = texts[i];
-      EXPECT_EQ(BuildTree(tree, slot), BuildStatus::Ok) << texts[i];
-    }
-    state.EqCount = static_cast<int>(texts.size());
-    state.CurEqKind = kind;
+    EXPECT_TRUE(PlaceEquations(tree, state, kind, texts));
     return ComputeAutoScale(state, settings, tree);
   }
 

@@ -11,7 +11,7 @@
 
 #include "common/number_text.h"
 #include "common/round15.h"
-#include "parse/tree_builder.h"
+#include "placed_equations.h"
 #include "plot/position_text.h"
 
 namespace {
@@ -24,13 +24,7 @@ const double kRootOf12 = RoundTo15Digits(std::sqrt(12.0));
 class TracePointTest : public testing::Test {
  protected:
   void Equations(int kind, const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const int slot = static_cast<int>(i) + 1;
-      tree.Node(slot, 1).Token = texts[i];
-      ASSERT_EQ(BuildTree(tree, slot), BuildStatus::Ok) << texts[i];
-    }
-    state.EqCount = static_cast<int>(texts.size());
-    state.CurEqKind = kind;
+    ASSERT_TRUE(PlaceEquations(tree, state, kind, texts));
   }
 
   static void ExpectCoordinate(std::optional<double> actual, std::optional<double> expected) {

@@ -10,6 +10,11 @@
 
 TextField::TextField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
   setPalette(FieldPalette());
+  // Qt leaves the cursor after a text set from code, which scrolls a long number to its last
+  // digits; a field the user is not typing in shows the start, sign and leading digits.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!hasFocus()) setCursorPosition(0);
+  });
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {

@@ -1,7 +1,8 @@
 // A one-line text field that also reports the events the number fields and the trace field
 // answer: focus got and lost, click, double click and key press. A paste with nothing copied
 // (Ctrl+V, Shift+Insert, a middle click) is left out before Qt's own paste runs, as in the
-// equation box (paste_guard.h).
+// equation box (paste_guard.h). A text written from code while the field has no focus is shown
+// from its start.
 #pragma once
 
 #include <QLineEdit>

@@ -14,6 +14,8 @@ class NumberFieldsTest : public WindowTest {
  private slots:
   void LeavingAFieldCommitsIt_data();
   void LeavingAFieldCommitsIt();
+  void WrittenNumberShowsItsStart_data();
+  void WrittenNumberShowsItsStart();
   void SyntaxErrorKeepsTheTextAndSelectsTheFault();
   void TwoRefusedFieldsDoNotBounceTheFocus();
   void TheWindowLosingTheFocusCommitsNothing();
@@ -174,6 +176,39 @@ void NumberFieldsTest::DoubleClickWritesTheDefault() {
   box->setText("77");
   QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
   QCOMPARE(box->text(), expected);
+}
+
+void NumberFieldsTest::WrittenNumberShowsItsStart_data() {
+  QTest::addColumn<QString>("writer");
+  QTest::addColumn<int>("field");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("the field committed") << "commit" << 1 << "6.28318530717958";
+  QTest::newRow("the zoom panel") << "zoom" << 0 << "-1.28571428571429";
+  QTest::newRow("undo") << "undo" << 0 << "-2.57142857142857";
+}
+
+// A number longer than its field is shown from its start, sign and leading digits in view,
+// not scrolled to its last digits ("28571429" for -1.28571428571429).
+void NumberFieldsTest::WrittenNumberShowsItsStart() {
+  QFETCH(QString, writer);
+  QFETCH(int, field);
+  QFETCH(QString, expected);
+  TextField* box = W().text[static_cast<std::size_t>(field)];
+  if (writer == "commit") {
+    OpenPanelOf(field);
+    box->setFocus();
+    box->setText("2*pi");
+    ElsewhereInPanelOf(field)->setFocus();
+  } else {
+    if (writer == "undo") box->setText("-2.57142857142857");
+    OpenPanelOf(5);
+    W().text[5]->setText("7");
+    QTest::mouseClick(W().ZoomOK, Qt::LeftButton);
+    if (writer == "undo") W().Menu.RunItem(5);  // Undo last plot
+    OpenPanelOf(field);
+  }
+  QCOMPARE(box->text(), expected);
+  QCOMPARE(box->cursorPosition(), 0);
 }
 
 QTEST_MAIN(NumberFieldsTest)

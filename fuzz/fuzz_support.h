@@ -1,0 +1,94 @@
+// What the fuzz targets share: a box for the parser to read, a canvas that keeps nothing, and
+// the checks every evaluation result must pass.
+//
+// A failed check calls std::abort, which libFuzzer reports as a crash with the input saved.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "common/number_text.h"
+#include "common/round15.h"
+#include "eval/evaluator.h"
+#include "parse/parser.h"
+#include "plot/canvas.h"
+
+#define FUZZ_CHECK(condition)                                                            \
+  do {                                                                                   \
+    if (!(condition)) {                                                                  \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                      \
+    }                                                                                    \
+  } while (false)
+
+// A box holding `text`, as the window's boxes do for the parser.
+class FuzzBox : public ParseHost {
+ public:
+  explicit FuzzBox(std::string text, bool writable) : text_(std::move(text)), writable_(writable) {}
+
+  std::string SourceText() override { return text_; }
+  void WriteBack(const std::string& text) override {
+    FUZZ_CHECK(writable_);  // a number field is never written back
+    FUZZ_CHECK(!reported_);
+    text_ = text;
+  }
+  void ShowSyntaxError(const std::string& message, int start, int length) override {
+    FUZZ_CHECK(!reported_);  // one report per parse
+    FUZZ_CHECK(!message.empty());
+    FUZZ_CHECK(start >= 0 && length >= 0);
+    reported_ = true;
+  }
+
+  bool Reported() const { return reported_; }
+
+ private:
+  std::string text_;
+  bool writable_;
+  bool reported_ = false;
+};
+
+// The parse's own promise: an error was shown exactly when it failed.
+inline void CheckParseOutcome(const ParseResult& result, const FuzzBox& box, int maxCount) {
+  FUZZ_CHECK(result.ok != box.Reported());
+  FUZZ_CHECK(result.eqCount >= 0 && result.eqCount <= maxCount);
+}
+
+// A number result is finite, rounded to 15 digits, never -0, and its text reads back to it.
+inline void CheckResult(const EvalResult& result) {
+  const std::string text = ResultText(result);
+  if (!result.IsNumber()) {
+    FUZZ_CHECK(!IsNumberText(text));
+    FUZZ_CHECK(LeadingNumber(text) == 0);
+    return;
+  }
+  FUZZ_CHECK(std::isfinite(result.value));
+  FUZZ_CHECK(!(result.value == 0 && std::signbit(result.value)));
+  FUZZ_CHECK(RoundTo15Digits(result.value) == result.value);
+  FUZZ_CHECK(IsNumberText(text));
+  FUZZ_CHECK(LeadingNumber(text) == result.value);
+}
+
+// The values of ans every expression target tries: zero, negative zero, huge and tiny.
+inline constexpr double kAnsValues[] = {0.0, -0.0, 1.79769313486231e308, -1e300, 5e-324, 1e-300};
+
+// A canvas that draws nothing and checks that every coordinate it gets is a number in range.
+class NullCanvas : public Canvas {
+ public:
+  void Line(float x1, float y1, float x2, float y2, Rgb) override {
+    Check(x1), Check(y1), Check(x2), Check(y2);
+  }
+  void FillBox(float x1, float y1, float x2, float y2, Rgb) override {
+    Check(x1), Check(y1), Check(x2), Check(y2);
+  }
+  Rgb BackgroundColour() const override { return {212, 208, 200}; }
+  int Width() const override { return 790; }
+  int Height() const override { return 600; }
+
+ private:
+  static void Check(float v) {
+    FUZZ_CHECK(std::isfinite(v) && std::fabs(v) <= kCanvasCoordinateLimit);
+  }
+};

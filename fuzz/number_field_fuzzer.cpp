@@ -1,0 +1,33 @@
+// Fuzz target: the text of a number field or of the calculator line, through the parser and
+// the evaluator, as a field's commit and the calculator's Go! take it.
+//
+// The first byte picks the box (even: a number field, odd: the calculator line) and the
+// equation kind; the rest is the box's text, put into node 1 of CalcSlot as the callers do.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const bool calculator = data[0] & 1;
+  const int kind = (data[0] >> 1) % 3;
+  std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  static ExprTree* tree = new ExprTree;
+  *tree = ExprTree();
+  tree->Node(CalcSlot, 1).Token = text;
+  FuzzBox box(text, calculator);
+  const ParseResult result = ParseExpressions(
+      calculator ? ParseSource::CalcText : ParseSource::NumberField, kind, *tree, box);
+  CheckParseOutcome(result, box, 0);
+  if (!result.ok) return 0;
+
+  for (const double ans : kAnsValues) {
+    EvalContext context;
+    context.ans = ans;
+    context.curEqKind = kind;
+    CheckResult(EvaluateNode(*tree, CalcSlot, 1, context));
+  }
+  return 0;
+}

@@ -16,6 +16,7 @@
 // are out of line.
 #include "eval/evaluator.h"
 
+#include <bitset>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -96,7 +97,7 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
 }
 
 // Every leaf but a digit, x or t, which the evaluator reads in place.
-[[gnu::noinline]] NodeResult OtherLeaf(std::string_view token, const EvalContext& context) {
+[[gnu::noinline]] NodeResult OtherLeaf(std::string_view token, EvalContext& context) {
   switch (token.size()) {
     case 1:
       switch (token[0]) {
@@ -120,9 +121,35 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
   }
   double value = 0;
   if (ReadShortNumber(token, value)) return NodeResult::Number(value, NumberForm::Bare);
-  // Longer numbers, and whatever else the number texts accept, take the general road.
+  // Longer numbers, and whatever else the number texts accept, take the general road, whose
+  // time grows with the text.
+  context.work += NumberLeafWork(token.size());
   if (IsNumberText(token)) return RoundedNonNegativeZero(LeadingNumber(token), NumberForm::Bare);
   return Failure(EvalStatus::InvalidExpression);
+}
+
+// The nodes reachable from `node` through the links the evaluator follows, each counted once:
+// linear in the slot, whatever a table left over from a failed build links.
+int TreeSize(const ExprNode* nodes, int node) {
+  if (node < 1 || node > NodesPerSlot) return 0;
+  std::bitset<NodesPerSlot + 1> seen;
+  int stack[NodesPerSlot];
+  int depth = 0;
+  int count = 0;
+  stack[depth++] = node;
+  seen.set(static_cast<std::size_t>(node));
+  while (depth > 0) {
+    const int current = stack[--depth];
+    ++count;
+    const ExprNode& n = nodes[current - 1];
+    for (const int child : {static_cast<int>(n.Left), static_cast<int>(n.Right)}) {
+      if (child > current && child <= NodesPerSlot && !seen.test(static_cast<std::size_t>(child))) {
+        seen.set(static_cast<std::size_t>(child));
+        stack[depth++] = child;
+      }
+    }
+  }
+  return count;
 }
 
 bool IsSum(std::string_view token) {
@@ -287,8 +314,10 @@ class Evaluator {
 
     double total = 0;
     const double end = std::floor(high.value);
+    const long long passWork = TreeSize(nodes_, sum.Right);
     for (context_.counter = std::floor(low.value); context_.counter <= end; context_.counter += 1) {
-      if (++context_.summationPasses > context_.passLimit) {
+      context_.work += passWork;
+      if (++context_.summationPasses > context_.passLimit || context_.work > context_.workLimit) {
         return Failure(EvalStatus::TooMuchWork);
       }
       const NodeResult term = EvaluateAny(sum.Right);
@@ -359,9 +388,14 @@ std::string ResultText(const EvalResult& result) {
   return "Invalid expression";
 }
 
+int TreeSize(const ExprTree& tree, int slot, int node) {
+  return TreeSize(tree.SlotNodes(slot), node);
+}
+
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
   assert(node >= 1 && node <= NodesPerSlot);
   context.summationPasses = 0;
+  context.work = 0;
   Evaluator evaluator(tree.SlotNodes(slot), context);
   const NodeResult result = evaluator.EvaluateAny(node);
   evaluator.Finish();

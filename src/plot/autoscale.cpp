@@ -38,6 +38,12 @@ class RunningRange {
 
 AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
                                  const ExprTree& tree) {
+  RunBudget budget;
+  return ComputeAutoScale(state, settings, tree, budget);
+}
+
+AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
+                                 const ExprTree& tree, RunBudget& budget) {
   if (state.EqCount == 0) return {};
 
   state.XMin = settings.xMin;
@@ -47,7 +53,6 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
   const double d = settings.detail;
 
   RunningRange x, y;
-  SummationBudget budget;
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
   for (int curve = 1; curve <= curves; ++curve) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "parse/expr_tree.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 
 struct AutoScaleRange {
@@ -19,3 +20,7 @@ struct AutoScaleResult {
 
 AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
                                  const ExprTree& tree);
+// The same, spending the samples' passes and work from `budget`, which the drawing that
+// follows can go on spending.
+AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
+                                 const ExprTree& tree, RunBudget& budget);

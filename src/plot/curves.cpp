@@ -63,7 +63,7 @@ class CurvePen {
 };
 
 void DrawExplicitCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                       int slot, CurvePen& pen, SummationBudget& budget) {
+                       int slot, CurvePen& pen, RunBudget& budget) {
   const double left = state.PlotLeft, top = state.PlotTop, bottom = state.PlotBottom;
   state.CurX = state.XMin;
   const double r = NumberOf(EvaluateSample(state, tree, slot, budget));
@@ -86,7 +86,7 @@ void DrawExplicitCurve(ViewState& state, const PlotSettings& settings, const Exp
 }
 
 void DrawParametricCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                         int slot, Rgb colour, CurvePen& pen, SummationBudget& budget) {
+                         int slot, Rgb colour, CurvePen& pen, RunBudget& budget) {
   const double left = state.PlotLeft, right = state.PlotRight;
   const double top = state.PlotTop, bottom = state.PlotBottom;
   state.TMin = settings.parTMin;
@@ -121,7 +121,7 @@ void DrawParametricCurve(ViewState& state, const PlotSettings& settings, const E
 }
 
 void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTree& tree, int slot,
-                    CurvePen& pen, SummationBudget& budget) {
+                    CurvePen& pen, RunBudget& budget) {
   const double left = state.PlotLeft, right = state.PlotRight;
   const double top = state.PlotTop, bottom = state.PlotBottom;
   state.TMin = settings.polTMin;
@@ -156,8 +156,13 @@ void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTr
 
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
                 Canvas& canvas) {
+  RunBudget budget;
+  DrawCurves(state, settings, tree, canvas, budget);
+}
+
+void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                Canvas& canvas, RunBudget& budget) {
   CurvePen pen(state, canvas);
-  SummationBudget budget;
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
   for (int curve = 1; curve <= curves; ++curve) {

@@ -4,6 +4,7 @@
 
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 
 // Draws the curves of kind state.CurEqKind from slots 1..state.EqCount with the ranges and
@@ -12,3 +13,6 @@
 // last curve's loop stopped, and CurY, PixX, PixY at the last sample.
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
                 Canvas& canvas);
+// The same, spending the samples' passes and work from `budget`.
+void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                Canvas& canvas, RunBudget& budget);

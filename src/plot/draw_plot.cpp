@@ -29,6 +29,12 @@ bool HasDrawableRange(const ViewState& state) {
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame) {
+  RunBudget budget;
+  DrawPlot(state, settings, tree, canvas, frame, budget);
+}
+
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
+              const GraphFrame& frame, RunBudget& budget) {
   canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, Rgb{0, 0, 0});
 
   state.XMin = settings.xMin;
@@ -44,7 +50,7 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 
   if (HasDrawableRange(state)) {
     if (settings.axes) DrawAxes(state, canvas);
-    DrawCurves(state, settings, tree, canvas);
+    DrawCurves(state, settings, tree, canvas, budget);
   }
 
   const Rgb background = canvas.BackgroundColour();

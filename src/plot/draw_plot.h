@@ -5,6 +5,7 @@
 
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 
 // Sets the ranges and scales of `state` from `settings`, then draws. Never divides by zero and
@@ -14,6 +15,9 @@
 // curves.
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame);
+// The same, the curves spending their passes and work from `budget`.
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
+              const GraphFrame& frame, RunBudget& budget);
 
 // True when the ranges and scales of `state` map graph points to finite pixel positions.
 bool HasDrawableRange(const ViewState& state);

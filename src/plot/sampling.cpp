@@ -15,8 +15,29 @@ int CurveCount(int eqKind, int eqCount) {
   }
 }
 
+RunBudget FittingBudget() {
+  RunBudget budget;
+  budget.workLeft = kMaxWorkPerRun / 2;
+  return budget;
+}
+
+RunBudget DrawingBudgetAfter(const RunBudget& fitting) {
+  RunBudget budget;
+  budget.workLeft = kMaxWorkPerRun / 2 + std::max(fitting.workLeft, 0LL);
+  budget.exhausted = fitting.exhausted;  // a fit to curves cut short is worth the same note
+  return budget;
+}
+
 EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot,
-                          SummationBudget& budget) {
+                          RunBudget& budget) {
+  if (budget.workLeft <= 0) {
+    budget.exhausted = true;
+    return EvalResult{EvalStatus::TooMuchWork};
+  }
+  int& size = budget.treeSizes[static_cast<std::size_t>(slot)];
+  if (size == 0) size = TreeSize(tree, slot, 1);
+  budget.workLeft -= size + kSampleWork;
+
   // A fresh context per sample: the summation counter and the work bound belong to one
   // evaluation, and nothing carries from one sample to the next.
   EvalContext context;
@@ -25,7 +46,10 @@ EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot
   context.ans = state.Ans;
   context.curEqKind = state.CurEqKind;
   context.passLimit = std::min(MaxSummationPasses, budget.passesLeft);
+  context.workLimit = std::clamp(budget.workLeft, 0LL, MaxEvaluationWork);
   const EvalResult result = EvaluateNode(tree, slot, 1, context);
   budget.passesLeft -= std::min(context.summationPasses, budget.passesLeft);
+  budget.workLeft -= context.work;
+  if (context.work > context.workLimit) budget.exhausted = true;
   return result;
 }

@@ -11,6 +11,7 @@
 // range of -1E+12 to 1E+12 by 0.05 would ask for 4E+13).
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "common/decimal_constants.h"
@@ -69,11 +70,34 @@ inline int CurveSlot(int eqKind, int curve) {
 // window for hours. Once it is spent, each further summation gives "Too many terms" at once.
 inline constexpr long long kMaxSummationPassesPerRun = 20'000'000;
 
-struct SummationBudget {
+// The work of one run, in node evaluations: each sample costs the nodes of its tree, the
+// summation and number-leaf work the evaluator counts (MaxEvaluationWork) and kSampleWork for
+// its own share of the loop and the drawing. Passes alone do not bound the time: twenty
+// equations of 99 nodes at a million samples each are two billion node evaluations, and a
+// summand of 97 nodes makes each pass a hundred times dearer. About two and a half seconds on
+// a current machine; every plot that took less before is drawn exactly as before. Once it is
+// spent, the remaining samples are not evaluated and have no value: the curves stop there.
+inline constexpr long long kMaxWorkPerRun = 180'000'000;
+inline constexpr long long kSampleWork = 4;
+
+// What is left of the bounds of one run.
+struct RunBudget {
   long long passesLeft = kMaxSummationPassesPerRun;
+  long long workLeft = kMaxWorkPerRun;
+  std::array<int, SlotCount + 1> treeSizes{};  // per slot, 0 until first needed
+
+  // Set once a sample went without its value because the work was spent.
+  bool exhausted = false;
 };
 
+// The AutoScale command fits the range and then draws, each a run with its passes, but with one
+// run's work between them, so that the command returns as soon as a PLOT would. The fitting
+// takes the same samples as the drawing, so it may spend half; the drawing gets what is left.
+RunBudget FittingBudget();
+RunBudget DrawingBudgetAfter(const RunBudget& fitting);
+
 // Evaluates the tree of `slot` at the current point of `state` (CurX, CurT, Ans, CurEqKind),
-// spending the summation passes it makes from `budget`.
+// spending the summation passes and the work it takes from `budget`; with the work spent, gives
+// "Too many terms" without evaluating.
 EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot,
-                          SummationBudget& budget);
+                          RunBudget& budget);

@@ -11,6 +11,7 @@
 #include "plot/autoscale.h"
 #include "plot/canvas.h"
 #include "plot/draw_plot.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 
 namespace {
@@ -97,12 +98,17 @@ void Plot(benchmark::State& run, const std::string& text, double detail, bool au
   settings.detail = detail;
   for (auto _ : run) {
     NullCanvas canvas;
+    // As the commands do: PLOT draws with one run's budget, AutoScale fits and draws within one.
+    RunBudget budget;
     if (autoScale) {
-      const AutoScaleResult range = ComputeAutoScale(state, settings, tree);
+      RunBudget fitting = FittingBudget();
+      const AutoScaleResult range = ComputeAutoScale(state, settings, tree, fitting);
       if (range.y) settings.yMin = range.y->low, settings.yMax = range.y->high;
+      budget = DrawingBudgetAfter(fitting);
     }
-    DrawPlot(state, settings, tree, canvas, GraphFrame{});
+    DrawPlot(state, settings, tree, canvas, GraphFrame{}, budget);
     run.counters["lines"] = static_cast<double>(canvas.lines);
+    run.SetLabel(budget.exhausted ? "stopped by the work bound" : "complete");
   }
 }
 

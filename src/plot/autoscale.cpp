@@ -64,9 +64,10 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
             state.XMin, state.XMax, SampleStep(state.XScale, d), [&](double sampleX) {
               state.CurX = sampleX;
               const EvalResult r = EvaluateSample(state, tree, slot, budget);
-              if (!r.IsNumber()) return;
+              if (!r.IsNumber()) return !budget.exhausted;
               state.CurY = r.value;
               y.Add(r.value);
+              return true;
             });
         break;
       case 1:
@@ -86,6 +87,7 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
                 state.CurY = ry.value;
                 y.Add(ry.value);
               }
+              return !budget.exhausted;
             });
         break;
       case 2:
@@ -95,11 +97,12 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
             RunSamplingLoop(state.TMin, state.TMax, SampleStep(kPolarTStep, d), [&](double t) {
               state.CurT = t;
               const EvalResult r = EvaluateSample(state, tree, slot, budget);
-              if (!r.IsNumber()) return;
+              if (!r.IsNumber()) return !budget.exhausted;
               state.CurX = r.value * std::cos(t);
               state.CurY = r.value * std::sin(t);
               x.Add(*state.CurX);
               y.Add(state.CurY);
+              return true;
             });
         break;
     }

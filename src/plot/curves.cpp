@@ -82,6 +82,7 @@ void DrawExplicitCurve(ViewState& state, const PlotSettings& settings, const Exp
     state.PixX = left + (x - state.XMin) / state.XScale;
     state.PixY = top + (state.CurY - state.YMax) / state.YScale;
     pen.DrawSample(false);
+    return !budget.exhausted;  // a run whose work is spent ends here
   });
 }
 
@@ -117,6 +118,7 @@ void DrawParametricCurve(ViewState& state, const PlotSettings& settings, const E
     state.PixX = pixel.x;
     state.PixY = pixel.y;
     pen.DrawSample(true);
+    return !budget.exhausted;
   });
 }
 
@@ -149,6 +151,7 @@ void DrawPolarCurve(ViewState& state, const PlotSettings& settings, const ExprTr
     state.PixX = pixel.x;
     state.PixY = pixel.y;
     pen.DrawSample(true);
+    return !budget.exhausted;
   });
 }
 

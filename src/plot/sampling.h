@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "common/decimal_constants.h"
 #include "eval/evaluator.h"
@@ -38,7 +39,8 @@ inline double SampleStep(double span, double detail) {
 // Calls sample(counter) for each counter value of the loop from `start` to `end` by `step` and
 // returns the counter where the loop stopped: the first value beyond the end, or the value at
 // which it stalled or reached the bound. A step of 0 or not a number and ends that are not
-// finite take no samples.
+// finite take no samples. A `sample` that returns a bool ends the loop by returning false, at
+// the counter of that sample.
 template <typename Sample>
 double RunSamplingLoop(double start, double end, double step, Sample&& sample) {
   if (!(step > 0 || step < 0) || !std::isfinite(start) || !std::isfinite(end)) return start;
@@ -46,7 +48,11 @@ double RunSamplingLoop(double start, double end, double step, Sample&& sample) {
   double counter = start;
   for (long long taken = 0; taken < kMaxSamplesPerCurve; ++taken) {
     if (upwards ? counter > end : counter < end) break;
-    sample(counter);
+    if constexpr (std::is_same_v<std::invoke_result_t<Sample&, double>, bool>) {
+      if (!sample(counter)) break;
+    } else {
+      sample(counter);
+    }
     const double next = counter + step;
     if (next == counter) break;
     counter = next;
@@ -76,8 +82,9 @@ inline constexpr long long kMaxSummationPassesPerRun = 20'000'000;
 // equations of 99 nodes at a million samples each are two billion node evaluations, and a
 // summand of 97 nodes makes each pass a hundred times dearer. About two and a half seconds on
 // a current machine; every plot that took less before is drawn exactly as before. Once it is
-// spent, the remaining samples are not evaluated and have no value: the curves stop there.
-inline constexpr long long kMaxWorkPerRun = 180'000'000;
+// spent, the sampling stops: the curve being drawn ends there and the ones after it are not
+// drawn.
+inline constexpr long long kMaxWorkPerRun = 150'000'000;
 inline constexpr long long kSampleWork = 4;
 
 // What is left of the bounds of one run.

@@ -87,10 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const GraphFrame frame;
   SetPlotRectangle(state, frame);
 
-  const AutoScaleResult scaled = ComputeAutoScale(state, settings, *tree);
+  // The AutoScale command's two runs, within the fuzz bound (fuzz_support.h) instead of the
+  // program's; FittingBudget and DrawingBudgetAfter split it the same way.
+  RunBudget fitting;
+  fitting.workLeft = kFuzzWorkPerInput / 2;
+  const AutoScaleResult scaled = ComputeAutoScale(state, settings, *tree, fitting);
   for (const auto& range : {scaled.x, scaled.y}) {
     if (range) FUZZ_CHECK(std::isfinite(range->low) && range->low < range->high);
   }
-  DrawPlot(state, settings, *tree, canvas, frame);
+  RunBudget drawing;
+  drawing.workLeft = kFuzzWorkPerInput / 2 + std::max(fitting.workLeft, 0LL);
+  DrawPlot(state, settings, *tree, canvas, frame, drawing);
   return 0;
 }

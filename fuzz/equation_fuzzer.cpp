@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!result.ok) return 0;
 
   constexpr double kPoints[] = {0.0, -1.5, 3.14159265358979, 1e15, -1e300, 1e-320};
+  long long workLeft = kFuzzWorkPerInput;
   for (int slot = 1; slot <= result.eqCount; ++slot) {
     for (const double point : kPoints) {
       for (const double ans : kAnsValues) {
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         context.t = point;
         context.ans = ans;
         context.curEqKind = kind;
-        CheckResult(EvaluateNode(*tree, slot, 1, context));
+        if (!EvaluateWithin(*tree, slot, context, workLeft)) return 0;
       }
     }
   }

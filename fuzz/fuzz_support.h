@@ -4,6 +4,7 @@
 // A failed check calls std::abort, which libFuzzer reports as a crash with the input saved.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,25 @@ inline void CheckResult(const EvalResult& result) {
   FUZZ_CHECK(RoundTo15Digits(result.value) == result.value);
   FUZZ_CHECK(IsNumberText(text));
   FUZZ_CHECK(LeadingNumber(text) == result.value);
+}
+
+// The work one input may do, in the evaluator's units (node evaluations). The program allows
+// 150 times as much per command, a second or two of a release build; the sanitized,
+// instrumented build is some fifteen times slower, so the same bound would look like a hang.
+// This one lets an ordinary input finish within a fraction of a second here, and the 2-second
+// hang limit catches any input whose time per unit of work is far above the ordinary one (work
+// that goes uncounted, such as a long text read again on every pass).
+inline constexpr long long kFuzzWorkPerInput = 1'000'000;
+
+// Evaluates node 1 of `slot`, spending the work it counts (and its tree's nodes) from
+// `workLeft`; once that is spent, evaluates nothing more and returns false.
+inline bool EvaluateWithin(const ExprTree& tree, int slot, EvalContext& context,
+                           long long& workLeft) {
+  if (workLeft <= 0) return false;
+  context.workLimit = std::min(workLeft, MaxEvaluationWork);
+  CheckResult(EvaluateNode(tree, slot, 1, context));
+  workLeft -= context.work + TreeSize(tree, slot, 1);
+  return true;
 }
 
 // The values of ans every expression target tries: zero, negative zero, huge and tiny.

@@ -23,11 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckParseOutcome(result, box, 0);
   if (!result.ok) return 0;
 
+  long long workLeft = kFuzzWorkPerInput;
   for (const double ans : kAnsValues) {
     EvalContext context;
     context.ans = ans;
     context.curEqKind = kind;
-    CheckResult(EvaluateNode(*tree, CalcSlot, 1, context));
+    if (!EvaluateWithin(*tree, CalcSlot, context, workLeft)) return 0;
   }
   return 0;
 }

@@ -48,7 +48,7 @@ std::string ResultText(const EvalResult& result);
 inline constexpr long long MaxSummationPasses = 1'000'000;
 
 // The work one evaluation may do, in node evaluations: every pass of a summation costs the
-// nodes of its summand, and a number leaf read from its text costs one per four characters
+// nodes of its summand, and a number leaf read from its text costs one per three characters
 // beyond the short ones. The passes alone do not bound the time: a pass over a long summand or
 // a long number leaf can take a thousand times as long as a pass over "n". No summation that
 // the pass bound lets end reaches this with its summand of at most 99 nodes; a long number
@@ -57,7 +57,7 @@ inline constexpr long long MaxEvaluationWork = 120'000'000;
 
 // Node evaluations that reading the number leaf `token` from its text costs.
 inline long long NumberLeafWork(std::size_t length) {
-  return static_cast<long long>(length / 4);
+  return static_cast<long long>(length / 3);
 }
 
 // What one evaluation reads from its caller and what it leaves behind.

@@ -228,9 +228,9 @@ TEST_F(EvaluatorTest, BoundsThePassesOfEachCall) {
 }
 
 // Passes alone do not bound the time: each pass costs the nodes of its summand, and a number
-// leaf read from its text a quarter of its length.
+// leaf read from its text a third of its length.
 TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
-  const std::string longOne = "0." + std::string(38, '0') + "1";  // 41 characters: work 10
+  const std::string longOne = "0." + std::string(38, '0') + "1";  // 41 characters: work 13
   const struct {
     std::string expression;
     long long workLimit;
@@ -243,9 +243,9 @@ TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
       // One outer pass of 5 nodes: the inner summation leaves the shared counter past the end.
       {"sum(1,2,sum(1,3,n))", 100, "6", 5 + 3},
       {"sum(1,2,sum(1,3,n))", 7, "Too many terms", 8},
-      {"sum(1,3," + longOne + ")", 100, "3E-39", 3 * (1 + 10)},
-      {"sum(1,3," + longOne + ")", 21, "Too many terms", 2 * (1 + 10) + 1},
-      {longOne + "*2", 5, "2E-39", 10},  // outside a summation it is only counted
+      {"sum(1,3," + longOne + ")", 100, "3E-39", 3 * (1 + 13)},
+      {"sum(1,3," + longOne + ")", 21, "Too many terms", 2 * (1 + 13) + 1},
+      {longOne + "*2", 5, "2E-39", 13},  // outside a summation it is only counted
   };
   for (const auto& c : cases) {
     context_.workLimit = c.workLimit;

@@ -16,23 +16,6 @@
 
 namespace {
 
-// A box as the window's: the parser's write-backs replace its text, every time.
-class Box : public ParseHost {
- public:
-  explicit Box(std::string text) : text_(std::move(text)) {}
-  std::string SourceText() override { return text_; }
-  void WriteBack(const std::string& text) override {
-    text_ = text;
-    ++writeBacks;
-  }
-  void ShowSyntaxError(const std::string&, int, int) override { failed = true; }
-  int writeBacks = 0;
-  bool failed = false;
-
- private:
-  std::string text_;
-};
-
 class NullCanvas : public Canvas {
  public:
   void Line(float, float, float, float, Rgb) override { ++lines; }
@@ -75,9 +58,7 @@ std::string TwentyLongEquations() {
 void Calculator(benchmark::State& run, const std::string& line) {
   for (auto _ : run) {
     ExprTree tree;
-    tree.Node(CalcSlot, 1).Token = line;
-    Box box(line);
-    ParseExpressions(ParseSource::CalcText, 0, tree, box);
+    ParseExpressions(ParseSource::CalcText, 0, tree, line);
     EvalContext context;
     const EvalResult result = EvaluateNode(tree, CalcSlot, 1, context);
     run.SetLabel(ResultText(result));
@@ -86,8 +67,7 @@ void Calculator(benchmark::State& run, const std::string& line) {
 
 ExprTree ParsedEquations(const std::string& text, int kind, int& count) {
   ExprTree tree;
-  Box box(text);
-  count = ParseExpressions(ParseSource::EqText, kind, tree, box).eqCount;
+  count = ParseExpressions(ParseSource::EqText, kind, tree, text).eqCount;
   return tree;
 }
 
@@ -135,17 +115,15 @@ void BM_PlotTwentyLongEquationsDetail1e6(benchmark::State& run) {
 }
 
 // 10,000 repeated pairs "x;x" in the parametric box: 40 KB, every pair after the first a
-// duplicate.
+// duplicate. The box is written once, with the text the parse hands back.
 void BM_ParseTenThousandPairs(benchmark::State& run) {
   std::string text;
   for (int i = 0; i < 10'000; ++i) text += "x;x\n";
   for (auto _ : run) {
-    int count = 0;
     ExprTree tree;
-    Box box(text);
-    count = ParseExpressions(ParseSource::EqText, 1, tree, box).eqCount;
-    run.counters["write-backs"] = box.writeBacks;
-    run.counters["pairs"] = count / 2;
+    const ParseResult result = ParseExpressions(ParseSource::EqText, 1, tree, text);
+    run.counters["pairs"] = result.eqCount / 2;
+    run.counters["box KB"] = static_cast<double>(result.boxText.size()) / 1024;
   }
 }
 

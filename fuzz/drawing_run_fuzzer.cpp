@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static ExprTree* tree = new ExprTree;
   *tree = ExprTree();
-  FuzzBox box(input.ConsumeRemainingBytesAsString(), true);
-  const ParseResult result = ParseExpressions(ParseSource::EqText, kind, *tree, box);
-  CheckParseOutcome(result, box, kind == 1 ? 40 : 20);
+  const std::string text = input.ConsumeRemainingBytesAsString();
+  const ParseResult result = ParseExpressions(ParseSource::EqText, kind, *tree, text);
+  CheckParseOutcome(result, ParseSource::EqText, kind == 1 ? 40 : 20);
   if (!result.ok) return 0;
 
   ViewState state;

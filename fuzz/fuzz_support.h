@@ -1,5 +1,5 @@
-// What the fuzz targets share: a box for the parser to read, a canvas that keeps nothing, and
-// the checks every evaluation result must pass.
+// What the fuzz targets share: the checks every parse and every evaluation result must pass,
+// a bound of work per input, and a canvas that keeps nothing.
 //
 // A failed check calls std::abort, which libFuzzer reports as a crash with the input saved.
 #pragma once
@@ -25,36 +25,16 @@
     }                                                                                    \
   } while (false)
 
-// A box holding `text`, as the window's boxes do for the parser.
-class FuzzBox : public ParseHost {
- public:
-  explicit FuzzBox(std::string text, bool writable) : text_(std::move(text)), writable_(writable) {}
-
-  std::string SourceText() override { return text_; }
-  void WriteBack(const std::string& text) override {
-    FUZZ_CHECK(writable_);  // a number field is never written back
-    FUZZ_CHECK(!reported_);
-    text_ = text;
+// The parse's own promises: an error exactly when it failed, with a message and a selection;
+// no more equations than the box may hold; a number field never written back.
+inline void CheckParseOutcome(const ParseResult& result, ParseSource source, int maxCount) {
+  FUZZ_CHECK(result.ok != result.error.has_value());
+  if (result.error) {
+    FUZZ_CHECK(!result.error->message.empty());
+    FUZZ_CHECK(result.error->start >= 0 && result.error->length >= 0);
   }
-  void ShowSyntaxError(const std::string& message, int start, int length) override {
-    FUZZ_CHECK(!reported_);  // one report per parse
-    FUZZ_CHECK(!message.empty());
-    FUZZ_CHECK(start >= 0 && length >= 0);
-    reported_ = true;
-  }
-
-  bool Reported() const { return reported_; }
-
- private:
-  std::string text_;
-  bool writable_;
-  bool reported_ = false;
-};
-
-// The parse's own promise: an error was shown exactly when it failed.
-inline void CheckParseOutcome(const ParseResult& result, const FuzzBox& box, int maxCount) {
-  FUZZ_CHECK(result.ok != box.Reported());
   FUZZ_CHECK(result.eqCount >= 0 && result.eqCount <= maxCount);
+  if (source == ParseSource::NumberField) FUZZ_CHECK(!result.rewritten);
 }
 
 // A number result is finite, rounded to 15 digits, never -0, and its text reads back to it.

@@ -2,7 +2,7 @@
 // the evaluator, as a field's commit and the calculator's Go! take it.
 //
 // The first byte picks the box (even: a number field, odd: the calculator line) and the
-// equation kind; the rest is the box's text, put into node 1 of CalcSlot as the callers do.
+// equation kind; the rest is the box's text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,14 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   const bool calculator = data[0] & 1;
   const int kind = (data[0] >> 1) % 3;
-  std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   static ExprTree* tree = new ExprTree;
   *tree = ExprTree();
-  tree->Node(CalcSlot, 1).Token = text;
-  FuzzBox box(text, calculator);
-  const ParseResult result = ParseExpressions(
-      calculator ? ParseSource::CalcText : ParseSource::NumberField, kind, *tree, box);
-  CheckParseOutcome(result, box, 0);
+  const ParseSource source = calculator ? ParseSource::CalcText : ParseSource::NumberField;
+  const ParseResult result = ParseExpressions(source, kind, *tree, text);
+  CheckParseOutcome(result, source, 0);
   if (!result.ok) return 0;
 
   long long workLeft = kFuzzWorkPerInput;

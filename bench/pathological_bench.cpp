@@ -123,7 +123,7 @@ void BM_ParseTenThousandPairs(benchmark::State& run) {
     ExprTree tree;
     const ParseResult result = ParseExpressions(ParseSource::EqText, 1, tree, text);
     run.counters["pairs"] = result.eqCount / 2;
-    run.counters["box KB"] = static_cast<double>(result.boxText.size()) / 1024;
+    run.counters["box bytes"] = static_cast<double>(result.boxText.size());
   }
 }
 

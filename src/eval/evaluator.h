@@ -48,14 +48,14 @@ std::string ResultText(const EvalResult& result);
 inline constexpr long long MaxSummationPasses = 1'000'000;
 
 // The work one evaluation may do, in node evaluations: every pass of a summation costs the
-// nodes of its summand, and a number leaf read from its text costs one per three characters
-// beyond the short ones. The passes alone do not bound the time: a pass over a long summand or
-// a long number leaf can take a thousand times as long as a pass over "n". No summation that
-// the pass bound lets end reaches this with its summand of at most 99 nodes; a long number
-// leaf read a million times does, after about a second and a half.
+// nodes of its summand, and each reading of a number leaf that is not short (over 15 digits,
+// an exponent) costs one per three characters of its text. The passes alone do not bound the time:
+// a pass over a long summand or a long number leaf can take a thousand times as long as a pass over
+// "n". No summation that the pass bound lets end reaches this with its summand of at most 99 nodes;
+// a long number leaf read a million times does, after about a second and a half.
 inline constexpr long long MaxEvaluationWork = 120'000'000;
 
-// Node evaluations that reading the number leaf `token` from its text costs.
+// The work of reading a number leaf of `length` characters from its text.
 inline long long NumberLeafWork(std::size_t length) {
   return static_cast<long long>(length / 3);
 }

@@ -80,10 +80,10 @@ inline constexpr long long kMaxSummationPassesPerRun = 20'000'000;
 // summation and number-leaf work the evaluator counts (MaxEvaluationWork) and kSampleWork for
 // its own share of the loop and the drawing. Passes alone do not bound the time: twenty
 // equations of 99 nodes at a million samples each are two billion node evaluations, and a
-// summand of 97 nodes makes each pass a hundred times dearer. About two and a half seconds on
-// a current machine; every plot that took less before is drawn exactly as before. Once it is
-// spent, the sampling stops: the curve being drawn ends there and the ones after it are not
-// drawn.
+// summand of 97 nodes makes each pass a hundred times dearer. About two seconds of a release
+// build on a current machine: a plot within it is drawn exactly as before, and one beyond it
+// took a second and a half or more before. Once it is spent, the sampling stops: the curve
+// being drawn ends there and the ones after it are not drawn.
 inline constexpr long long kMaxWorkPerRun = 150'000'000;
 inline constexpr long long kSampleWork = 4;
 

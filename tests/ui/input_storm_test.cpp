@@ -15,7 +15,8 @@
 // the t fields of that kind only.
 //
 // PLOTWISE_STORM_SEED=<n> replays a run (the seed of a failure is printed with it);
-// PLOTWISE_STORM_STEPS=<n> sets the number of actions (at least the default in CI).
+// PLOTWISE_STORM_STEPS=<n> sets the number of actions (at least the default in CI);
+// PLOTWISE_STORM_LOG=1 prints every action, to follow a replay up to its failure.
 //
 // Two kinds of action are left out because they open nested modal loops that no user event
 // can end here: context menus (right-clicks on text fields, the menu key), which the storm
@@ -518,6 +519,7 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
   const unsigned long long seed = EnvironmentNumber(
       "PLOTWISE_STORM_SEED", static_cast<unsigned long long>(std::random_device{}()));
   const int steps = static_cast<int>(EnvironmentNumber("PLOTWISE_STORM_STEPS", kDefaultSteps));
+  const bool logActions = EnvironmentNumber("PLOTWISE_STORM_LOG", 0) != 0;
   std::printf("input storm: seed %llu, %d actions (PLOTWISE_STORM_SEED=%llu replays it)\n", seed,
               steps, seed);
   std::fflush(stdout);
@@ -555,6 +557,7 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
     for (int attempt = 0; attempt < 10 && (action.isEmpty() || action == kNothing); ++attempt)
       action = RunAction(controls);
     nothing += action == kNothing;
+    if (logActions) std::printf("%d: %s\n", step, qPrintable(action.left(100)));
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.elapsed();
     if (elapsed > slowest) {

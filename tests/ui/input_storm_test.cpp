@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -331,6 +332,7 @@ class InputStormTest : public WindowTest {
   std::unique_ptr<TextMaker> texts_;
   EditWatcher eqEdits_;
   int clears_ = 0, cancels_ = 0;
+  std::array<QString, 3> textOfKind_;  // the text each kind had when it was last left
 };
 
 InputStormTest::Controls InputStormTest::FindControls() {
@@ -482,8 +484,16 @@ QString InputStormTest::RunAction(const Controls& c) {
 QString InputStormTest::Check(const QString& textBefore, int kindBefore, const QString& action) {
   WindowParts& w = W();
   const QString text = w.EqText->toPlainText();
-  if (text != textBefore && eqEdits_.edits == 0 && clears_ == 0 && cancels_ == 0 &&
-      w.State.CurEqKind == kindBefore) {
+  const bool edited = eqEdits_.edits > 0 || clears_ > 0 || cancels_ > 0;
+  const int kind = w.State.CurEqKind;
+  if (kind != kindBefore && kind >= 0 && kind <= 2) {
+    // Each kind keeps its own text: the one it had when it was left comes back.
+    const QString kept = textOfKind_[static_cast<std::size_t>(kind)];
+    textOfKind_[static_cast<std::size_t>(kindBefore)] = textBefore;
+    if (text != kept && !edited)
+      return "the equation text of the kind chosen is \"" + text.left(80) + "\", not \"" +
+             kept.left(80) + "\" as it was left";
+  } else if (text != textBefore && !edited) {
     // The one other writer: the parse, which writes its rewrite of the text.
     ExprTree scratch;
     const ParseResult parsed =
@@ -501,7 +511,6 @@ QString InputStormTest::Check(const QString& textBefore, int kindBefore, const Q
   if (w.Menu.MenuIndex() < 0 || w.Menu.MenuIndex() > 7)
     return QString("the menu selection is %1").arg(w.Menu.MenuIndex());
 
-  const int kind = w.State.CurEqKind;
   if (kind < 0 || kind > 2 || !w.EqType[static_cast<std::size_t>(kind)]->isChecked())
     return QString("the kind is %1 but its radio button is not selected").arg(kind);
   for (int field = 6; field <= 9; ++field) {

@@ -57,4 +57,21 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan
+	rm -rf $(BUILD) build-bench build-asan build-clang build-fuzz
+
+# ---- Robustness: the clang build, and the fuzz targets (clang's libFuzzer, ASan, UBSan) ----
+# `make fuzz` runs every target for FUZZ_SECONDS from its seeds in fuzz/corpus/, in parallel.
+FUZZ_SECONDS ?= 60
+.PHONY: clang fuzz
+
+clang:
+	@scripts/install-deps clang
+	CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-clang -j $(JOBS)
+	cd build-clang && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	@scripts/install-deps clang
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWISE_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target plotwise_fuzzers
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)

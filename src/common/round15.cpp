@@ -24,102 +24,20 @@
 #include <limits>
 #include <system_error>
 
+#include "common/powers_of_ten_128.h"
+
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
 
-// ---------------------------------------------------------------------------------------------
-// The table of powers of ten, built by the compiler from exact big integers.
-
-// 10^k ≈ (high × 2^64 + low) × 2^PowerExponent(k) for |k| <= MaxPower, the 128 bits truncated
-// and the top one set. Exact for 0 <= k <= 55, where 5^k fits in 128 bits.
-struct Power {
-  std::uint64_t high;
-  std::uint64_t low;
-};
-constexpr int MaxPower = 338;  // down to 4.9e-324 = 494065645841247 × 10^-338
-constexpr int MaxExactPower = 55;
-
-// floor(k × log2 10) − 127.
-constexpr int PowerExponent(int k) {
-  return ((217706 * k) >> 16) - 127;
-}
-
-// An unsigned integer of 1408 bits: enough for 10^338, and for 2^1344 / 10^338 with some
-// 220 significant bits.
-constexpr int Limbs = 44;
-using BigInteger = std::array<std::uint32_t, Limbs>;
-constexpr int FixedPointBits = 1344;
-
-constexpr void MultiplyBy10(BigInteger& n) {
-  std::uint64_t carry = 0;
-  for (std::uint32_t& limb : n) {
-    const std::uint64_t x = std::uint64_t{limb} * 10 + carry;
-    limb = static_cast<std::uint32_t>(x);
-    carry = x >> 32;
-  }
-}
-
-// Truncating; floor(floor(x) / 10) = floor(x / 10), so repeated divisions lose nothing.
-constexpr void DivideBy10(BigInteger& n) {
-  std::uint64_t remainder = 0;
-  for (int i = Limbs - 1; i >= 0; --i) {
-    const std::uint64_t x = remainder << 32 | n[i];
-    n[i] = static_cast<std::uint32_t>(x / 10);
-    remainder = x % 10;
-  }
-}
-
-constexpr int TopBit(const BigInteger& n) {
-  for (int i = Limbs - 1; i >= 0; --i) {
-    if (n[i] != 0) return i * 32 + 31 - std::countl_zero(n[i]);
-  }
-  return -1;
-}
-
-// Bits from..from+63 of n as a number; bits below 0 are zeros.
-constexpr std::uint64_t BitsOf(const BigInteger& n, int from) {
-  std::uint64_t bits = 0;
-  for (int position = from + 63; position >= from; --position) {
-    bits <<= 1;
-    if (position >= 0) bits |= n[position / 32] >> (position % 32) & 1;
-  }
-  return bits;
-}
-
-// The power n × 2^binaryExponent = 10^k, truncated to 128 bits.
-constexpr Power MakePower(const BigInteger& n, [[maybe_unused]] int binaryExponent,
-                          [[maybe_unused]] int k) {
-  const int top = TopBit(n);
-  assert(top - 127 + binaryExponent == PowerExponent(k));
-  return {BitsOf(n, top - 63), BitsOf(n, top - 127)};
-}
-
-constexpr std::array<Power, 2 * MaxPower + 1> MakePowers() {
-  std::array<Power, 2 * MaxPower + 1> powers{};
-  BigInteger n{};
-  n[0] = 1;
-  for (int k = 0; k <= MaxPower; ++k) {
-    powers[MaxPower + k] = MakePower(n, 0, k);
-    MultiplyBy10(n);
-  }
-  n = BigInteger{};
-  n[FixedPointBits / 32] = std::uint32_t{1} << FixedPointBits % 32;
-  for (int k = 1; k <= MaxPower; ++k) {
-    DivideBy10(n);  // now floor(2^FixedPointBits / 10^k)
-    powers[MaxPower - k] = MakePower(n, -FixedPointBits, -k);
-  }
-  return powers;
-}
-
-constexpr std::array<Power, 2 * MaxPower + 1> Powers = MakePowers();
-
-static_assert(Powers[MaxPower].high == std::uint64_t{1} << 63 && Powers[MaxPower].low == 0);
+// The table checked where it is read: 10^0, the last exact power and 10^-1.
+static_assert(TruncatedPowersOfTen[MaxPower].high == std::uint64_t{1} << 63 &&
+              TruncatedPowersOfTen[MaxPower].low == 0);
 // 10^55 = 5^55 × 2^55, and 5^55 has 128 bits.
-static_assert(Powers[MaxPower + 55].high == 0xd0cf4b50cfe20765 &&
-              Powers[MaxPower + 55].low == 0xfff4b4e3f741cf6d);
-static_assert(Powers[MaxPower - 1].high == 0xcccccccccccccccc &&
-              Powers[MaxPower - 1].low == 0xcccccccccccccccc);
+static_assert(TruncatedPowersOfTen[MaxPower + 55].high == 0xd0cf4b50cfe20765 &&
+              TruncatedPowersOfTen[MaxPower + 55].low == 0xfff4b4e3f741cf6d);
+static_assert(TruncatedPowersOfTen[MaxPower - 1].high == 0xcccccccccccccccc &&
+              TruncatedPowersOfTen[MaxPower - 1].low == 0xcccccccccccccccc);
 
 // The 192-bit product of a 64-bit number and the 128 bits of 10^k, as its top 128 bits
 // (upper, lower) and its bottom 64 (rest).
@@ -131,7 +49,7 @@ struct Product {
 
 inline Product MultiplyByPower(std::uint64_t x, int k) {
   assert(k >= -MaxPower && k <= MaxPower);
-  const Power& power = Powers[MaxPower + k];
+  const Power128& power = TruncatedPowersOfTen[MaxPower + k];
   const UInt128 high = UInt128{x} * power.high;
   const UInt128 low = UInt128{x} * power.low;
   const UInt128 top = high + (low >> 64);

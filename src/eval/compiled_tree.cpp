@@ -9,6 +9,7 @@
 
 #include "common/decimal_constants.h"
 #include "common/number_text.h"
+#include "eval/evaluator.h"
 #include "eval/node_arithmetic.h"
 
 namespace {
@@ -83,6 +84,7 @@ class Compiler {
           c.left = Compile(bounds.Left, n.Left);
           c.right = Compile(bounds.Right, n.Left);
           c.term = Compile(n.Right, node);
+          c.termSize = static_cast<std::int16_t>(TreeSize(tree_, slot_, n.Right));
         }
       }
     } else if (n.Right < 1) {
@@ -135,5 +137,6 @@ void CompileTree(const ExprTree& tree, int slot, int root, CompiledTree& compile
   compiled.root = root;
   compiled.hasSummation = false;
   compiled.reachable = 0;
+  compiled.size = TreeSize(tree, slot, root);
   Compiler(tree, slot, compiled).Compile(root, 0);
 }

@@ -34,6 +34,8 @@ struct CompiledNode {
   // Children; 0 stands for a link that leads to no node of the tree, which evaluates to
   // "Invalid expression" like the node 0 of the compiled tree.
   std::int16_t left = 0, right = 0, term = 0;
+  // Of a "sum": the work of one pass, the nodes of its summand as TreeSize counts them.
+  std::int16_t termSize = 0;
   NodeResult constant = Failure(EvalStatus::InvalidExpression);
 };
 
@@ -44,6 +46,8 @@ struct CompiledTree {
   int root = 1;
   bool hasSummation = false;  // a "sum" node is reachable
   int reachable = 0;          // nodes reached from the root
+  // The nodes of the tree as TreeSize counts them: the work a plot charges for one evaluation.
+  int size = 0;
 };
 
 // Compiles the tree of `slot` rooted at `root` (1..100).

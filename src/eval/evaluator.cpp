@@ -10,7 +10,8 @@
 // Summations share one counter and one flag in the context, as nested summations always have:
 // an inner summation counts on the outer one's counter and leaves it past its own end. That can
 // keep an outer summation from ever ending, so all summations of one call share a bounded
-// number of passes and give "Too many terms" beyond it.
+// number of passes and give "Too many terms" beyond it. They also share a bounded work: each
+// pass costs the nodes of its summand, counted once when the tree is compiled.
 //
 // The plot runs this once per sample for trees with a summation (the others go a block of
 // samples at a time), so the common road (operators, constants, x) is kept small and free of
@@ -18,6 +19,7 @@
 // line.
 #include "eval/evaluator.h"
 
+#include <bitset>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -34,6 +36,30 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
   if (!available) return Failure(EvalStatus::InvalidExpression);
   if (!variable) return Failure(EvalStatus::NoValue);
   return RoundedNonNegativeZero(*variable);
+}
+
+// The nodes reachable from `node` through the links the evaluator follows, each counted once:
+// linear in the slot, whatever a table left over from a failed build links.
+int TreeSize(const ExprNode* nodes, int node) {
+  if (node < 1 || node > NodesPerSlot) return 0;
+  std::bitset<NodesPerSlot + 1> seen;
+  int stack[NodesPerSlot];
+  int depth = 0;
+  int count = 0;
+  stack[depth++] = node;
+  seen.set(static_cast<std::size_t>(node));
+  while (depth > 0) {
+    const int current = stack[--depth];
+    ++count;
+    const ExprNode& n = nodes[current - 1];
+    for (const int child : {static_cast<int>(n.Left), static_cast<int>(n.Right)}) {
+      if (child > current && child <= NodesPerSlot && !seen.test(static_cast<std::size_t>(child))) {
+        seen.set(static_cast<std::size_t>(child));
+        stack[depth++] = child;
+      }
+    }
+  }
+  return count;
 }
 
 class Evaluator {
@@ -137,7 +163,8 @@ class Evaluator {
     double total = 0;
     const double end = std::floor(high.value);
     for (context_.counter = std::floor(low.value); context_.counter <= end; context_.counter += 1) {
-      if (++context_.summationPasses > context_.passLimit) {
+      context_.work += sum.termSize;
+      if (++context_.summationPasses > context_.passLimit || context_.work > context_.workLimit) {
         return Failure(EvalStatus::TooMuchWork);
       }
       const NodeResult term = EvaluateAny(sum.term);
@@ -208,6 +235,10 @@ std::string ResultText(const EvalResult& result) {
   return "Invalid expression";
 }
 
+int TreeSize(const ExprTree& tree, int slot, int node) {
+  return TreeSize(tree.SlotNodes(slot), node);
+}
+
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
   assert(node >= 1 && node <= NodesPerSlot);
   CompiledTree compiled;
@@ -217,6 +248,7 @@ EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& c
 
 EvalResult EvaluateCompiled(const CompiledTree& tree, EvalContext& context) {
   context.summationPasses = 0;
+  context.work = 0;
   Evaluator evaluator(tree.nodes.data(), context);
   const NodeResult result = evaluator.EvaluateAny(tree.root);
   evaluator.Finish();

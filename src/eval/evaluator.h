@@ -22,6 +22,7 @@ enum class EvalStatus : std::uint8_t {
   Overflow,           // "Overflow"
   NoValue,            // x or t read before they ever had a value: the empty text
   TooMuchWork,        // "Too many terms": the summations of one evaluation ran out of passes
+                      // or of work
 };
 
 // How a number result is written: with NumberText, with SignedNumberText (the leading blank of
@@ -45,6 +46,14 @@ std::string ResultText(const EvalResult& result);
 // summations share one counter, so an inner one can keep pulling the outer counter back).
 inline constexpr long long MaxSummationPasses = 1'000'000;
 
+// The work one evaluation may do, in node evaluations: every pass of a summation costs the
+// nodes of its summand. The passes alone do not bound the time: a pass over a summand of 97
+// nodes takes a hundred times as long as a pass over "n". Number leaves cost nothing per pass,
+// since they are read once, when the tree is compiled. Within the pass bound no summand of a
+// slot reaches this, so on its own it changes no result; a plot hands each evaluation what is
+// left of its run's work instead (plot/sampling.h), and there it ends a summation early.
+inline constexpr long long MaxEvaluationWork = 120'000'000;
+
 // What one evaluation reads from its caller and what it leaves behind.
 struct EvalContext {
   // Read: filled by the caller from the window's CurX, CurT, Ans and CurEqKind.
@@ -55,22 +64,29 @@ struct EvalContext {
   // The summation passes this evaluation may make; a caller that evaluates many times in a row
   // (a plot) hands each call what is left of a budget of its own.
   long long passLimit = MaxSummationPasses;
+  // The work this evaluation may do, counted as `work`; a caller with a budget of its own
+  // (a plot) hands each call what is left of it.
+  long long workLimit = MaxEvaluationWork;
 
   // Written by the evaluation.
   double counter = 0;        // the summation counter n, shared by nested summations
   bool inSummation = false;  // a summation is open: n has a value
   EvalResult evalText;  // the last child result obtained (a leaf or a pass-less sum: unchanged)
   long long summationPasses = 0;  // passes made by the current top-level call, bounded
+  long long work = 0;             // summation work of the call, bounded by workLimit
 };
 
 // Evaluates node `node` (normally 1, the root) of slot `slot` (1..41). Each call is a top-level
-// call: it starts the summation pass count afresh.
+// call: it starts the summation pass count and the work afresh.
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context);
 
 // The same for a tree compiled beforehand (eval/compiled_tree.h), for callers that evaluate one
 // tree many times while the node table stays as it is.
 struct CompiledTree;
 EvalResult EvaluateCompiled(const CompiledTree& tree, EvalContext& context);
+
+// The nodes of the tree below and including `node` of `slot`, as the evaluator walks them.
+int TreeSize(const ExprTree& tree, int slot, int node);
 
 // v! as 1 x 2 x ... x v in double precision; -1 for a negative or non-whole v; infinite from
 // 171 up.

@@ -2,7 +2,8 @@
 // evaluation) and keeps the smallest and largest values among the samples that have one. The
 // running values span all curves. y is always offered; x only for parametric and polar curves,
 // whose x is a value of the curve rather than the sampled axis. A range is offered only when
-// its values are not all equal.
+// its values are not all equal. A fit whose work runs out keeps the range of the samples taken
+// until then.
 #include "plot/autoscale.h"
 
 #include <cmath>
@@ -100,6 +101,12 @@ class AutoScaleScan : public CurveSink {
 
 AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
                                  const ExprTree& tree, int threads) {
+  RunBudget budget;
+  return ComputeAutoScale(state, settings, tree, budget, threads);
+}
+
+AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
+                                 const ExprTree& tree, RunBudget& budget, int threads) {
   if (state.EqCount == 0) return {};
 
   state.XMin = settings.xMin;
@@ -117,7 +124,7 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
     state.TMax = settings.polTMax;
   }
   AutoScaleScan scan(state);
-  SampleCurves(state, settings, tree, false, threads, scan);
+  SampleCurves(state, settings, tree, false, budget, threads, scan);
   state.CurSlot = CurveSlot(kind, curves + 1);
 
   AutoScaleResult result;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "parse/expr_tree.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
 
@@ -22,3 +23,8 @@ struct AutoScaleResult {
 // result for every count.
 AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
                                  const ExprTree& tree, int threads = kAllCores);
+// The same, spending the samples' passes and work from `budget`, which the drawing that
+// follows can go on spending.
+AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
+                                 const ExprTree& tree, RunBudget& budget,
+                                 int threads = kAllCores);

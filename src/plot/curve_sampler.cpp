@@ -4,6 +4,13 @@
 // While the pool evaluates a round, the calling thread hands the round before it to the sink,
 // in curve order. Each curve's tree is compiled once per run. A run is not re-entrant: a sink
 // must not start another run from its calls.
+//
+// The run's work is charged in curve order. A block curve's samples cost a fixed amount, so
+// the gathering charges them and, once the work is spent, ends the curve at the sample that
+// found it so; the samples it did not pay for are never evaluated. A summation curve's cost is
+// known only once it is evaluated, so its segment is the last of its round and the task that
+// evaluates it cuts the segment short where the work ran out; the next round is gathered after
+// that.
 #include "plot/curve_sampler.h"
 
 #include <algorithm>
@@ -27,6 +34,8 @@ constexpr int B = BlockProgram::BlockSize;
 struct CurvePlan {
   int slots = 1;  // 2 for a parametric pair
   CompiledTree compiled[2];
+  long long cost[2] = {0, 0};  // the work of one evaluation of each slot (no summation)
+  long long sampleCost = 0;    // of both
   std::optional<BlockProgram> programs[2];
   bool oneAtATime = false;  // a slot holds a summation
   double start = 0, end = 0, step = 0;
@@ -58,8 +67,8 @@ struct WorkerScratch {
 class Sampler {
  public:
   Sampler(const ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-          bool withSeeds, int threads, CurveSink& sink)
-      : sink_(sink), threads_(threads) {
+          bool withSeeds, RunBudget& budget, int threads, CurveSink& sink)
+      : sink_(sink), threads_(threads), budget_(budget) {
     const int kind = state.CurEqKind;
     base_.ans = state.Ans;
     base_.curEqKind = kind;
@@ -73,6 +82,8 @@ class Sampler {
       for (int i = 0; i < plan.slots; ++i) {
         CompileTree(tree, slot + i, 1, plan.compiled[i]);
         plan.oneAtATime = plan.oneAtATime || plan.compiled[i].hasSummation;
+        plan.cost[i] = plan.compiled[i].size + kSampleWork;
+        plan.sampleCost += plan.cost[i];
       }
       if (!plan.oneAtATime) {
         for (int i = 0; i < plan.slots; ++i) plan.programs[i].emplace(plan.compiled[i], base_);
@@ -126,17 +137,27 @@ class Sampler {
   }
 
  private:
+  static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
   struct Round {
     std::vector<CurveSample> samples;
     std::size_t size = 0;  // the part of `samples` this run uses
     std::vector<Segment> segments;
     std::vector<Task> tasks;
+    // From this sample and slot on, the round's samples go unevaluated: the work was spent
+    // when the gathering charged them.
+    std::size_t unevaluatedFrom = None;
+    int unevaluatedSlot = 0;
+    bool cutShort = false;  // its summation segment ended where the work ran out
   };
 
   // The next round's counters, continuing the current curve's loop; false when every curve
   // has been gathered.
   bool Gather(Round& round) {
     round.segments.clear();
+    round.unevaluatedFrom = None;
+    round.unevaluatedSlot = 0;
+    round.cutShort = false;
     std::size_t used = 0;
     while (curve_ < plans_.size() && used + 2 < round.size) {
       const CurvePlan& plan = *plans_[curve_];
@@ -148,23 +169,99 @@ class Sampler {
         segment.starts = true;
         loop_ = SamplingCounter(plan.start, plan.end, plan.step);
         segment.seeds = plan.seeds;
-        for (int i = 0; i < plan.seeds; ++i) round.samples[used++].counter = plan.start;
+        for (int i = 0; i < plan.seeds; ++i) {
+          round.samples[used].counter = plan.start;
+          if (!plan.oneAtATime || spent_) Charge(plan, round, used);
+          ++used;
+        }
       }
-      double counter = 0;
-      bool more = true;
-      while (used < round.size && (more = loop_.Next(counter))) {
-        round.samples[used++].counter = counter;
+      const bool summation = plan.oneAtATime && !spent_;
+      if (spent_) {
+        TakeLastSample(plan, round, used, segment);
+      } else if (summation) {
+        double counter = 0;
+        bool more = true;
+        while (used < round.size && (more = loop_.Next(counter))) {
+          round.samples[used++].counter = counter;
+        }
+        if (!more) EndCurve(segment, loop_.Final());
+      } else {
+        GatherBlockSamples(plan, round, used, segment);
       }
       segment.count = used - segment.first;
-      if (!more) {
-        segment.ends = true;
-        segment.finalCounter = loop_.Final();
-        ++curve_;
-        started_ = false;
-      }
       round.segments.push_back(segment);
+      // The curves after a summation curve are charged once its work is known.
+      if (summation) break;
     }
     return !round.segments.empty();
+  }
+
+  // Charges one sample of a block curve slot by slot, as its evaluation would spend the work;
+  // from the first slot the work no longer pays for, the round goes unevaluated.
+  void Charge(const CurvePlan& plan, Round& round, std::size_t index) {
+    for (int slot = 0; slot < plan.slots; ++slot) {
+      if (spent_ || budget_.workLeft <= 0) {
+        spent_ = true;
+        budget_.exhausted = true;
+        if (round.unevaluatedFrom == None) {
+          round.unevaluatedFrom = index;
+          round.unevaluatedSlot = slot;
+        }
+        return;
+      }
+      budget_.workLeft -= plan.cost[slot];
+    }
+  }
+
+  // The samples of a block curve that the work pays for, up to the end of the round, and the
+  // sample that finds the work spent, where the curve then ends.
+  void GatherBlockSamples(const CurvePlan& plan, Round& round, std::size_t& used,
+                          Segment& segment) {
+    double counter = 0;
+    while (used < round.size) {
+      // Samples the work pays for in full: each of their slots still finds some work left.
+      const long long last = plan.cost[plan.slots - 1];
+      const long long room = budget_.workLeft - (plan.sampleCost - last);
+      const long long paid = room > 0 ? (room - 1) / plan.sampleCost + 1 : 0;
+      if (paid == 0) {
+        TakeLastSample(plan, round, used, segment);
+        return;
+      }
+      const auto wanted = static_cast<std::size_t>(
+          std::min(paid, static_cast<long long>(round.size - used)));
+      std::size_t taken = 0;
+      bool more = true;
+      while (taken < wanted && (more = loop_.Next(counter))) {
+        round.samples[used + taken++].counter = counter;
+      }
+      used += taken;
+      budget_.workLeft -= static_cast<long long>(taken) * plan.sampleCost;
+      if (!more) {
+        EndCurve(segment, loop_.Final());
+        return;
+      }
+    }
+  }
+
+  // With the work spent: the curve ends at its next sample, charged (and so not evaluated),
+  // or where its loop ends when it has none.
+  void TakeLastSample(const CurvePlan& plan, Round& round, std::size_t& used, Segment& segment) {
+    double counter = 0;
+    if (!loop_.Next(counter)) {
+      EndCurve(segment, loop_.Final());
+      return;
+    }
+    round.samples[used].counter = counter;
+    Charge(plan, round, used);
+    ++used;
+    EndCurve(segment, counter);
+  }
+
+  void EndCurve(Segment& segment, double finalCounter) {
+    segment.ends = true;
+    segment.finalCounter = finalCounter;
+    ++curve_;
+    started_ = false;
   }
 
   std::size_t EstimatedSamples() const {
@@ -184,16 +281,32 @@ class Sampler {
   // Evaluates `round` on the pool; the caller meanwhile delivers `previous`, if any.
   void Evaluate(Round& round, Round* previous) {
     round.tasks.clear();
+    // Samples from here on have no slot evaluated.
+    const std::size_t cutoff = round.unevaluatedFrom == None
+                                   ? None
+                                   : round.unevaluatedFrom + (round.unevaluatedSlot > 0 ? 1 : 0);
     bool anyOneAtATime = false;
     for (const Segment& segment : round.segments) {
+      if (segment.first >= cutoff) continue;
       if (plans_[static_cast<std::size_t>(segment.curve - 1)]->oneAtATime) {
         anyOneAtATime = true;
         continue;
       }
-      for (std::size_t first = 0; first < segment.count; first += B) {
-        round.tasks.push_back(Task{segment.first + first,
-                                   std::min<std::size_t>(B, segment.count - first), segment.curve,
-                                   false});
+      const std::size_t count = std::min(segment.count, cutoff - segment.first);
+      for (std::size_t first = 0; first < count; first += B) {
+        round.tasks.push_back(Task{segment.first + first, std::min<std::size_t>(B, count - first),
+                                   segment.curve, false});
+      }
+    }
+    if (cutoff != None) {
+      const Segment& last = round.segments.back();
+      const std::size_t end = last.first + last.count;
+      for (std::size_t i = cutoff; i < end; ++i) {
+        round.samples[i].first = SampleValue{};
+        round.samples[i].second = SampleValue{};
+      }
+      if (cutoff < end) {
+        sink_.Prepare(std::span<CurveSample>(round.samples.data() + cutoff, end - cutoff));
       }
     }
     // Taken first: it is the one task that cannot be shared out.
@@ -205,13 +318,18 @@ class Sampler {
           RunTask(round, round.tasks[static_cast<std::size_t>(index)], worker);
         },
         previous != nullptr ? deliverPrevious : std::function<void()>());
+    if (round.cutShort) {
+      // The gathering goes on with the curve after the one cut short.
+      curve_ = static_cast<std::size_t>(round.segments.back().curve);
+      started_ = false;
+    }
   }
 
   void RunTask(Round& round, const Task& task, int worker) {
     if (task.oneAtATime) {
-      for (const Segment& segment : round.segments) {
+      for (Segment& segment : round.segments) {
         const CurvePlan& plan = *plans_[static_cast<std::size_t>(segment.curve - 1)];
-        if (!plan.oneAtATime) continue;
+        if (!plan.oneAtATime || segment.first >= round.unevaluatedFrom) continue;
         EvaluateOneAtATime(plan, round, segment);
         sink_.Prepare(std::span<CurveSample>(round.samples.data() + segment.first, segment.count));
       }
@@ -228,20 +346,35 @@ class Sampler {
         (slot == 0 ? samples[i].first : samples[i].second) = scratch.results[i];
       }
     }
+    // The sample that found the work spent after its first slot: the rest has no value.
+    if (round.unevaluatedFrom >= task.first && round.unevaluatedFrom < task.first + task.count) {
+      CurveSample& sample = round.samples[round.unevaluatedFrom];
+      for (int slot = round.unevaluatedSlot; slot < plan.slots; ++slot) {
+        (slot == 0 ? sample.first : sample.second) = SampleValue{};
+      }
+    }
     sink_.Prepare(std::span<CurveSample>(samples, task.count));
   }
 
-  // As the evaluator of one sample with a fresh context per evaluation, x(t) before y(t).
-  void EvaluateOneAtATime(const CurvePlan& plan, Round& round, const Segment& segment) {
-    for (std::size_t i = segment.first; i < segment.first + segment.count; ++i) {
-      CurveSample& sample = round.samples[i];
+  // As the evaluator of one sample with a fresh context per evaluation, x(t) before y(t),
+  // spending the run's passes and work in order; the segment ends at the first sample after the
+  // seeds that finds the work spent.
+  void EvaluateOneAtATime(const CurvePlan& plan, Round& round, Segment& segment) {
+    const std::size_t seeds = segment.starts ? static_cast<std::size_t>(segment.seeds) : 0;
+    for (std::size_t i = 0; i < segment.count; ++i) {
+      CurveSample& sample = round.samples[segment.first + i];
       for (int slot = 0; slot < plan.slots; ++slot) {
         EvalContext context = base_;
         (base_.curEqKind == 0 ? context.x : context.t) = sample.counter;
-        context.passLimit = std::min(MaxSummationPasses, budget_.passesLeft);
-        const EvalResult result = EvaluateCompiled(plan.compiled[slot], context);
-        budget_.passesLeft -= std::min(context.summationPasses, budget_.passesLeft);
-        (slot == 0 ? sample.first : sample.second) = result;
+        (slot == 0 ? sample.first : sample.second) =
+            EvaluateWithinRun(plan.compiled[slot], context, budget_, spent_);
+      }
+      if (spent_ && i >= seeds) {
+        segment.count = i + 1;
+        segment.ends = true;
+        segment.finalCounter = sample.counter;
+        round.cutShort = true;
+        return;
       }
     }
   }
@@ -263,7 +396,8 @@ class Sampler {
   WorkerPool* pool_ = nullptr;
   int threads_;
   EvalContext base_;
-  SummationBudget budget_;
+  RunBudget& budget_;
+  bool spent_ = false;  // the work ran out: nothing more is evaluated
   std::vector<std::unique_ptr<CurvePlan>> plans_;
   std::vector<std::unique_ptr<WorkerScratch>> scratch_;
   // Where gathering stands.
@@ -275,6 +409,6 @@ class Sampler {
 }  // namespace
 
 void SampleCurves(const ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                  bool withSeeds, int threads, CurveSink& sink) {
-  Sampler(state, settings, tree, withSeeds, threads, sink).Run();
+                  bool withSeeds, RunBudget& budget, int threads, CurveSink& sink) {
+  Sampler(state, settings, tree, withSeeds, budget, threads, sink).Run();
 }

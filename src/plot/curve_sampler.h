@@ -7,14 +7,18 @@
 // evaluated a block at a time by the block evaluator on the threads of the worker pool, while
 // the calling thread hands the round before to the sink. Trees with a summation are evaluated
 // one sample at a time, in curve order, on one thread, so the summation budget of the run is
-// spent exactly as by a run on one thread. The sink sees the same results whatever the number
-// of threads.
+// spent exactly as by a run on one thread. The run's work (plot/sampling.h) is charged sample by
+// sample in curve order too: a block curve's samples as they are gathered, at their fixed cost,
+// a summation curve's as they are evaluated, and a round ends with the summation curve it
+// holds, so that the curves after it are charged only once its work is known. The sink sees
+// the same results, and the run stops at the same sample, whatever the number of threads.
 #pragma once
 
 #include <span>
 
 #include "eval/evaluator.h"
 #include "parse/expr_tree.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
 
@@ -63,6 +67,7 @@ class CurveSink {
 
 // Samples the curves of kind state.CurEqKind from slots 1..state.EqCount with the x range and
 // scale of `state`, its Ans, and the level of detail and t ranges of `settings`; with seeds
-// (the curve drawing) or without (autoscale). `threads` is kAllCores or a count.
+// (the curve drawing) or without (autoscale), spending the passes and the work of `budget`.
+// `threads` is kAllCores or a count.
 void SampleCurves(const ViewState& state, const PlotSettings& settings, const ExprTree& tree,
-                  bool withSeeds, int threads, CurveSink& sink);
+                  bool withSeeds, RunBudget& budget, int threads, CurveSink& sink);

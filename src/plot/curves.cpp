@@ -7,7 +7,9 @@
 // segment of the next. Before its loop each curve evaluates its first point once more (twice
 // for polar curves) to seed the previous point; the samples come from the shared sampling of a
 // run (plot/curve_sampler.h), so autoscale sees the same samples, and the drawing itself runs
-// in curve order on the calling thread whatever the number of threads that sampled.
+// in curve order on the calling thread whatever the number of threads that sampled. A run
+// whose work is spent ends its curves early; a sample that went without its value for that
+// lifts the pen like any other failure.
 #include "plot/curves.h"
 
 #include <cmath>
@@ -281,9 +283,15 @@ class CurveDrawing : public CurveSink {
 
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
                 Canvas& canvas, int threads) {
+  RunBudget budget;
+  DrawCurves(state, settings, tree, canvas, budget, threads);
+}
+
+void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                Canvas& canvas, RunBudget& budget, int threads) {
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
   CurveDrawing drawing(state, settings, canvas);
-  SampleCurves(state, settings, tree, true, threads, drawing);
+  SampleCurves(state, settings, tree, true, budget, threads, drawing);
   state.CurSlot = CurveSlot(kind, curves + 1);
 }

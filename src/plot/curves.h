@@ -4,6 +4,7 @@
 
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
 
@@ -14,3 +15,6 @@
 // on `threads` threads (kAllCores: one per core); the picture is the same for every count.
 void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
                 Canvas& canvas, int threads = kAllCores);
+// The same, spending the samples' passes and work from `budget`.
+void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                Canvas& canvas, RunBudget& budget, int threads = kAllCores);

@@ -29,6 +29,12 @@ bool HasDrawableRange(const ViewState& state) {
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, int threads) {
+  RunBudget budget;
+  DrawPlot(state, settings, tree, canvas, frame, budget, threads);
+}
+
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
+              const GraphFrame& frame, RunBudget& budget, int threads) {
   canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, Rgb{0, 0, 0});
 
   state.XMin = settings.xMin;
@@ -44,7 +50,7 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 
   if (HasDrawableRange(state)) {
     if (settings.axes) DrawAxes(state, canvas);
-    DrawCurves(state, settings, tree, canvas, threads);
+    DrawCurves(state, settings, tree, canvas, budget, threads);
   }
 
   const Rgb background = canvas.BackgroundColour();

@@ -5,6 +5,7 @@
 
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
 
@@ -16,6 +17,9 @@
 // is the same for every count.
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, int threads = kAllCores);
+// The same, the curves spending their passes and work from `budget`.
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
+              const GraphFrame& frame, RunBudget& budget, int threads = kAllCores);
 
 // True when the ranges and scales of `state` map graph points to finite pixel positions.
 bool HasDrawableRange(const ViewState& state);

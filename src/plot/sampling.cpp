@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "eval/compiled_tree.h"
+
 int CurveCount(int eqKind, int eqCount) {
   switch (eqKind) {
     case 0:
@@ -15,8 +17,41 @@ int CurveCount(int eqKind, int eqCount) {
   }
 }
 
+RunBudget FittingBudget() {
+  RunBudget budget;
+  budget.workLeft = kMaxWorkPerRun / 2;
+  return budget;
+}
+
+RunBudget DrawingBudgetAfter(const RunBudget& fitting) {
+  RunBudget budget;
+  budget.workLeft = kMaxWorkPerRun / 2 + std::max(fitting.workLeft, 0LL);
+  budget.exhausted = fitting.exhausted;  // a fit to curves cut short is worth the same note
+  return budget;
+}
+
+EvalResult EvaluateWithinRun(const CompiledTree& compiled, EvalContext& context,
+                             RunBudget& budget, bool& spent) {
+  if (spent || budget.workLeft <= 0) {
+    spent = true;
+    budget.exhausted = true;
+    return EvalResult{EvalStatus::TooMuchWork};
+  }
+  budget.workLeft -= compiled.size + kSampleWork;
+  context.passLimit = std::min(MaxSummationPasses, budget.passesLeft);
+  context.workLimit = std::clamp(budget.workLeft, 0LL, MaxEvaluationWork);
+  const EvalResult result = EvaluateCompiled(compiled, context);
+  budget.passesLeft -= std::min(context.summationPasses, budget.passesLeft);
+  budget.workLeft -= context.work;
+  if (context.work > context.workLimit) {
+    spent = true;
+    budget.exhausted = true;
+  }
+  return result;
+}
+
 EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot,
-                          SummationBudget& budget) {
+                          RunBudget& budget) {
   // A fresh context per sample: the summation counter and the work bound belong to one
   // evaluation, and nothing carries from one sample to the next.
   EvalContext context;
@@ -24,8 +59,8 @@ EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot
   context.t = state.CurT;
   context.ans = state.Ans;
   context.curEqKind = state.CurEqKind;
-  context.passLimit = std::min(MaxSummationPasses, budget.passesLeft);
-  const EvalResult result = EvaluateNode(tree, slot, 1, context);
-  budget.passesLeft -= std::min(context.summationPasses, budget.passesLeft);
-  return result;
+  CompiledTree compiled;
+  CompileTree(tree, slot, 1, compiled);
+  bool spent = false;
+  return EvaluateWithinRun(compiled, context, budget, spent);
 }

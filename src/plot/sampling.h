@@ -99,11 +99,48 @@ inline int CurveSlot(int eqKind, int curve) {
 // window for hours. Once it is spent, each further summation gives "Too many terms" at once.
 inline constexpr long long kMaxSummationPassesPerRun = 20'000'000;
 
-struct SummationBudget {
+// The work of one run, in node evaluations: each evaluation of a sample costs the nodes of its
+// tree (as TreeSize counts them), the summation work the evaluator counts (MaxEvaluationWork)
+// and kSampleWork for its own share of the loop and the drawing. Passes alone do not bound the
+// time: twenty equations of 99 nodes at a million samples each are two billion node
+// evaluations, and a summand of 97 nodes makes each pass a hundred times dearer. About two
+// seconds of a release build on one core of a current machine: a plot within it is drawn
+// exactly as before, and one beyond it took a second and a half or more on one core before.
+// Once it is spent, the sampling stops: the curve being sampled ends at the sample that found
+// the work spent (without its value), and each curve after it ends at its first sample, none
+// evaluated. The charges follow the samples in curve order, so a run stops at the same sample
+// whatever the number of threads that evaluate it.
+inline constexpr long long kMaxWorkPerRun = 150'000'000;
+inline constexpr long long kSampleWork = 4;
+
+// What is left of the bounds of one run.
+struct RunBudget {
   long long passesLeft = kMaxSummationPassesPerRun;
+  long long workLeft = kMaxWorkPerRun;
+
+  // Set once a sample went without its value because the work was spent: the plot is followed
+  // by a note.
+  bool exhausted = false;
 };
 
+// The AutoScale command fits the range and then draws, each a run with its passes, but with one
+// run's work between them, so that the command returns as soon as a PLOT would. The fitting
+// takes the same samples as the drawing, so it may spend half; the drawing gets what is left.
+// A fit cut short marks the drawing's budget exhausted for its note; the drawing still samples
+// until its own work is spent.
+RunBudget FittingBudget();
+RunBudget DrawingBudgetAfter(const RunBudget& fitting);
+
+// One evaluation of a run: `compiled` in `context` (its variables, ans and kind filled in),
+// its passes and work spent from `budget`. With the work already spent, or `spent` already set,
+// gives "Too many terms" without evaluating. Sets `spent` (and budget.exhausted) when the
+// evaluation goes without its value for want of work.
+struct CompiledTree;
+EvalResult EvaluateWithinRun(const CompiledTree& compiled, EvalContext& context,
+                             RunBudget& budget, bool& spent);
+
 // Evaluates the tree of `slot` at the current point of `state` (CurX, CurT, Ans, CurEqKind),
-// spending the summation passes it makes from `budget`.
+// spending the summation passes and the work it takes from `budget`; with the work spent, gives
+// "Too many terms" without evaluating.
 EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot,
-                          SummationBudget& budget);
+                          RunBudget& budget);

@@ -16,7 +16,7 @@ std::optional<double> ValueOf(const EvalResult& result) {
 
 // One evaluation on its own: the trace is no run of many samples that shares a budget.
 EvalResult EvaluateTraced(const ViewState& state, const ExprTree& tree, int slot) {
-  SummationBudget budget;
+  RunBudget budget;
   return EvaluateSample(state, tree, slot, budget);
 }
 

@@ -14,9 +14,15 @@
 #include "plot/draw_plot.h"
 #include "ui/busy_pointer.h"
 #include "ui/button_roles.h"
+#include "ui/message_box.h"
 #include "ui/syntax_error_report.h"
 
 namespace {
+
+// The note after a plot whose work ran out (RunBudget): the curves end where it did.
+constexpr const char* kPlotWorkSpentText =
+    "The curves stop where this plot reached its limit of work. A lower level of detail or "
+    "shorter sums draw them whole.";
 
 double FieldValue(const TextField* field) {
   return LeadingNumber(field->text().toStdString());
@@ -72,15 +78,22 @@ QString PlotRoutine::EquationText() const {
 }
 
 void PlotRoutine::DrawGraph() {
+  RunBudget budget;
+  DrawGraph(budget);
+}
+
+void PlotRoutine::DrawGraph(RunBudget& budget) {
   {
     const BusyPointer busy;
-    DrawPlot(state_, ReadPlotSettings(), tree_, canvas_, frame_);
+    DrawPlot(state_, ReadPlotSettings(), tree_, canvas_, frame_, budget);
   }
   // Repainting the window repaints the shown panels over the fresh drawing. They always stand
   // above the canvas, so they need no hiding and showing again, which would move the focus
   // and undo the stacking that the user chose by pressing on them.
   window_->update();
   emit Plotted();
+  // A plot cut short looks like curves with gaps: say why, once the picture is complete.
+  if (budget.exhausted) ShowMessage(window_, kPlotWorkSpentText);
 }
 
 void PlotRoutine::PlotCommand() {
@@ -93,10 +106,13 @@ void PlotRoutine::AutoScaleCommand() {
   eq_.EqFrame->hide();
   if (state_.EqChanged && !ParseEquations()) return;
 
-  const AutoScaleResult range = ComputeAutoScale(state_, ReadPlotSettings(), tree_);
+  // Fitting and drawing share the work of one run, so the command is no slower than a PLOT.
+  RunBudget fitting = FittingBudget();
+  const AutoScaleResult range = ComputeAutoScale(state_, ReadPlotSettings(), tree_, fitting);
   if (range.y) WriteRange(fields_.text[2], fields_.text[3], *range.y);
   if (range.x) WriteRange(fields_.text[0], fields_.text[1], *range.x);
-  DrawGraph();
+  RunBudget drawing = DrawingBudgetAfter(fitting);
+  DrawGraph(drawing);
 }
 
 bool PlotRoutine::ParseEquations() {

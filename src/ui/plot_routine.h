@@ -26,6 +26,7 @@
 
 #include "parse/expr_tree.h"
 #include "parse/parser.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "ui/canvas_image.h"
 #include "ui/window_controls.h"
@@ -56,6 +57,8 @@ class PlotRoutine : public QObject {
   // The plot routine: busy pointer, DrawPlot on the canvas, the window repainted (which keeps
   // the shown panels above the fresh drawing), then Plotted().
   void DrawGraph();
+  // The same, the curves spending `budget`; a plot cut short by it is followed by a note.
+  void DrawGraph(RunBudget& budget);
   // The PLOT command: hides the equation panel, parses the equations when they changed and
   // draws; a syntax error ends it with the previous picture left standing.
   void PlotCommand();

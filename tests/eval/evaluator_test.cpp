@@ -250,6 +250,37 @@ TEST_F(EvaluatorTest, BoundsThePassesOfEachCall) {
   EXPECT_EQ(Text("sum(1,6,n)"), "Too many terms");
 }
 
+// Passes alone do not bound the time: each pass costs the nodes of its summand. A long number
+// leaf is read once, when the tree is compiled, so a pass over it costs one node like any leaf.
+TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
+  const std::string longOne = "0." + std::string(38, '0') + "1";  // 41 characters
+  const struct {
+    std::string expression;
+    long long workLimit;
+    const char* result;
+    long long work;
+  } cases[] = {
+      {"sum(1,10,n+n)", 30, "110", 30},  // 10 passes of 3 nodes
+      {"sum(1,10,n+n)", 29, "Too many terms", 30},
+      {"sum(1,10,n)", 10, "55", 10},
+      // One outer pass of 5 nodes: the inner summation leaves the shared counter past the end.
+      {"sum(1,2,sum(1,3,n))", 100, "6", 5 + 3},
+      {"sum(1,2,sum(1,3,n))", 7, "Too many terms", 8},
+      {"sum(1,3," + longOne + ")", 3, "3E-39", 3},
+      {"sum(1,3," + longOne + ")", 2, "Too many terms", 3},
+      {longOne + "*2", 0, "2E-39", 0},  // outside a summation it costs the evaluation nothing
+  };
+  for (const auto& c : cases) {
+    context_.workLimit = c.workLimit;
+    EXPECT_EQ(Text(c.expression), c.result) << c.expression;
+    EXPECT_EQ(context_.work, c.work) << c.expression;
+  }
+}
+
+// With the default limit, every summation that the pass bound lets end keeps its result: the
+// largest summand a slot holds, at the last pass allowed, stays within the work.
+static_assert(MaxSummationPasses * (NodesPerSlot - 1) < MaxEvaluationWork);
+
 TEST_F(EvaluatorTest, ReadsTheVariablesOfItsEquationKind) {
   struct Case {
     int kind;

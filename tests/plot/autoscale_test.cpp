@@ -27,8 +27,10 @@ class AutoScale : public testing::Test {
  protected:
   AutoScaleResult Run(int kind, const std::vector<std::string>& texts) {
     EXPECT_TRUE(PlaceEquations(tree, state, kind, texts));
-    return ComputeAutoScale(state, settings, tree);
+    return ComputeAutoScale(state, settings, tree, budget);
   }
+
+  RunBudget budget;
 
   ViewState state;
   PlotSettings settings;
@@ -123,6 +125,44 @@ TEST_F(AutoScale, SamplesOfOneCurveAreBounded) {
   ASSERT_TRUE(result.x);
   EXPECT_EQ(result.x->low, 0);
   EXPECT_NEAR(result.x->high, 0.05 * (kMaxSamplesPerCurve - 1), 0.01);
+}
+
+// A fit whose work runs out keeps the range of the samples taken until then.
+TEST_F(AutoScale, FitStopsWhereItsWorkIsSpent) {
+  budget.workLeft = 10 * (1 + kSampleWork);  // ten samples of "x"
+  const AutoScaleResult result = Run(0, {"x", "x+100"});
+  ASSERT_TRUE(result.y);
+  EXPECT_EQ(TextsOf(result.y)->low, "-9");
+  EXPECT_EQ(TextsOf(result.y)->high, "-8.775");
+  EXPECT_TRUE(budget.exhausted);
+}
+
+// The AutoScale command: the fit may spend half of one run's work, the drawing gets the other
+// half and what the fit left, and a fit cut short is noted for the drawing's note.
+TEST(AutoScaleCommandBudget, FitAndDrawingShareOneRun) {
+  const RunBudget fitting = FittingBudget();
+  EXPECT_EQ(fitting.workLeft, kMaxWorkPerRun / 2);
+  EXPECT_EQ(fitting.passesLeft, kMaxSummationPassesPerRun) << "each run has its own passes";
+  const struct {
+    long long fitLeft;
+    bool fitExhausted;
+    long long drawingWork;
+  } cases[] = {
+      {kMaxWorkPerRun / 2, false, kMaxWorkPerRun},  // nothing to fit
+      {1000, false, kMaxWorkPerRun / 2 + 1000},
+      {0, true, kMaxWorkPerRun / 2},
+      {-7, true, kMaxWorkPerRun / 2},  // a sample's last charge may overdraw
+  };
+  for (const auto& c : cases) {
+    RunBudget spent = FittingBudget();
+    spent.workLeft = c.fitLeft;
+    spent.passesLeft = 0;
+    spent.exhausted = c.fitExhausted;
+    const RunBudget drawing = DrawingBudgetAfter(spent);
+    EXPECT_EQ(drawing.workLeft, c.drawingWork) << c.fitLeft;
+    EXPECT_EQ(drawing.passesLeft, kMaxSummationPassesPerRun) << c.fitLeft;
+    EXPECT_EQ(drawing.exhausted, c.fitExhausted) << c.fitLeft;
+  }
 }
 
 }  // namespace

@@ -216,6 +216,36 @@ TEST_F(Curves, SummationsOfOnePlotShareOneBudget) {
   EXPECT_EQ(Lines(2).size(), 719u) << "the first segment falls to the failure before it";
 }
 
+// The work of one run is bounded: the curves stop where it is spent, drawn exactly as far as
+// an unbounded run draws them, and the budget says so.
+TEST_F(Curves, RunStopsWhereItsWorkIsSpent) {
+  SetEquations(0, {"x+1", "x"});
+  Draw();
+  const std::vector<RecordedShape> full = Lines(1);
+  ASSERT_EQ(full.size(), 720u);
+
+  // "x+1" costs 3 + kSampleWork a sample: the first point and 99 samples.
+  canvas.lines.clear();
+  RunBudget budget;
+  budget.workLeft = 100 * (3 + kSampleWork);
+  DrawPlot(state, settings, tree, canvas, GraphFrame{}, budget);
+  EXPECT_TRUE(budget.exhausted);
+  const std::vector<RecordedShape> cut = Lines(1);
+  ASSERT_EQ(cut.size(), 99u);
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    EXPECT_TRUE(cut[i].x1 == full[i].x1 && cut[i].y1 == full[i].y1 && cut[i].x2 == full[i].x2 &&
+                cut[i].y2 == full[i].y2)
+        << "segment " << i;
+  }
+  EXPECT_TRUE(Lines(2).empty()) << "the curves after the stop are not drawn";
+  EXPECT_LT(*state.CurX, -6) << "the loop ended where the work did";
+
+  // A run within its budget is not marked.
+  RunBudget plenty;
+  DrawPlot(state, settings, tree, canvas, GraphFrame{}, plenty);
+  EXPECT_FALSE(plenty.exhausted);
+}
+
 TEST_F(Curves, NoSamplesWithoutAUsableLevelOfDetail) {
   const struct {
     int kind;

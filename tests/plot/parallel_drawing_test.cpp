@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parse/tree_builder.h"
 #include "plot/autoscale.h"
 #include "plot/draw_plot.h"
+#include "plot/sampling.h"
 #include "plot/worker_pool.h"
 #include "recording_canvas.h"
 
@@ -22,11 +24,15 @@ struct Scene {
   int kind;
   std::vector<std::string> equations;
   double detail = 1;
+  long long work = kMaxWorkPerRun;  // the work of each run, the drawing and the fit
+  int spentIn = 0;                  // the curve in whose samples the drawing's work runs out
 };
 
 // Failures, clamps, the variable of the other kind, long runs that take many rounds of
-// samples, and summation curves between block curves, one of them spending the whole budget
-// of the run part way through.
+// samples, and summation curves between block curves, one of them spending the whole pass
+// budget of the run part way through; then runs whose work runs out part way through a curve:
+// a block curve in the second round, a parametric pair between its x(t) and its y(t), and
+// summation curves (in the middle of an evaluation, before a block curve, over two rounds).
 const Scene Scenes[] = {
     {"explicit", 0, {"x", "x^2", "1/x", "sqrt(x)", "tan(x)", "sin(x)*cos(x)", "t", "10^300"}},
     {"explicit, fine", 0, {"x^3-2*x^2+x-1", "sqrt(abs(x))+exp(-x^2)", "log(x)", "1/(x-1)"}, 50},
@@ -36,12 +42,28 @@ const Scene Scenes[] = {
     {"parametric, summations", 1, {"sum(1,2,t)", "sin(t)", "cos(t)", "sum(1,10000,1)*t"}},
     {"polar", 2, {"1", "t/4", "1/sin(t)", "sum(1,2,t*n)", "log(t)"}, 5},
     {"no curves", 0, {}},
+    // "x" costs 1 + 4 a sample, over 28,802 samples; "sin(x)*cos(x)" 5 + 4.
+    {"explicit, work spent in a block curve", 0, {"x", "sin(x)*cos(x)", "x^2"}, 40,
+     28'802 * 5 + 10'000 * 9, 2},
+    // A pair of "t/2" and "t*t" costs 7 + 7 a sample: the seed, 700 samples, and 3 units more,
+    // enough for the x(t) of the next sample and not for its y(t).
+    {"parametric, work spent between x(t) and y(t)", 1, {"t/2", "t*t", "cos(t)", "sin(t)"}, 3,
+     701 * 14 + 3, 1},
+    // "sum(1,50,n*x)" costs 7 + 4 and 50 passes of 3 a sample: the work runs out inside a sum.
+    {"explicit, work spent in a summation", 0, {"x", "sum(1,50,n*x)", "x/2"}, 2,
+     1'442 * 5 + 600 * 161 + 80, 2},
+    {"polar, work spent in a summation before a block curve", 2, {"sum(1,3,t*n)", "t/4"}, 5,
+     902 * 20 + 5, 1},
+    // 36,002 samples of 7 + 4 + 2 × 3: the summation curve fills more than one round.
+    {"explicit, work spent in the second round of a summation curve", 0,
+     {"sum(1,2,n*x)", "x"}, 50, 34'000 * 17, 1},
 };
 
 struct Picture {
   std::vector<RecordedShape> lines, boxes;
   ViewState state;
   AutoScaleResult scale;
+  RunBudget drawing, fitting;  // what each run left
 };
 
 class ParallelDrawing : public testing::Test {
@@ -59,6 +81,7 @@ class ParallelDrawing : public testing::Test {
     }
     settings_ = PlotSettings{};
     settings_.detail = scene.detail;
+    work_ = scene.work;
     kind_ = scene.kind;
     eqCount_ = static_cast<int>(scene.equations.size());
   }
@@ -70,17 +93,20 @@ class ParallelDrawing : public testing::Test {
     state.EqCount = eqCount_;
     state.Ans = 0.75;
     RecordingCanvas canvas;
-    DrawPlot(state, settings_, tree_, canvas, GraphFrame{}, threads);
+    picture.drawing.workLeft = work_;
+    DrawPlot(state, settings_, tree_, canvas, GraphFrame{}, picture.drawing, threads);
     picture.lines = canvas.lines;
     picture.boxes = canvas.boxes;
     ViewState scaleState = state;
-    picture.scale = ComputeAutoScale(scaleState, settings_, tree_, threads);
+    picture.fitting.workLeft = work_;
+    picture.scale = ComputeAutoScale(scaleState, settings_, tree_, picture.fitting, threads);
     return picture;
   }
 
   ExprTree tree_;
   PlotSettings settings_;
   int kind_ = 0, eqCount_ = 0;
+  long long work_ = kMaxWorkPerRun;
 };
 
 std::uint32_t Bits(float v) {
@@ -126,6 +152,19 @@ void ExpectSamePicture(const Picture& a, const Picture& b) {
   EXPECT_EQ(Bits(a.state.TMin), Bits(b.state.TMin));
   ExpectSameRange(a.scale.x, b.scale.x);
   ExpectSameRange(a.scale.y, b.scale.y);
+  for (const auto& [x, y] : {std::pair(a.drawing, b.drawing), std::pair(a.fitting, b.fitting)}) {
+    EXPECT_EQ(x.workLeft, y.workLeft);
+    EXPECT_EQ(x.passesLeft, y.passesLeft);
+    EXPECT_EQ(x.exhausted, y.exhausted);
+  }
+}
+
+// The lines drawn in the colour of curve `curve`: every kind draws curve k in the k-th colour.
+std::size_t LinesOfCurve(const Picture& picture, int curve) {
+  const Rgb colour = picture.state.CurveColours[static_cast<std::size_t>(curve - 1)];
+  std::size_t count = 0;
+  for (const RecordedShape& line : picture.lines) count += line.colour == colour;
+  return count;
 }
 
 TEST_F(ParallelDrawing, SamePictureOnOneThreadAndOnMany) {
@@ -134,6 +173,16 @@ TEST_F(ParallelDrawing, SamePictureOnOneThreadAndOnMany) {
     SetScene(scene, false);
     const Picture alone = Draw(1);
     EXPECT_GT(alone.lines.size(), scene.equations.empty() ? 0u : 100u);
+    EXPECT_EQ(alone.drawing.exhausted, scene.spentIn > 0);
+    if (scene.spentIn > 0) {
+      // The work ran out part way through the curve named, and no curve after it was drawn.
+      EXPECT_GT(LinesOfCurve(alone, scene.spentIn), 100u);
+      const int curves = scene.kind == 1 ? eqCount_ / 2 : eqCount_;
+      for (int curve = scene.spentIn + 1; curve <= curves; ++curve) {
+        EXPECT_EQ(LinesOfCurve(alone, curve), 0u) << "curve " << curve;
+      }
+      EXPECT_TRUE(alone.fitting.exhausted);
+    }
     for (const int threads : {2, 5, kAllCores}) {
       SCOPED_TRACE(testing::Message() << threads << " threads");
       ExpectSamePicture(alone, Draw(threads));
@@ -144,10 +193,17 @@ TEST_F(ParallelDrawing, SamePictureOnOneThreadAndOnMany) {
 TEST_F(ParallelDrawing, BlocksDrawWhatOneSampleAtATimeDraws) {
   for (const Scene& scene : Scenes) {
     SCOPED_TRACE(scene.name);
+    // With the work of a whole run: the summation that sends a tree to the evaluator of one
+    // sample costs work of its own, so a run cut short would stop elsewhere.
     SetScene(scene, false);
+    work_ = kMaxWorkPerRun;
     const Picture blocks = Draw(kAllCores);
     SetScene(scene, true);
-    ExpectSamePicture(blocks, Draw(kAllCores));
+    work_ = kMaxWorkPerRun;
+    Picture oneAtATime = Draw(kAllCores);
+    oneAtATime.drawing.workLeft = blocks.drawing.workLeft;
+    oneAtATime.fitting.workLeft = blocks.fitting.workLeft;
+    ExpectSamePicture(blocks, oneAtATime);
   }
 }
 

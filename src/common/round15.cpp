@@ -375,19 +375,28 @@ bool RoundChunkQuickly(const double* __restrict in, double* __restrict out,
 
 }  // namespace
 
-void RoundTo15DigitsBlock(const double* in, double* out, int count) {
+bool RoundTo15DigitsBlock(const double* in, double* out, int count) {
   constexpr int Chunk = 64;
-  double original[Chunk];  // `in` may be `out`
+  double original[Chunk];  // a copy only where `in` is `out`
   double rounded[Chunk];
   std::int64_t decided[Chunk];
+  bool allFinite = true;
   for (int start = 0; start < count; start += Chunk) {
     const int n = std::min(count - start, Chunk);
-    std::copy_n(in + start, n, original);
-    const bool all = RoundChunkQuickly(original, rounded, decided, n);
+    const double* source = in + start;
+    if (in == out) {
+      std::copy_n(source, n, original);
+      source = original;
+    }
+    const bool all = RoundChunkQuickly(source, rounded, decided, n);
     std::copy_n(rounded, n, out + start);
+    // A decided value lies from 10^-7 up to 10^15, and so does its rounding.
     if (all) continue;
     for (int i = 0; i < n; ++i) {
-      if (decided[i] == 0) out[start + i] = RoundTo15DigitsExactly(original[i]);
+      if (decided[i] != 0) continue;
+      out[start + i] = RoundTo15DigitsExactly(source[i]);
+      allFinite &= std::isfinite(out[start + i]);
     }
   }
+  return allFinite;
 }

@@ -144,44 +144,55 @@ std::uint8_t RoundedKind(double raw, double rounded) {
 }
 
 // The values of an operator's lanes as if no operand had failed, with each lane's own status;
-// `raw` and `rounded` are working arrays. `out` may be the storage of `v`, never of `u`.
+// `raw` and `rounded` are working arrays. `out` may be the storage of `v`, never of `u`. True
+// when every lane's own status is a plain number; `own` is then left as it was.
 template <typename U, typename V>
-void Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, double* raw,
+bool Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, double* raw,
              double* rounded) {
+  // After the rounding, a lane is plain exactly when its rounded value is finite.
+  const auto ownFromRounding = [&](const double* result) {
+    for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], result[i]);
+  };
   switch (op) {
     case '+':
       for (int i = 0; i < count; ++i) raw[i] = u[i] + v[i];
-      RoundTo15DigitsBlock(raw, out, count);
-      for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], out[i]);
-      break;
-    case '-':
+      if (RoundTo15DigitsBlock(raw, out, count)) return true;
+      ownFromRounding(out);
+      return false;
+    case '-': {
       for (int i = 0; i < count; ++i) raw[i] = u[i] - v[i];
-      RoundTo15DigitsBlock(raw, rounded, count);
+      const bool allFinite = RoundTo15DigitsBlock(raw, rounded, count);
       // A negation is held as 0 - v: -v of a rounded value is rounded already.
       for (int i = 0; i < count; ++i) {
         const bool negation = u[i] == 0;
         own[i] = negation ? PlainKind : RoundedKind(raw[i], rounded[i]);
         out[i] = negation ? 0.0 - v[i] : rounded[i];
       }
-      break;
+      // Where every difference is finite, so is every negation's operand.
+      return allFinite;
+    }
     case '*':
       for (int i = 0; i < count; ++i) raw[i] = u[i] * v[i] + 0.0;
-      RoundTo15DigitsBlock(raw, out, count);
-      for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], out[i]);
-      break;
-    case '/':
+      if (RoundTo15DigitsBlock(raw, out, count)) return true;
+      ownFromRounding(out);
+      return false;
+    case '/': {
+      // The divisors are read before the rounding, which may write over them.
+      bool anyByZero = false;
       for (int i = 0; i < count; ++i) {
         const bool byZero = v[i] == 0;
         raw[i] = u[i] / (byZero ? 1.0 : v[i]) + 0.0;
         own[i] = byZero ? (u[i] == 0 ? KindOf(EvalStatus::UndefinedResult)
                                      : KindOf(EvalStatus::InfiniteResult))
                         : PlainKind;
+        anyByZero |= byZero;
       }
-      RoundTo15DigitsBlock(raw, out, count);
+      if (RoundTo15DigitsBlock(raw, out, count) && !anyByZero) return true;
       for (int i = 0; i < count; ++i) {
         if (own[i] == PlainKind) own[i] = RoundedKind(raw[i], out[i]);
       }
-      break;
+      return false;
+    }
     case '^':
       // Squares as products in one block; other powers through pow, lane by lane.
       for (int i = 0; i < count; ++i) {
@@ -203,11 +214,36 @@ void Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, doubl
         own[i] = square ? RoundedKind(raw[i], out[i]) : own[i];
         out[i] = square ? out[i] : rounded[i];
       }
-      break;
+      return false;
     default:
       std::fill_n(out, count, 0.0);
       std::fill_n(own, count, KindOf(EvalStatus::InvalidExpression));
-      break;
+      return false;
+  }
+}
+
+// The raw values of the functions that take every finite argument to a plain number or to an
+// infinity (an overflow), lane by lane without the table's switch: the same calls, so the same
+// values. False for the other functions.
+bool ApplyPlainFunction(Function function, const double* in, double* raw, int count) {
+  switch (function) {
+    case Function::Sin:
+      for (int i = 0; i < count; ++i) raw[i] = std::sin(in[i]) + 0.0;
+      return true;
+    case Function::Cos:
+      for (int i = 0; i < count; ++i) raw[i] = std::cos(in[i]) + 0.0;
+      return true;
+    case Function::Tan:
+      for (int i = 0; i < count; ++i) raw[i] = std::tan(in[i]) + 0.0;
+      return true;
+    case Function::Exp:
+      for (int i = 0; i < count; ++i) raw[i] = std::exp(in[i]) + 0.0;
+      return true;
+    case Function::Atan:
+      for (int i = 0; i < count; ++i) raw[i] = std::atan(in[i]) + 0.0;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -252,11 +288,9 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
   const std::uint8_t* variableKinds = nullptr;
   const auto roundVariable = [&] {
     for (int i = 0; i < count; ++i) raw[i] = variable[i] + 0.0;
-    RoundTo15DigitsBlock(raw, x, count);
-    bool allFinite = true;
-    for (int i = 0; i < count; ++i) {
-      xKinds[i] = RoundedKind(raw[i], x[i]);
-      allFinite &= xKinds[i] == PlainKind;
+    bool allFinite = RoundTo15DigitsBlock(raw, x, count);
+    if (!allFinite) {
+      for (int i = 0; i < count; ++i) xKinds[i] = RoundedKind(raw[i], x[i]);
     }
     variableKinds = allFinite ? nullptr : xKinds;
     variableRounded = true;
@@ -302,6 +336,14 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
             }
             break;
           default:
+            if (argumentKinds == nullptr && ApplyPlainFunction(function, e.lanes, raw, count)) {
+              if (RoundTo15DigitsBlock(raw, v, count)) break;
+              for (int i = 0; i < count; ++i) {
+                k[i] = std::isfinite(v[i]) ? PlainKind : NotFinite(raw[i]).kind;
+                allPlain &= k[i] == PlainKind;
+              }
+              break;
+            }
             // The raw values of every lane, then their roundings in one block.
             for (int i = 0; i < count; ++i) {
               const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
@@ -332,19 +374,26 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
         double* const out = values(top - 2);
         std::uint8_t* const outKinds = kinds(top - 2);
         const char op = step.kind == StepKind::Operator ? step.op : 0;
+        bool ownPlain;
         if (u.same) {
-          Operate(op, Same{u.constant.value}, Lanes{v.lanes}, count, out, own, raw, rounded);
+          ownPlain =
+              Operate(op, Same{u.constant.value}, Lanes{v.lanes}, count, out, own, raw, rounded);
         } else if (v.same) {
-          Operate(op, Lanes{u.lanes}, Same{v.constant.value}, count, out, own, raw, rounded);
+          ownPlain =
+              Operate(op, Lanes{u.lanes}, Same{v.constant.value}, count, out, own, raw, rounded);
         } else {
-          Operate(op, Lanes{u.lanes}, Lanes{v.lanes}, count, out, own, raw, rounded);
+          ownPlain = Operate(op, Lanes{u.lanes}, Lanes{v.lanes}, count, out, own, raw, rounded);
         }
-        bool allPlain = true;
-        for (int i = 0; i < count; ++i) allPlain &= own[i] == PlainKind;
+        bool allPlain = ownPlain;
+        if (!ownPlain) {
+          allPlain = true;
+          for (int i = 0; i < count; ++i) allPlain &= own[i] == PlainKind;
+        }
         const bool operandsPlain = u.AllPlainNumbers() && v.AllPlainNumbers();
         if (allPlain && operandsPlain) {
           stack[top - 2] = Entry{false, {}, out, nullptr};
         } else {
+          if (ownPlain) std::fill_n(own, count, PlainKind);
           // A failed operand's status, the right one's first, wins over the node's own.
           for (int i = 0; i < count; ++i) {
             const std::uint8_t right = v.Kind(i), left = u.Kind(i);

@@ -38,6 +38,17 @@ const char* const Expressions[] = {
     "3/@",
     "@/0",
     "0/@",
+    // Divisors computed into the storage that the quotient takes over.
+    "1/(@-1)",
+    "(@+1)/(@-1)",
+    "(@-1)/(@-1)",
+    "(@-@)/(@+1)",
+    // Functions whose argument failed in some lanes, or overflow in some.
+    "sin(1/(@-1))",
+    "exp(log(@))",
+    "atan(sqrt(@))",
+    "exp(@*@)",
+    "tan(1/@)-cos(1/@)",
     "(@-@)/(@-@)",
     "@^2",
     "@^3",

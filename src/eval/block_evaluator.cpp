@@ -193,28 +193,34 @@ bool Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, doubl
       }
       return false;
     }
-    case '^':
-      // Squares as products in one block; other powers through pow, lane by lane.
+    case '^': {
+      // Squares as products, the other powers through pow with Power's failures, and all of
+      // them rounded in one block (v is read no more then).
+      bool allDefined = true;
       for (int i = 0; i < count; ++i) {
         const double base = u[i];
         const double exponent = v[i];
+        std::uint8_t kind = PlainKind;
         if (exponent == 2) {
           raw[i] = base * base;
-          own[i] = 0xff;
-        } else {
-          const NodeResult r = Power(base, exponent);
+        } else if (base == 0 && exponent < 0) {
           raw[i] = 0;
-          rounded[i] = r.value;
-          own[i] = r.kind;
+          kind = KindOf(EvalStatus::InfiniteResult);
+        } else if (base < 0 && !IsWhole(exponent)) {
+          raw[i] = 0;
+          kind = KindOf(EvalStatus::ImaginaryResult);
+        } else {
+          raw[i] = std::pow(base, exponent) + 0.0;  // (-1e-200)^3 underflows to -0
         }
+        own[i] = kind;
+        allDefined &= kind == PlainKind;
       }
-      RoundTo15DigitsBlock(raw, out, count);  // v is read no more
+      if (RoundTo15DigitsBlock(raw, out, count) && allDefined) return true;
       for (int i = 0; i < count; ++i) {
-        const bool square = own[i] == 0xff;
-        own[i] = square ? RoundedKind(raw[i], out[i]) : own[i];
-        out[i] = square ? out[i] : rounded[i];
+        if (own[i] == PlainKind) own[i] = RoundedKind(raw[i], out[i]);
       }
       return false;
+    }
     default:
       std::fill_n(out, count, 0.0);
       std::fill_n(own, count, KindOf(EvalStatus::InvalidExpression));

@@ -60,6 +60,27 @@ class CurvePen {
     DrawPoint(ToCanvasPoint(state_.PixX, state_.PixY));
   }
 
+  // Draws `count` samples already clamped and converted, pointOf(0) first, as DrawPoint one
+  // after the other would; the pen is held in locals, which the canvas calls cannot change.
+  template <typename PointOf>
+  void DrawPoints(std::size_t count, PointOf pointOf) {
+    Canvas& canvas = canvas_;
+    const Rgb colour = colour_;
+    int skip = skip_;
+    CanvasPoint previous = previous_;
+    for (std::size_t i = 0; i < count; ++i) {
+      const CanvasPoint point = pointOf(i);
+      if (skip > 0) {
+        --skip;
+      } else if (point.drawable && previous.drawable) {
+        canvas.Line(point.x, point.y, previous.x, previous.y, colour);
+      }
+      previous = point;
+    }
+    skip_ = skip;
+    previous_ = previous;
+  }
+
   // Draws a sample already clamped and converted; the segment runs from it to the previous.
   void DrawPoint(const CanvasPoint& point) {
     if (skip_ > 0) {
@@ -90,9 +111,10 @@ class CurveDrawing : public CurveSink {
     const ViewState& m = mapping_;
     switch (m.CurEqKind) {
       case 0:
+        // Without a branch, so that the divisions of neighbouring samples overlap: a sample
+        // without a value gets a position too, which its drawing never reads.
         for (CurveSample& sample : samples) {
           sample.mapped = sample.first.IsNumber();
-          if (!sample.mapped) continue;
           sample.pixX = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
           sample.pixY = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
           Convert(sample);
@@ -155,16 +177,42 @@ class CurveDrawing : public CurveSink {
   }
 
   void TakeSamples(std::span<const CurveSample> samples) override {
-    switch (state_.CurEqKind) {
-      case 0:
-        for (const CurveSample& sample : samples) DrawExplicitSample(sample);
-        break;
-      case 1:
-        for (const CurveSample& sample : samples) DrawParametricSample(sample);
-        break;
-      default:
-        for (const CurveSample& sample : samples) DrawPolarSample(sample);
-        break;
+    const int kind = state_.CurEqKind;
+    std::size_t i = 0;
+    while (i < samples.size()) {
+      // A run of samples placed by Prepare. Only the canvas sees their points, and nothing
+      // reads the state before the run ends, so the state takes the last sample's values only.
+      std::size_t end = i;
+      while (end < samples.size() && samples[end].mapped) ++end;
+      if (end > i) {
+        const CurveSample* const run = samples.data() + i;
+        pen_.DrawPoints(end - i, [run](std::size_t j) { return PointOf(run[j]); });
+        const CurveSample& last = samples[end - 1];
+        if (kind == 0) {
+          state_.CurX = last.counter;
+          state_.CurY = last.first.value;
+          state_.PixX = last.pixX;
+          state_.PixY = last.pixY;
+        } else {
+          state_.CurT = last.counter;
+          DrawnMapped(last);
+        }
+        i = end;
+        continue;
+      }
+      // One that depends on the samples before it.
+      switch (kind) {
+        case 0:
+          DrawExplicitSample(samples[i]);
+          break;
+        case 1:
+          DrawParametricSample(samples[i]);
+          break;
+        default:
+          DrawPolarSample(samples[i]);
+          break;
+      }
+      ++i;
     }
   }
 
@@ -201,13 +249,6 @@ class CurveDrawing : public CurveSink {
     ViewState& s = state_;
     const double x = sample.counter;
     s.CurX = x;
-    if (sample.mapped) {
-      s.CurY = sample.first.value;
-      s.PixX = sample.pixX;
-      s.PixY = sample.pixY;
-      pen_.DrawPoint(PointOf(sample));
-      return;
-    }
     if (sample.first.IsNumber()) {
       s.CurY = sample.first.value;
     } else {
@@ -221,10 +262,6 @@ class CurveDrawing : public CurveSink {
   void DrawParametricSample(const CurveSample& sample) {
     ViewState& s = state_;
     s.CurT = sample.counter;
-    if (sample.mapped) {
-      DrawMapped(sample);
-      return;
-    }
     if (sample.first.IsNumber()) {
       s.CurX = sample.first.value;
     } else {
@@ -246,10 +283,6 @@ class CurveDrawing : public CurveSink {
     ViewState& s = state_;
     const double t = sample.counter;
     s.CurT = t;
-    if (sample.mapped) {
-      DrawMapped(sample);
-      return;
-    }
     if (sample.first.IsNumber()) {
       s.CurX = sample.first.value * std::cos(t);
       s.CurY = sample.first.value * std::sin(t);
@@ -262,13 +295,12 @@ class CurveDrawing : public CurveSink {
     pen_.DrawSample(true);
   }
 
-  // A parametric or polar sample placed by Prepare.
-  void DrawMapped(const CurveSample& sample) {
+  // The state after a parametric or polar sample placed by Prepare.
+  void DrawnMapped(const CurveSample& sample) {
     state_.CurX = sample.graphX;
     state_.CurY = sample.graphY;
     state_.PixX = sample.pixX;
     state_.PixY = sample.pixY;
-    pen_.DrawPoint(PointOf(sample));
   }
 
   ViewState& state_;

@@ -55,6 +55,13 @@ const char* const Expressions[] = {
     "@^0.5",
     "@^(1/3)",
     "(0-@)^3",
+    // Powers that fail in some lanes only, overflow, or underflow to a signed zero.
+    "@^(0-1)",
+    "(@-1)^(0-2)",
+    "(0-@)^0.5",
+    "(@*10^100)^4",
+    "(@*1E-200)^3",
+    "@^3+@^0.5",
     "2^@",
     "0^@",
     "@^@",

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <type_traits>
 
 #include "common/round15.h"
 #include "eval/node_arithmetic.h"
@@ -194,6 +195,15 @@ bool Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, doubl
       return false;
     }
     case '^': {
+      if constexpr (std::is_same_v<V, Same>) {
+        if (v.c == 2) {
+          // The commonest power, x^2, as one loop of products that the compiler vectorises.
+          for (int i = 0; i < count; ++i) raw[i] = u[i] * u[i];
+          if (RoundTo15DigitsBlock(raw, out, count)) return true;
+          ownFromRounding(out);
+          return false;
+        }
+      }
       // Squares as products, the other powers through pow with Power's failures, and all of
       // them rounded in one block (v is read no more then).
       bool allDefined = true;

@@ -378,7 +378,6 @@ bool RoundChunkQuickly(const double* __restrict in, double* __restrict out,
 bool RoundTo15DigitsBlock(const double* in, double* out, int count) {
   constexpr int Chunk = 64;
   double original[Chunk];  // a copy only where `in` is `out`
-  double rounded[Chunk];
   std::int64_t decided[Chunk];
   bool allFinite = true;
   for (int start = 0; start < count; start += Chunk) {
@@ -388,8 +387,7 @@ bool RoundTo15DigitsBlock(const double* in, double* out, int count) {
       std::copy_n(source, n, original);
       source = original;
     }
-    const bool all = RoundChunkQuickly(source, rounded, decided, n);
-    std::copy_n(rounded, n, out + start);
+    const bool all = RoundChunkQuickly(source, out + start, decided, n);
     // A decided value lies from 10^-7 up to 10^15, and so does its rounding.
     if (all) continue;
     for (int i = 0; i < n; ++i) {

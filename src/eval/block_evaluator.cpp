@@ -303,10 +303,12 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
   bool variableRounded = false;
   const std::uint8_t* variableKinds = nullptr;
   const auto roundVariable = [&] {
-    for (int i = 0; i < count; ++i) raw[i] = variable[i] + 0.0;
-    bool allFinite = RoundTo15DigitsBlock(raw, x, count);
+    // Rounded first and made +0 after: the rounding keeps the sign of zero and changes no other
+    // value into a zero, so this is the rounding of variable + 0.
+    bool allFinite = RoundTo15DigitsBlock(variable, x, count);
+    for (int i = 0; i < count; ++i) x[i] += 0.0;
     if (!allFinite) {
-      for (int i = 0; i < count; ++i) xKinds[i] = RoundedKind(raw[i], x[i]);
+      for (int i = 0; i < count; ++i) xKinds[i] = RoundedKind(variable[i], x[i]);
     }
     variableKinds = allFinite ? nullptr : xKinds;
     variableRounded = true;

@@ -150,11 +150,12 @@ class Sampler {
         segment.seeds = plan.seeds;
         for (int i = 0; i < plan.seeds; ++i) round.samples[used++].counter = plan.start;
       }
-      double counter = 0;
-      bool more = true;
-      while (used < round.size && (more = loop_.Next(counter))) {
-        round.samples[used++].counter = counter;
-      }
+      CurveSample* const free = round.samples.data() + used;
+      const std::size_t room = round.size - used;
+      const std::size_t taken =
+          loop_.Take(room, [free](std::size_t i, double counter) { free[i].counter = counter; });
+      used += taken;
+      const bool more = taken == room;
       segment.count = used - segment.first;
       if (!more) {
         segment.ends = true;

@@ -231,9 +231,10 @@ TEST(RoundTo15DigitsTest, BlockTellsWhetherEveryResultIsFinite) {
     double odd;
     bool finite;
   };
-  const Case cases[] = {{0.0, true},   {-0.0, true},  {0.5, true},         {1000000000000005.0, true},
-                        {1e-300, true}, {1e300, true}, {DBL_MAX, false},    {-DBL_MAX, false},
-                        {Inf, false},   {-Inf, false}, {std::nan(""), false}};
+  const Case cases[] = {
+      {0.0, true},    {-0.0, true},  {0.5, true},          {1000000000000005.0, true},
+      {1e-300, true}, {1e300, true}, {DBL_MAX, false},     {-DBL_MAX, false},
+      {Inf, false},   {-Inf, false}, {std::nan(""), false}};
   for (const Case& c : cases) {
     for (const int position : {0, 31, 63, 64, 100}) {
       std::vector<double> in(101, 1.2345);

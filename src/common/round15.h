@@ -60,6 +60,12 @@ inline double RoundTo15Digits(double v) {
 // can skip their own test of each value in the common case.
 bool RoundTo15DigitsBlock(const double* in, double* out, int count);
 
+// The block rounding without fused multiply-adds, which RoundTo15DigitsBlock takes on machines
+// that lack them; the tests hold the two to the same bits. MachineHasFusedRounding tells
+// whether RoundTo15DigitsBlock takes the other road here.
+bool RoundTo15DigitsBlockPortably(const double* in, double* out, int count);
+bool MachineHasFusedRounding();
+
 // The 15 digits themselves: |v| rounded to 15 significant digits is
 // digits × 10^(exponent − 14), with digits from 10^14 to 10^15 − 1, so exponent is the decimal
 // exponent of the rounded magnitude. For a finite, non-zero v only.

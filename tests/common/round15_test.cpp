@@ -204,17 +204,28 @@ TEST(RoundTo15DigitsTest, BlockGivesTheSameBitsAsOneAtATime) {
   for (const int count : {static_cast<int>(in.size()), 1, 63, 64, 65}) {
     std::vector<double> out(static_cast<std::size_t>(count), 7.0);
     std::vector<double> inPlace(in.begin(), in.begin() + count);
+    // The road of this machine, and the one without fused multiply-adds.
+    std::vector<double> portable(static_cast<std::size_t>(count), 7.0);
+    std::vector<double> portableInPlace(in.begin(), in.begin() + count);
     const bool allFinite = RoundTo15DigitsBlock(in.data(), out.data(), count);
     const bool allFiniteInPlace = RoundTo15DigitsBlock(inPlace.data(), inPlace.data(), count);
+    const bool portableFinite = RoundTo15DigitsBlockPortably(in.data(), portable.data(), count);
+    const bool portableFiniteInPlace =
+        RoundTo15DigitsBlockPortably(portableInPlace.data(), portableInPlace.data(), count);
     bool expectedAllFinite = true;
     for (int i = 0; i < count; ++i) expectedAllFinite &= std::isfinite(RoundTo15Digits(in[i]));
     EXPECT_EQ(allFinite, expectedAllFinite) << count;
     EXPECT_EQ(allFiniteInPlace, expectedAllFinite) << count;
+    EXPECT_EQ(portableFinite, expectedAllFinite) << count;
+    EXPECT_EQ(portableFiniteInPlace, expectedAllFinite) << count;
     int failures = 0;
     for (int i = 0; i < count; ++i) {
       const std::uint64_t expected = std::bit_cast<std::uint64_t>(RoundTo15Digits(in[i]));
-      if (std::bit_cast<std::uint64_t>(out[i]) != expected ||
-          std::bit_cast<std::uint64_t>(inPlace[i]) != expected) {
+      const auto i_ = static_cast<std::size_t>(i);
+      if (std::bit_cast<std::uint64_t>(out[i_]) != expected ||
+          std::bit_cast<std::uint64_t>(inPlace[i_]) != expected ||
+          std::bit_cast<std::uint64_t>(portable[i_]) != expected ||
+          std::bit_cast<std::uint64_t>(portableInPlace[i_]) != expected) {
         ADD_FAILURE() << "at " << i << " of " << count << ": " << std::hexfloat << in[i];
         if (++failures > 20) break;
       }
@@ -240,7 +251,10 @@ TEST(RoundTo15DigitsTest, BlockTellsWhetherEveryResultIsFinite) {
       std::vector<double> in(101, 1.2345);
       in[static_cast<std::size_t>(position)] = c.odd;
       std::vector<double> out(in.size());
-      EXPECT_EQ(RoundTo15DigitsBlock(in.data(), out.data(), static_cast<int>(in.size())), c.finite)
+      const int count = static_cast<int>(in.size());
+      EXPECT_EQ(RoundTo15DigitsBlock(in.data(), out.data(), count), c.finite)
+          << c.odd << " at " << position;
+      EXPECT_EQ(RoundTo15DigitsBlockPortably(in.data(), out.data(), count), c.finite)
           << c.odd << " at " << position;
     }
   }

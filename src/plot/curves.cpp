@@ -60,16 +60,18 @@ class CurvePen {
     DrawPoint(ToCanvasPoint(state_.PixX, state_.PixY));
   }
 
-  // Draws `count` samples already clamped and converted, pointOf(0) first, as DrawPoint one
-  // after the other would; the pen is held in locals, which the canvas calls cannot change.
-  template <typename PointOf>
-  void DrawPoints(std::size_t count, PointOf pointOf) {
+  // Draws samples already clamped and converted, as DrawPoint one after the other would, for
+  // as long as pointAt(i, point) gives one (i from 0 to at most count - 1); returns how many
+  // it drew. The pen is held in locals, which the canvas calls cannot change.
+  template <typename PointAt>
+  std::size_t DrawPoints(std::size_t count, PointAt pointAt) {
     Canvas& canvas = canvas_;
     const Rgb colour = colour_;
     int skip = skip_;
     CanvasPoint previous = previous_;
-    for (std::size_t i = 0; i < count; ++i) {
-      const CanvasPoint point = pointOf(i);
+    std::size_t i = 0;
+    CanvasPoint point;
+    for (; i < count && pointAt(i, point); ++i) {
       if (skip > 0) {
         --skip;
       } else if (point.drawable && previous.drawable) {
@@ -79,6 +81,7 @@ class CurvePen {
     }
     skip_ = skip;
     previous_ = previous;
+    return i;
   }
 
   // Draws a sample already clamped and converted; the segment runs from it to the previous.
@@ -182,11 +185,15 @@ class CurveDrawing : public CurveSink {
     while (i < samples.size()) {
       // A run of samples placed by Prepare. Only the canvas sees their points, and nothing
       // reads the state before the run ends, so the state takes the last sample's values only.
-      std::size_t end = i;
-      while (end < samples.size() && samples[end].mapped) ++end;
-      if (end > i) {
-        const CurveSample* const run = samples.data() + i;
-        pen_.DrawPoints(end - i, [run](std::size_t j) { return PointOf(run[j]); });
+      const CurveSample* const run = samples.data() + i;
+      const std::size_t drawn =
+          pen_.DrawPoints(samples.size() - i, [run](std::size_t j, CanvasPoint& point) {
+            if (!run[j].mapped) return false;
+            point = PointOf(run[j]);
+            return true;
+          });
+      if (drawn > 0) {
+        const std::size_t end = i + drawn;
         const CurveSample& last = samples[end - 1];
         if (kind == 0) {
           state_.CurX = last.counter;

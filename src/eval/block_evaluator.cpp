@@ -263,6 +263,51 @@ bool ApplyPlainFunction(Function function, const double* in, double* raw, int co
   }
 }
 
+// The square root and the logarithm, which fail for some arguments, lane by lane without the
+// table's switch: the same tests and calls as the table, so the same values and statuses.
+// False for the other functions.
+bool ApplyCheckedFunction(Function function, const double* in, double* raw, std::uint8_t* own,
+                          int count) {
+  switch (function) {
+    case Function::Sqr:
+    case Function::Sqrt:
+      for (int i = 0; i < count; ++i) {
+        const bool negative = in[i] < 0;
+        raw[i] = negative ? 0.0 : std::sqrt(negative ? 0.0 : in[i]) + 0.0;
+        own[i] = negative ? KindOf(EvalStatus::ImaginaryResult) : PlainKind;
+      }
+      return true;
+    case Function::Log:
+      for (int i = 0; i < count; ++i) {
+        const double a = in[i];
+        const bool positive = a > 0;
+        raw[i] = positive ? std::log(a) + 0.0 : 0.0;
+        own[i] = positive ? PlainKind
+                 : a == 0 ? KindOf(EvalStatus::InfiniteResult)
+                          : KindOf(EvalStatus::ImaginaryResult);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Any function through the table, lane by lane; a lane whose argument failed passes that on.
+void ApplyFunctionLaneByLane(Function function, const double* in, const std::uint8_t* argumentKinds,
+                             double* raw, std::uint8_t* own, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
+    if (!IsNumberKind(argument)) {
+      raw[i] = 0;
+      own[i] = argument;
+      continue;
+    }
+    const NodeResult r = ApplyFunction(function, in[i]);
+    raw[i] = r.value + 0.0;
+    own[i] = r.kind;
+  }
+}
+
 }  // namespace
 
 void BlockProgram::Evaluate(const double* variable, int count, EvalResult* results,
@@ -363,16 +408,9 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
               break;
             }
             // The raw values of every lane, then their roundings in one block.
-            for (int i = 0; i < count; ++i) {
-              const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
-              if (!IsNumberKind(argument)) {
-                raw[i] = 0;
-                own[i] = argument;
-                continue;
-              }
-              const NodeResult r = ApplyFunction(function, e.lanes[i]);
-              raw[i] = r.value + 0.0;
-              own[i] = r.kind;
+            if (argumentKinds != nullptr ||
+                !ApplyCheckedFunction(function, e.lanes, raw, own, count)) {
+              ApplyFunctionLaneByLane(function, e.lanes, argumentKinds, raw, own, count);
             }
             RoundTo15DigitsBlock(raw, v, count);
             for (int i = 0; i < count; ++i) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/round15.h"
 #include "eval/compiled_tree.h"
 #include "parse/function_names.h"
 #include "parse/tree_builder.h"
@@ -114,6 +115,7 @@ std::vector<std::string> AllExpressions() {
 std::vector<double> SampleValues() {
   std::vector<double> values;
   for (double x = -9; x <= 9; x += 0.025) values.push_back(x);  // a default plot's samples
+  const std::size_t specialsStart = values.size();
   for (const double v : {0.0,
                          1.0,
                          -1.0,
@@ -151,6 +153,14 @@ std::vector<double> SampleValues() {
                          0.000123456789012345}) {
     values.push_back(v);
   }
+  // The same again, first of all and far from the others, without those whose rounding
+  // overflows: so they also meet blocks in which every lane of the variable is a number (the
+  // roads that skip the status of each lane).
+  std::vector<double> finite;
+  for (std::size_t i = specialsStart; i < values.size(); ++i) {
+    if (std::isfinite(RoundTo15Digits(values[i]))) finite.push_back(values[i]);
+  }
+  values.insert(values.begin(), finite.begin(), finite.end());
   std::mt19937_64 random(12);
   for (int i = 0; i < 1000; ++i) {
     // Every magnitude alike, both signs.

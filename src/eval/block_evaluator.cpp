@@ -310,8 +310,16 @@ void ApplyFunctionLaneByLane(Function function, const double* in, const std::uin
 
 }  // namespace
 
+bool BlockProgram::RoundVariable(const double* variable, int count, double* rounded) {
+  // Rounded first and made +0 after: the rounding keeps the sign of zero and changes no other
+  // value into a zero, so this is the rounding of variable + 0.
+  const bool allFinite = RoundTo15DigitsBlock(variable, rounded, count);
+  for (int i = 0; i < count; ++i) rounded[i] += 0.0;
+  return allFinite;
+}
+
 void BlockProgram::Evaluate(const double* variable, int count, EvalResult* results,
-                            Scratch& scratch) const {
+                            Scratch& scratch, const double* roundedVariable) const {
   assert(count >= 1 && count <= B);
   // Storage for each stack entry, then the rounded variable and three working arrays.
   const std::size_t arrays = static_cast<std::size_t>(depth_) + 4;
@@ -344,18 +352,16 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
   };
   Entry stack[NodesPerSlot + 1];
 
-  // The variable, rounded once for all its leaves, as the evaluator of one sample does.
-  bool variableRounded = false;
+  // The variable, rounded once for all its leaves, as the evaluator of one sample does; or
+  // as the caller rounded it already.
+  bool variableRounded = roundedVariable != nullptr;
+  const double* xLanes = variableRounded ? roundedVariable : x;
   const std::uint8_t* variableKinds = nullptr;
   const auto roundVariable = [&] {
-    // Rounded first and made +0 after: the rounding keeps the sign of zero and changes no other
-    // value into a zero, so this is the rounding of variable + 0.
-    bool allFinite = RoundTo15DigitsBlock(variable, x, count);
-    for (int i = 0; i < count; ++i) x[i] += 0.0;
-    if (!allFinite) {
+    if (!RoundVariable(variable, count, x)) {
       for (int i = 0; i < count; ++i) xKinds[i] = RoundedKind(variable[i], x[i]);
+      variableKinds = xKinds;
     }
-    variableKinds = allFinite ? nullptr : xKinds;
     variableRounded = true;
   };
 
@@ -367,7 +373,7 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
         break;
       case StepKind::Variable:
         if (!variableRounded) roundVariable();
-        stack[top++] = Entry{false, {}, x, variableKinds};
+        stack[top++] = Entry{false, {}, xLanes, variableKinds};
         break;
       case StepKind::Function: {
         // A function's argument always reads the variable, so it is an array.

@@ -199,10 +199,18 @@ TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
       // Blocks of every length: full ones, and a short one at the end.
       std::vector<EvalResult> block(samples.size());
       BlockProgram::Scratch scratch;
+      // And once more with the variable rounded ahead, where that came out finite, as a caller
+      // that shares it between programs hands it over.
+      std::vector<EvalResult> shared(samples.size());
+      std::vector<double> rounded(BlockProgram::BlockSize);
       for (std::size_t start = 0; start < samples.size();) {
         const int count = static_cast<int>(std::min<std::size_t>(
             samples.size() - start, start == 0 ? 1 : BlockProgram::BlockSize - start % 7));
         program.Evaluate(samples.data() + start, count, block.data() + start, scratch);
+        const bool finite =
+            BlockProgram::RoundVariable(samples.data() + start, count, rounded.data());
+        program.Evaluate(samples.data() + start, count, shared.data() + start, scratch,
+                         finite ? rounded.data() : nullptr);
         start += static_cast<std::size_t>(count);
       }
 
@@ -211,15 +219,17 @@ TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
         EvalContext context = base;
         (kind == 0 ? context.x : context.t) = samples[i];
         const EvalResult one = EvaluateCompiled(compiled, context);
-        const EvalResult& b = block[i];
-        const bool same =
-            one.status == b.status &&
-            (!one.IsNumber() || (one.form == b.form && std::bit_cast<std::uint64_t>(one.value) ==
-                                                           std::bit_cast<std::uint64_t>(b.value)));
-        if (!same || ResultText(one) != ResultText(b)) {
-          ++failures;
-          ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
-                        << ": one sample " << Describe(one) << ", block " << Describe(b);
+        for (const EvalResult* b : {&block[i], &shared[i]}) {
+          const bool same = one.status == b->status &&
+                            (!one.IsNumber() ||
+                             (one.form == b->form && std::bit_cast<std::uint64_t>(one.value) ==
+                                                         std::bit_cast<std::uint64_t>(b->value)));
+          if (!same || ResultText(one) != ResultText(*b)) {
+            ++failures;
+            ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
+                          << ": one sample " << Describe(one) << ", block " << Describe(*b)
+                          << (b == &shared[i] ? " (variable rounded ahead)" : "");
+          }
         }
       }
     }

@@ -157,10 +157,10 @@ class Sampler {
         segment.seeds = plan.seeds;
         for (int i = 0; i < plan.seeds; ++i) round.samples[used++].counter = plan.start;
       }
-      CurveSample* const free = round.samples.data() + used;
+      CurveSample* const next = round.samples.data() + used;
       const std::size_t room = round.size - used;
       const std::size_t taken =
-          loop_.Take(room, [free](std::size_t i, double counter) { free[i].counter = counter; });
+          loop_.Take(room, [next](std::size_t i, double counter) { next[i].counter = counter; });
       used += taken;
       const bool more = taken == room;
       segment.count = used - segment.first;

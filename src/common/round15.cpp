@@ -202,6 +202,29 @@ constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> MakeSplitPowers() {
 }
 constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> SplitPowers = MakeSplitPowers();
 
+// The exact error of the product a × 10^k that was rounded to `scaled`: Dekker's product,
+// or one fused multiply-add where the machine has it. Both give the exact value (a product's
+// error is a double when nothing underflows, and here a × 10^k is near 10^14), so both roads
+// give the same bits.
+struct DekkerError {
+  [[gnu::always_inline]] static double Of(double a, std::size_t k, double scaled) {
+    const double c = SplitFactor * a;
+    const double aHigh = c - (c - a);
+    const double aLow = a - aHigh;
+    const SplitPower& p = SplitPowers[k];
+    return ((aHigh * p.high - scaled) + aHigh * p.low + aLow * p.high) + aLow * p.low;
+  }
+};
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PLOTWISE_FMA_ROAD
+struct FusedError {
+  [[gnu::always_inline]] static double Of(double a, std::size_t k, double scaled) {
+    return __builtin_fma(a, ExactPowersOfTen[k], -scaled);
+  }
+};
+#endif
+
+template <typename Error>
 [[gnu::always_inline]] inline double RoundLaneQuickly(double v, std::int64_t& decided) {
   const double a = std::fabs(v);
   const auto binary = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
@@ -219,11 +242,7 @@ constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> SplitPowers = MakeSplit
   // `digits` is fraction + error. Where that sum, rounded, is not exactly a half, it tells on
   // which side of the half the exact value lies, and the nearest whole number is digits, or
   // the next one on that side. An exact half (or a sum rounded onto it) is left undecided.
-  const double c = SplitFactor * a;
-  const double aHigh = c - (c - a);
-  const double aLow = a - aHigh;
-  const SplitPower& p = SplitPowers[k];
-  const double error = ((aHigh * p.high - scaled) + aHigh * p.low + aLow * p.high) + aLow * p.low;
+  const double error = Error::Of(a, k, scaled);
   const double fraction = (scaled - digits) + error;
   const double step = (fraction > 0.5 ? 1.0 : 0.0) - (fraction < -0.5 ? 1.0 : 0.0);
   // For a value outside the magnitudes `scaled` may be 0 or beyond the range: `decided` is
@@ -249,7 +268,7 @@ double RoundTo15DigitsExactly(double v) {
   // all but exact halves.
   if (a >= 1e-7 && a < 1e15) {
     std::int64_t decided = 0;
-    const double quick = RoundLaneQuickly(v, decided);
+    const double quick = RoundLaneQuickly<DekkerError>(v, decided);
     if (decided != 0) return quick;
   }
   Decimal15 decimal;
@@ -265,47 +284,95 @@ namespace {
 // magnitudes on an index held inside the table, and `decided` says whether the result stands.
 // Integers are 64 bits wide like the doubles beside them and operators are bitwise, so that
 // the compiler can keep all of it in vector lanes (short-circuits would be branches).
-// The quick way over a chunk; true when it decided every value. Built twice where the machine
-// may have AVX2, whose gathers let the table look-ups run in vector lanes; the same operations
-// give the same bits on both.
-// Not under AddressSanitizer: the clone's resolver runs while the program is being loaded,
-// before the sanitizer's run time is set up.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLOTWISE_NO_CLONES
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define PLOTWISE_NO_CLONES
-#endif
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(PLOTWISE_NO_CLONES)
-[[gnu::target_clones("avx2", "default")]]
-#endif
-bool RoundChunkQuickly(const double* __restrict in, double* __restrict out,
-                       std::int64_t* __restrict decided, int count) {
+// The quick way over a chunk; true when it decided every value.
+template <typename Error>
+[[gnu::always_inline]] inline bool RoundChunkQuicklyWith(const double* __restrict in,
+                                                         double* __restrict out,
+                                                         std::int64_t* __restrict decided,
+                                                         int count) {
   std::int64_t all = 1;
   for (int i = 0; i < count; ++i) {
-    out[i] = RoundLaneQuickly(in[i], decided[i]);
+    out[i] = RoundLaneQuickly<Error>(in[i], decided[i]);
     all &= decided[i];
   }
   return all != 0;
 }
 
+bool RoundChunkPortably(const double* __restrict in, double* __restrict out,
+                        std::int64_t* __restrict decided, int count) {
+  return RoundChunkQuicklyWith<DekkerError>(in, out, decided, count);
+}
+
+#ifdef PLOTWISE_FMA_ROAD
+// Built a second time for machines with AVX2 and fused multiply-adds: the table look-ups run
+// in vector lanes, and the product's error is one instruction instead of Dekker's eleven.
+[[gnu::target("avx2,fma")]] bool RoundChunkWithFma(const double* __restrict in,
+                                                   double* __restrict out,
+                                                   std::int64_t* __restrict decided, int count) {
+  return RoundChunkQuicklyWith<FusedError>(in, out, decided, count);
+}
+#endif
+
+using ChunkRounding = bool (*)(const double* __restrict, double* __restrict,
+                               std::int64_t* __restrict, int);
+
+// Chosen once, at the first block, from what the processor says it has.
+ChunkRounding ChooseChunkRounding() {
+#ifdef PLOTWISE_FMA_ROAD
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return RoundChunkWithFma;
+#endif
+  return RoundChunkPortably;
+}
+
+bool RoundChunkQuickly(const double* in, double* out, std::int64_t* decided, int count) {
+  static const ChunkRounding rounding = ChooseChunkRounding();
+  return rounding(in, out, decided, count);
+}
+
 }  // namespace
 
-void RoundTo15DigitsBlock(const double* in, double* out, int count) {
+namespace {
+
+template <bool (*roundChunk)(const double*, double*, std::int64_t*, int)>
+bool RoundBlockWith(const double* in, double* out, int count) {
   constexpr int Chunk = 64;
-  double original[Chunk];  // `in` may be `out`
-  double rounded[Chunk];
+  double original[Chunk];  // a copy only where `in` is `out`
   std::int64_t decided[Chunk];
+  bool allFinite = true;
   for (int start = 0; start < count; start += Chunk) {
     const int n = std::min(count - start, Chunk);
-    std::copy_n(in + start, n, original);
-    const bool all = RoundChunkQuickly(original, rounded, decided, n);
-    std::copy_n(rounded, n, out + start);
+    const double* source = in + start;
+    if (in == out) {
+      std::copy_n(source, n, original);
+      source = original;
+    }
+    const bool all = roundChunk(source, out + start, decided, n);
+    // A decided value lies from 10^-7 up to 10^15, and so does its rounding.
     if (all) continue;
     for (int i = 0; i < n; ++i) {
-      if (decided[i] == 0) out[start + i] = RoundTo15DigitsExactly(original[i]);
+      if (decided[i] != 0) continue;
+      out[start + i] = RoundTo15DigitsExactly(source[i]);
+      allFinite &= std::isfinite(out[start + i]);
     }
   }
+  return allFinite;
+}
+
+bool RoundChunkPortablyUnrestricted(const double* in, double* out, std::int64_t* decided,
+                                    int count) {
+  return RoundChunkPortably(in, out, decided, count);
+}
+
+}  // namespace
+
+bool RoundTo15DigitsBlock(const double* in, double* out, int count) {
+  return RoundBlockWith<RoundChunkQuickly>(in, out, count);
+}
+
+bool RoundTo15DigitsBlockPortably(const double* in, double* out, int count) {
+  return RoundBlockWith<RoundChunkPortablyUnrestricted>(in, out, count);
+}
+
+bool MachineHasFusedRounding() {
+  return ChooseChunkRounding() != RoundChunkPortably;
 }

@@ -52,11 +52,19 @@ inline double RoundTo15Digits(double v) {
   return RoundTo15DigitsExactly(v);  // near a half, other magnitudes, zeros, NaN, infinities
 }
 
-// RoundTo15Digits of each of `count` values, from `in` to `out` (which may be the same array).
-// The quick way runs over the whole block without a branch, so that the roundings of different
-// values overlap (and vectorise where the target allows); the values it cannot decide then take
-// the exact road one by one. The results are RoundTo15Digits' to the bit.
-void RoundTo15DigitsBlock(const double* in, double* out, int count);
+// RoundTo15Digits of each of `count` values, from `in` to `out` (the same array, or arrays that
+// do not overlap). The quick way runs over the whole block without a branch, so that the
+// roundings of different values overlap (and vectorise where the target allows); the values it
+// cannot decide then take the exact road one by one. The results are RoundTo15Digits' to the
+// bit. True when every result is finite, which the quick way tells for nothing, so that callers
+// can skip their own test of each value in the common case.
+bool RoundTo15DigitsBlock(const double* in, double* out, int count);
+
+// The block rounding without fused multiply-adds, which RoundTo15DigitsBlock takes on machines
+// that lack them; the tests hold the two to the same bits. MachineHasFusedRounding tells
+// whether RoundTo15DigitsBlock takes the other road here.
+bool RoundTo15DigitsBlockPortably(const double* in, double* out, int count);
+bool MachineHasFusedRounding();
 
 // The 15 digits themselves: |v| rounded to 15 significant digits is
 // digits × 10^(exponent − 14), with digits from 10^14 to 10^15 − 1, so exponent is the decimal

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <type_traits>
 
 #include "common/round15.h"
 #include "eval/node_arithmetic.h"
@@ -144,77 +145,181 @@ std::uint8_t RoundedKind(double raw, double rounded) {
 }
 
 // The values of an operator's lanes as if no operand had failed, with each lane's own status;
-// `raw` and `rounded` are working arrays. `out` may be the storage of `v`, never of `u`.
+// `raw` and `rounded` are working arrays. `out` may be the storage of `v`, never of `u`. True
+// when every lane's own status is a plain number; `own` is then left as it was.
 template <typename U, typename V>
-void Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, double* raw,
+bool Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, double* raw,
              double* rounded) {
+  // After the rounding, a lane is plain exactly when its rounded value is finite.
+  const auto ownFromRounding = [&](const double* result) {
+    for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], result[i]);
+  };
   switch (op) {
     case '+':
       for (int i = 0; i < count; ++i) raw[i] = u[i] + v[i];
-      RoundTo15DigitsBlock(raw, out, count);
-      for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], out[i]);
-      break;
-    case '-':
+      if (RoundTo15DigitsBlock(raw, out, count)) return true;
+      ownFromRounding(out);
+      return false;
+    case '-': {
       for (int i = 0; i < count; ++i) raw[i] = u[i] - v[i];
-      RoundTo15DigitsBlock(raw, rounded, count);
+      const bool allFinite = RoundTo15DigitsBlock(raw, rounded, count);
       // A negation is held as 0 - v: -v of a rounded value is rounded already.
       for (int i = 0; i < count; ++i) {
         const bool negation = u[i] == 0;
         own[i] = negation ? PlainKind : RoundedKind(raw[i], rounded[i]);
         out[i] = negation ? 0.0 - v[i] : rounded[i];
       }
-      break;
+      // Where every difference is finite, so is every negation's operand.
+      return allFinite;
+    }
     case '*':
       for (int i = 0; i < count; ++i) raw[i] = u[i] * v[i] + 0.0;
-      RoundTo15DigitsBlock(raw, out, count);
-      for (int i = 0; i < count; ++i) own[i] = RoundedKind(raw[i], out[i]);
-      break;
-    case '/':
+      if (RoundTo15DigitsBlock(raw, out, count)) return true;
+      ownFromRounding(out);
+      return false;
+    case '/': {
+      // The divisors are read before the rounding, which may write over them.
+      bool anyByZero = false;
       for (int i = 0; i < count; ++i) {
         const bool byZero = v[i] == 0;
         raw[i] = u[i] / (byZero ? 1.0 : v[i]) + 0.0;
         own[i] = byZero ? (u[i] == 0 ? KindOf(EvalStatus::UndefinedResult)
                                      : KindOf(EvalStatus::InfiniteResult))
                         : PlainKind;
+        anyByZero |= byZero;
       }
-      RoundTo15DigitsBlock(raw, out, count);
+      if (RoundTo15DigitsBlock(raw, out, count) && !anyByZero) return true;
       for (int i = 0; i < count; ++i) {
         if (own[i] == PlainKind) own[i] = RoundedKind(raw[i], out[i]);
       }
-      break;
-    case '^':
-      // Squares as products in one block; other powers through pow, lane by lane.
+      return false;
+    }
+    case '^': {
+      if constexpr (std::is_same_v<V, Same>) {
+        if (v.c == 2) {
+          // The commonest power, x^2, as one loop of products that the compiler vectorises.
+          for (int i = 0; i < count; ++i) raw[i] = u[i] * u[i];
+          if (RoundTo15DigitsBlock(raw, out, count)) return true;
+          ownFromRounding(out);
+          return false;
+        }
+      }
+      // Squares as products, the other powers through pow with Power's failures, and all of
+      // them rounded in one block (v is read no more then).
+      bool allDefined = true;
       for (int i = 0; i < count; ++i) {
         const double base = u[i];
         const double exponent = v[i];
+        std::uint8_t kind = PlainKind;
         if (exponent == 2) {
           raw[i] = base * base;
-          own[i] = 0xff;
-        } else {
-          const NodeResult r = Power(base, exponent);
+        } else if (base == 0 && exponent < 0) {
           raw[i] = 0;
-          rounded[i] = r.value;
-          own[i] = r.kind;
+          kind = KindOf(EvalStatus::InfiniteResult);
+        } else if (base < 0 && !IsWhole(exponent)) {
+          raw[i] = 0;
+          kind = KindOf(EvalStatus::ImaginaryResult);
+        } else {
+          raw[i] = std::pow(base, exponent) + 0.0;  // (-1e-200)^3 underflows to -0
         }
+        own[i] = kind;
+        allDefined &= kind == PlainKind;
       }
-      RoundTo15DigitsBlock(raw, out, count);  // v is read no more
+      if (RoundTo15DigitsBlock(raw, out, count) && allDefined) return true;
       for (int i = 0; i < count; ++i) {
-        const bool square = own[i] == 0xff;
-        own[i] = square ? RoundedKind(raw[i], out[i]) : own[i];
-        out[i] = square ? out[i] : rounded[i];
+        if (own[i] == PlainKind) own[i] = RoundedKind(raw[i], out[i]);
       }
-      break;
+      return false;
+    }
     default:
       std::fill_n(out, count, 0.0);
       std::fill_n(own, count, KindOf(EvalStatus::InvalidExpression));
-      break;
+      return false;
+  }
+}
+
+// The raw values of the functions that take every finite argument to a plain number or to an
+// infinity (an overflow), lane by lane without the table's switch: the same calls, so the same
+// values. False for the other functions.
+bool ApplyPlainFunction(Function function, const double* in, double* raw, int count) {
+  switch (function) {
+    case Function::Sin:
+      for (int i = 0; i < count; ++i) raw[i] = std::sin(in[i]) + 0.0;
+      return true;
+    case Function::Cos:
+      for (int i = 0; i < count; ++i) raw[i] = std::cos(in[i]) + 0.0;
+      return true;
+    case Function::Tan:
+      for (int i = 0; i < count; ++i) raw[i] = std::tan(in[i]) + 0.0;
+      return true;
+    case Function::Exp:
+      for (int i = 0; i < count; ++i) raw[i] = std::exp(in[i]) + 0.0;
+      return true;
+    case Function::Atan:
+      for (int i = 0; i < count; ++i) raw[i] = std::atan(in[i]) + 0.0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The square root and the logarithm, which fail for some arguments, lane by lane without the
+// table's switch: the same tests and calls as the table, so the same values and statuses.
+// False for the other functions.
+bool ApplyCheckedFunction(Function function, const double* in, double* raw, std::uint8_t* own,
+                          int count) {
+  switch (function) {
+    case Function::Sqr:
+    case Function::Sqrt:
+      for (int i = 0; i < count; ++i) {
+        const bool negative = in[i] < 0;
+        raw[i] = negative ? 0.0 : std::sqrt(negative ? 0.0 : in[i]) + 0.0;
+        own[i] = negative ? KindOf(EvalStatus::ImaginaryResult) : PlainKind;
+      }
+      return true;
+    case Function::Log:
+      for (int i = 0; i < count; ++i) {
+        const double a = in[i];
+        const bool positive = a > 0;
+        raw[i] = positive ? std::log(a) + 0.0 : 0.0;
+        own[i] = positive ? PlainKind
+                 : a == 0 ? KindOf(EvalStatus::InfiniteResult)
+                          : KindOf(EvalStatus::ImaginaryResult);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Any function through the table, lane by lane; a lane whose argument failed passes that on.
+void ApplyFunctionLaneByLane(Function function, const double* in, const std::uint8_t* argumentKinds,
+                             double* raw, std::uint8_t* own, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
+    if (!IsNumberKind(argument)) {
+      raw[i] = 0;
+      own[i] = argument;
+      continue;
+    }
+    const NodeResult r = ApplyFunction(function, in[i]);
+    raw[i] = r.value + 0.0;
+    own[i] = r.kind;
   }
 }
 
 }  // namespace
 
+bool BlockProgram::RoundVariable(const double* variable, int count, double* rounded) {
+  // Rounded first and made +0 after: the rounding keeps the sign of zero and changes no other
+  // value into a zero, so this is the rounding of variable + 0.
+  const bool allFinite = RoundTo15DigitsBlock(variable, rounded, count);
+  for (int i = 0; i < count; ++i) rounded[i] += 0.0;
+  return allFinite;
+}
+
 void BlockProgram::Evaluate(const double* variable, int count, EvalResult* results,
-                            Scratch& scratch) const {
+                            Scratch& scratch, const double* roundedVariable) const {
   assert(count >= 1 && count <= B);
   // Storage for each stack entry, then the rounded variable and three working arrays.
   const std::size_t arrays = static_cast<std::size_t>(depth_) + 4;
@@ -247,18 +352,16 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
   };
   Entry stack[NodesPerSlot + 1];
 
-  // The variable, rounded once for all its leaves, as the evaluator of one sample does.
-  bool variableRounded = false;
+  // The variable, rounded once for all its leaves, as the evaluator of one sample does; or
+  // as the caller rounded it already.
+  bool variableRounded = roundedVariable != nullptr;
+  const double* xLanes = variableRounded ? roundedVariable : x;
   const std::uint8_t* variableKinds = nullptr;
   const auto roundVariable = [&] {
-    for (int i = 0; i < count; ++i) raw[i] = variable[i] + 0.0;
-    RoundTo15DigitsBlock(raw, x, count);
-    bool allFinite = true;
-    for (int i = 0; i < count; ++i) {
-      xKinds[i] = RoundedKind(raw[i], x[i]);
-      allFinite &= xKinds[i] == PlainKind;
+    if (!RoundVariable(variable, count, x)) {
+      for (int i = 0; i < count; ++i) xKinds[i] = RoundedKind(variable[i], x[i]);
+      variableKinds = xKinds;
     }
-    variableKinds = allFinite ? nullptr : xKinds;
     variableRounded = true;
   };
 
@@ -270,7 +373,7 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
         break;
       case StepKind::Variable:
         if (!variableRounded) roundVariable();
-        stack[top++] = Entry{false, {}, x, variableKinds};
+        stack[top++] = Entry{false, {}, xLanes, variableKinds};
         break;
       case StepKind::Function: {
         // A function's argument always reads the variable, so it is an array.
@@ -302,17 +405,18 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
             }
             break;
           default:
-            // The raw values of every lane, then their roundings in one block.
-            for (int i = 0; i < count; ++i) {
-              const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
-              if (!IsNumberKind(argument)) {
-                raw[i] = 0;
-                own[i] = argument;
-                continue;
+            if (argumentKinds == nullptr && ApplyPlainFunction(function, e.lanes, raw, count)) {
+              if (RoundTo15DigitsBlock(raw, v, count)) break;
+              for (int i = 0; i < count; ++i) {
+                k[i] = std::isfinite(v[i]) ? PlainKind : NotFinite(raw[i]).kind;
+                allPlain &= k[i] == PlainKind;
               }
-              const NodeResult r = ApplyFunction(function, e.lanes[i]);
-              raw[i] = r.value + 0.0;
-              own[i] = r.kind;
+              break;
+            }
+            // The raw values of every lane, then their roundings in one block.
+            if (argumentKinds != nullptr ||
+                !ApplyCheckedFunction(function, e.lanes, raw, own, count)) {
+              ApplyFunctionLaneByLane(function, e.lanes, argumentKinds, raw, own, count);
             }
             RoundTo15DigitsBlock(raw, v, count);
             for (int i = 0; i < count; ++i) {
@@ -332,19 +436,26 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
         double* const out = values(top - 2);
         std::uint8_t* const outKinds = kinds(top - 2);
         const char op = step.kind == StepKind::Operator ? step.op : 0;
+        bool ownPlain;
         if (u.same) {
-          Operate(op, Same{u.constant.value}, Lanes{v.lanes}, count, out, own, raw, rounded);
+          ownPlain =
+              Operate(op, Same{u.constant.value}, Lanes{v.lanes}, count, out, own, raw, rounded);
         } else if (v.same) {
-          Operate(op, Lanes{u.lanes}, Same{v.constant.value}, count, out, own, raw, rounded);
+          ownPlain =
+              Operate(op, Lanes{u.lanes}, Same{v.constant.value}, count, out, own, raw, rounded);
         } else {
-          Operate(op, Lanes{u.lanes}, Lanes{v.lanes}, count, out, own, raw, rounded);
+          ownPlain = Operate(op, Lanes{u.lanes}, Lanes{v.lanes}, count, out, own, raw, rounded);
         }
-        bool allPlain = true;
-        for (int i = 0; i < count; ++i) allPlain &= own[i] == PlainKind;
+        bool allPlain = ownPlain;
+        if (!ownPlain) {
+          allPlain = true;
+          for (int i = 0; i < count; ++i) allPlain &= own[i] == PlainKind;
+        }
         const bool operandsPlain = u.AllPlainNumbers() && v.AllPlainNumbers();
         if (allPlain && operandsPlain) {
           stack[top - 2] = Entry{false, {}, out, nullptr};
         } else {
+          if (ownPlain) std::fill_n(own, count, PlainKind);
           // A failed operand's status, the right one's first, wins over the node's own.
           for (int i = 0; i < count; ++i) {
             const std::uint8_t right = v.Kind(i), left = u.Kind(i);

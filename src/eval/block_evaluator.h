@@ -31,8 +31,15 @@ class BlockProgram {
   // `context`: x is the sampled variable of explicit curves, t that of the other kinds.
   BlockProgram(const CompiledTree& tree, const EvalContext& context);
 
-  // The results at `count` (1..BlockSize) values of the sampled variable.
-  void Evaluate(const double* variable, int count, EvalResult* results, Scratch& scratch) const;
+  // The results at `count` (1..BlockSize) values of the sampled variable. A caller that
+  // evaluates several programs at the same values may round them once with RoundVariable and,
+  // where that said every rounded value is finite, hand them over as `roundedVariable`.
+  void Evaluate(const double* variable, int count, EvalResult* results, Scratch& scratch,
+                const double* roundedVariable = nullptr) const;
+
+  // The sampled variable as the programs read it: each value rounded to 15 digits, -0 as +0.
+  // True when every rounded value is finite.
+  static bool RoundVariable(const double* variable, int count, double* rounded);
 
   // The nodes one sample evaluates, as the evaluator of one sample would count them.
   int NodeCount() const { return nodeCount_; }

@@ -46,6 +46,7 @@ struct CurvePlan {
 struct Segment {
   int curve = 0;
   std::size_t first = 0, count = 0;  // seeds included
+  std::size_t position = 0;          // of the first sample within its curve's samples
   int seeds = 0;
   bool starts = false, ends = false;
   double finalCounter = 0;
@@ -53,6 +54,7 @@ struct Segment {
 
 struct Task {
   std::size_t first = 0, count = 0;
+  std::size_t position = 0;  // of the first sample within its curve's samples
   int curve = 0;
   bool oneAtATime = false;  // the summation curves' samples of the round, in order
 };
@@ -106,6 +108,10 @@ class Sampler {
           break;
       }
       plan.seeds = withSeeds ? (kind == 2 ? 2 : 1) : 0;
+      const CurvePlan& firstPlan = *plans_.front();
+      sharesCounters_ = sharesCounters_ && plan.start == firstPlan.start &&
+                        plan.end == firstPlan.end && plan.step == firstPlan.step &&
+                        plan.seeds == firstPlan.seeds;
     }
   }
 
@@ -166,6 +172,7 @@ class Sampler {
       segment.first = used;
       if (!started_) {
         started_ = true;
+        position_ = 0;
         segment.starts = true;
         loop_ = SamplingCounter(plan.start, plan.end, plan.step);
         segment.seeds = plan.seeds;
@@ -189,6 +196,9 @@ class Sampler {
         GatherBlockSamples(plan, round, used, segment);
       }
       segment.count = used - segment.first;
+      segment.position = position_;
+      position_ += segment.count;
+      if (segment.curve == 1 && sharesCounters_) ShareRounding(round, segment);
       round.segments.push_back(segment);
       // The curves after a summation curve are charged once its work is known.
       if (summation) break;
@@ -264,6 +274,25 @@ class Sampler {
     started_ = false;
   }
 
+  // Every curve of the run walks the same counters (the range, step and seeds are the run's),
+  // so their rounding, which every block program starts with, is done once, along the first
+  // curve; the other curves' blocks read it by their position. Gather never runs while the
+  // pool evaluates, so the array does not grow under a reader.
+  void ShareRounding(const Round& round, const Segment& segment) {
+    for (std::size_t done = 0; done < segment.count; done += B) {
+      const int count = static_cast<int>(std::min<std::size_t>(B, segment.count - done));
+      double counters[B];
+      for (int i = 0; i < count; ++i) counters[i] = round.samples[segment.first + done + i].counter;
+      const std::size_t at = sharedRounding_.size();
+      sharedRounding_.resize(at + static_cast<std::size_t>(count));
+      if (!BlockProgram::RoundVariable(counters, count, sharedRounding_.data() + at)) {
+        sharesCounters_ = false;  // a value past the largest double: each block on its own
+        return;
+      }
+      sharedFinite_ = sharedRounding_.size();
+    }
+  }
+
   std::size_t EstimatedSamples() const {
     std::size_t total = 0;
     for (const auto& plan : plans_) {
@@ -295,7 +324,7 @@ class Sampler {
       const std::size_t count = std::min(segment.count, cutoff - segment.first);
       for (std::size_t first = 0; first < count; first += B) {
         round.tasks.push_back(Task{segment.first + first, std::min<std::size_t>(B, count - first),
-                                   segment.curve, false});
+                                   segment.position + first, segment.curve, false});
       }
     }
     if (cutoff != None) {
@@ -310,7 +339,7 @@ class Sampler {
       }
     }
     // Taken first: it is the one task that cannot be shared out.
-    if (anyOneAtATime) round.tasks.insert(round.tasks.begin(), Task{0, 0, 0, true});
+    if (anyOneAtATime) round.tasks.insert(round.tasks.begin(), Task{0, 0, 0, 0, true});
     const std::function<void()> deliverPrevious = [&] { Deliver(*previous); };
     pool_->Run(
         static_cast<int>(round.tasks.size()), threads_,
@@ -340,8 +369,13 @@ class Sampler {
     CurveSample* const samples = round.samples.data() + task.first;
     const int count = static_cast<int>(task.count);
     for (int i = 0; i < count; ++i) scratch.counters[i] = samples[i].counter;
+    // Rounded along the first curve, where every value of this block came out finite.
+    const double* const rounded = task.position + task.count <= sharedFinite_
+                                      ? sharedRounding_.data() + task.position
+                                      : nullptr;
     for (int slot = 0; slot < plan.slots; ++slot) {
-      plan.programs[slot]->Evaluate(scratch.counters, count, scratch.results, scratch.block);
+      plan.programs[slot]->Evaluate(scratch.counters, count, scratch.results, scratch.block,
+                                    rounded);
       for (int i = 0; i < count; ++i) {
         (slot == 0 ? samples[i].first : samples[i].second) = scratch.results[i];
       }
@@ -403,7 +437,12 @@ class Sampler {
   // Where gathering stands.
   std::size_t curve_ = 0;
   bool started_ = false;
+  std::size_t position_ = 0;  // samples of the current curve gathered so far
   SamplingCounter loop_;
+  // The rounded counters of the first curve, finite up to sharedFinite_.
+  bool sharesCounters_ = true;
+  std::vector<double> sharedRounding_;
+  std::size_t sharedFinite_ = 0;
 };
 
 }  // namespace

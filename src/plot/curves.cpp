@@ -62,6 +62,30 @@ class CurvePen {
     DrawPoint(ToCanvasPoint(state_.PixX, state_.PixY));
   }
 
+  // Draws samples already clamped and converted, as DrawPoint one after the other would, for
+  // as long as pointAt(i, point) gives one (i from 0 to at most count - 1); returns how many
+  // it drew. The pen is held in locals, which the canvas calls cannot change.
+  template <typename PointAt>
+  std::size_t DrawPoints(std::size_t count, PointAt pointAt) {
+    Canvas& canvas = canvas_;
+    const Rgb colour = colour_;
+    int skip = skip_;
+    CanvasPoint previous = previous_;
+    std::size_t i = 0;
+    CanvasPoint point;
+    for (; i < count && pointAt(i, point); ++i) {
+      if (skip > 0) {
+        --skip;
+      } else if (point.drawable && previous.drawable) {
+        canvas.Line(point.x, point.y, previous.x, previous.y, colour);
+      }
+      previous = point;
+    }
+    skip_ = skip;
+    previous_ = previous;
+    return i;
+  }
+
   // Draws a sample already clamped and converted; the segment runs from it to the previous.
   void DrawPoint(const CanvasPoint& point) {
     if (skip_ > 0) {
@@ -92,9 +116,10 @@ class CurveDrawing : public CurveSink {
     const ViewState& m = mapping_;
     switch (m.CurEqKind) {
       case 0:
+        // Without a branch, so that the divisions of neighbouring samples overlap: a sample
+        // without a value gets a position too, which its drawing never reads.
         for (CurveSample& sample : samples) {
           sample.mapped = sample.first.IsNumber();
-          if (!sample.mapped) continue;
           sample.pixX = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
           sample.pixY = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
           Convert(sample);
@@ -157,16 +182,46 @@ class CurveDrawing : public CurveSink {
   }
 
   void TakeSamples(std::span<const CurveSample> samples) override {
-    switch (state_.CurEqKind) {
-      case 0:
-        for (const CurveSample& sample : samples) DrawExplicitSample(sample);
-        break;
-      case 1:
-        for (const CurveSample& sample : samples) DrawParametricSample(sample);
-        break;
-      default:
-        for (const CurveSample& sample : samples) DrawPolarSample(sample);
-        break;
+    const int kind = state_.CurEqKind;
+    std::size_t i = 0;
+    while (i < samples.size()) {
+      // A run of samples placed by Prepare. Only the canvas sees their points, and nothing
+      // reads the state before the run ends, so the state takes the last sample's values only.
+      const CurveSample* const run = samples.data() + i;
+      const std::size_t drawn =
+          pen_.DrawPoints(samples.size() - i, [run](std::size_t j, CanvasPoint& point) {
+            if (!run[j].mapped) return false;
+            point = PointOf(run[j]);
+            return true;
+          });
+      if (drawn > 0) {
+        const std::size_t end = i + drawn;
+        const CurveSample& last = samples[end - 1];
+        if (kind == 0) {
+          state_.CurX = last.counter;
+          state_.CurY = last.first.value;
+          state_.PixX = last.pixX;
+          state_.PixY = last.pixY;
+        } else {
+          state_.CurT = last.counter;
+          DrawnMapped(last);
+        }
+        i = end;
+        continue;
+      }
+      // One that depends on the samples before it.
+      switch (kind) {
+        case 0:
+          DrawExplicitSample(samples[i]);
+          break;
+        case 1:
+          DrawParametricSample(samples[i]);
+          break;
+        default:
+          DrawPolarSample(samples[i]);
+          break;
+      }
+      ++i;
     }
   }
 
@@ -203,13 +258,6 @@ class CurveDrawing : public CurveSink {
     ViewState& s = state_;
     const double x = sample.counter;
     s.CurX = x;
-    if (sample.mapped) {
-      s.CurY = sample.first.value;
-      s.PixX = sample.pixX;
-      s.PixY = sample.pixY;
-      pen_.DrawPoint(PointOf(sample));
-      return;
-    }
     if (sample.first.IsNumber()) {
       s.CurY = sample.first.value;
     } else {
@@ -223,10 +271,6 @@ class CurveDrawing : public CurveSink {
   void DrawParametricSample(const CurveSample& sample) {
     ViewState& s = state_;
     s.CurT = sample.counter;
-    if (sample.mapped) {
-      DrawMapped(sample);
-      return;
-    }
     if (sample.first.IsNumber()) {
       s.CurX = sample.first.value;
     } else {
@@ -248,10 +292,6 @@ class CurveDrawing : public CurveSink {
     ViewState& s = state_;
     const double t = sample.counter;
     s.CurT = t;
-    if (sample.mapped) {
-      DrawMapped(sample);
-      return;
-    }
     if (sample.first.IsNumber()) {
       s.CurX = sample.first.value * std::cos(t);
       s.CurY = sample.first.value * std::sin(t);
@@ -264,13 +304,12 @@ class CurveDrawing : public CurveSink {
     pen_.DrawSample(true);
   }
 
-  // A parametric or polar sample placed by Prepare.
-  void DrawMapped(const CurveSample& sample) {
+  // The state after a parametric or polar sample placed by Prepare.
+  void DrawnMapped(const CurveSample& sample) {
     state_.CurX = sample.graphX;
     state_.CurY = sample.graphY;
     state_.PixX = sample.pixX;
     state_.PixY = sample.pixY;
-    pen_.DrawPoint(PointOf(sample));
   }
 
   ViewState& state_;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 
 #include "common/decimal_constants.h"
 #include "eval/evaluator.h"
@@ -60,6 +61,35 @@ class SamplingCounter {
       counter_ = next;
     }
     return true;
+  }
+
+  // Next() up to `room` times, handing each counter to put(i, counter) with i from 0; returns
+  // how many were taken, fewer than `room` only when the loop has ended. The loop's state is
+  // held in locals meanwhile, which the stores of `put` cannot touch.
+  template <typename Put>
+  std::size_t Take(std::size_t room, Put put) {
+    double counter = counter_;
+    long long taken = taken_;
+    bool ended = ended_;
+    std::size_t n = 0;
+    while (n < room) {
+      if (ended || taken >= kMaxSamplesPerCurve || (upwards_ ? counter > end_ : counter < end_)) {
+        ended = true;
+        break;
+      }
+      put(n++, counter);
+      ++taken;
+      const double next = counter + step_;
+      if (next == counter) {
+        ended = true;  // stalled, as in Next
+      } else {
+        counter = next;
+      }
+    }
+    counter_ = counter;
+    taken_ = taken;
+    ended_ = ended;
+    return n;
   }
 
   // Where the loop stopped: the first value beyond the end, or the value at which it stalled

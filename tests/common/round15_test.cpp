@@ -204,16 +204,58 @@ TEST(RoundTo15DigitsTest, BlockGivesTheSameBitsAsOneAtATime) {
   for (const int count : {static_cast<int>(in.size()), 1, 63, 64, 65}) {
     std::vector<double> out(static_cast<std::size_t>(count), 7.0);
     std::vector<double> inPlace(in.begin(), in.begin() + count);
-    RoundTo15DigitsBlock(in.data(), out.data(), count);
-    RoundTo15DigitsBlock(inPlace.data(), inPlace.data(), count);
+    // The road of this machine, and the one without fused multiply-adds.
+    std::vector<double> portable(static_cast<std::size_t>(count), 7.0);
+    std::vector<double> portableInPlace(in.begin(), in.begin() + count);
+    const bool allFinite = RoundTo15DigitsBlock(in.data(), out.data(), count);
+    const bool allFiniteInPlace = RoundTo15DigitsBlock(inPlace.data(), inPlace.data(), count);
+    const bool portableFinite = RoundTo15DigitsBlockPortably(in.data(), portable.data(), count);
+    const bool portableFiniteInPlace =
+        RoundTo15DigitsBlockPortably(portableInPlace.data(), portableInPlace.data(), count);
+    bool expectedAllFinite = true;
+    for (int i = 0; i < count; ++i) expectedAllFinite &= std::isfinite(RoundTo15Digits(in[i]));
+    EXPECT_EQ(allFinite, expectedAllFinite) << count;
+    EXPECT_EQ(allFiniteInPlace, expectedAllFinite) << count;
+    EXPECT_EQ(portableFinite, expectedAllFinite) << count;
+    EXPECT_EQ(portableFiniteInPlace, expectedAllFinite) << count;
     int failures = 0;
     for (int i = 0; i < count; ++i) {
       const std::uint64_t expected = std::bit_cast<std::uint64_t>(RoundTo15Digits(in[i]));
-      if (std::bit_cast<std::uint64_t>(out[i]) != expected ||
-          std::bit_cast<std::uint64_t>(inPlace[i]) != expected) {
+      const auto i_ = static_cast<std::size_t>(i);
+      if (std::bit_cast<std::uint64_t>(out[i_]) != expected ||
+          std::bit_cast<std::uint64_t>(inPlace[i_]) != expected ||
+          std::bit_cast<std::uint64_t>(portable[i_]) != expected ||
+          std::bit_cast<std::uint64_t>(portableInPlace[i_]) != expected) {
         ADD_FAILURE() << "at " << i << " of " << count << ": " << std::hexfloat << in[i];
         if (++failures > 20) break;
       }
+    }
+  }
+}
+
+TEST(RoundTo15DigitsTest, BlockTellsWhetherEveryResultIsFinite) {
+  // Finite inputs whose roundings are not (past the largest double), undecided ones (zeros,
+  // ties) and non-finite inputs, each alone among decided values, at the start, in the middle
+  // and at the end of a chunk.
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double odd;
+    bool finite;
+  };
+  const Case cases[] = {
+      {0.0, true},    {-0.0, true},  {0.5, true},          {1000000000000005.0, true},
+      {1e-300, true}, {1e300, true}, {DBL_MAX, false},     {-DBL_MAX, false},
+      {Inf, false},   {-Inf, false}, {std::nan(""), false}};
+  for (const Case& c : cases) {
+    for (const int position : {0, 31, 63, 64, 100}) {
+      std::vector<double> in(101, 1.2345);
+      in[static_cast<std::size_t>(position)] = c.odd;
+      std::vector<double> out(in.size());
+      const int count = static_cast<int>(in.size());
+      EXPECT_EQ(RoundTo15DigitsBlock(in.data(), out.data(), count), c.finite)
+          << c.odd << " at " << position;
+      EXPECT_EQ(RoundTo15DigitsBlockPortably(in.data(), out.data(), count), c.finite)
+          << c.odd << " at " << position;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/round15.h"
 #include "eval/compiled_tree.h"
 #include "parse/function_names.h"
 #include "parse/tree_builder.h"
@@ -38,12 +39,30 @@ const char* const Expressions[] = {
     "3/@",
     "@/0",
     "0/@",
+    // Divisors computed into the storage that the quotient takes over.
+    "1/(@-1)",
+    "(@+1)/(@-1)",
+    "(@-1)/(@-1)",
+    "(@-@)/(@+1)",
+    // Functions whose argument failed in some lanes, or overflow in some.
+    "sin(1/(@-1))",
+    "exp(log(@))",
+    "atan(sqrt(@))",
+    "exp(@*@)",
+    "tan(1/@)-cos(1/@)",
     "(@-@)/(@-@)",
     "@^2",
     "@^3",
     "@^0.5",
     "@^(1/3)",
     "(0-@)^3",
+    // Powers that fail in some lanes only, overflow, or underflow to a signed zero.
+    "@^(0-1)",
+    "(@-1)^(0-2)",
+    "(0-@)^0.5",
+    "(@*10^100)^4",
+    "(@*1E-200)^3",
+    "@^3+@^0.5",
     "2^@",
     "0^@",
     "@^@",
@@ -96,6 +115,7 @@ std::vector<std::string> AllExpressions() {
 std::vector<double> SampleValues() {
   std::vector<double> values;
   for (double x = -9; x <= 9; x += 0.025) values.push_back(x);  // a default plot's samples
+  const std::size_t specialsStart = values.size();
   for (const double v : {0.0,
                          1.0,
                          -1.0,
@@ -133,6 +153,14 @@ std::vector<double> SampleValues() {
                          0.000123456789012345}) {
     values.push_back(v);
   }
+  // The same again, first of all and far from the others, without those whose rounding
+  // overflows: so they also meet blocks in which every lane of the variable is a number (the
+  // roads that skip the status of each lane).
+  std::vector<double> finite;
+  for (std::size_t i = specialsStart; i < values.size(); ++i) {
+    if (std::isfinite(RoundTo15Digits(values[i]))) finite.push_back(values[i]);
+  }
+  values.insert(values.begin(), finite.begin(), finite.end());
   std::mt19937_64 random(12);
   for (int i = 0; i < 1000; ++i) {
     // Every magnitude alike, both signs.
@@ -171,10 +199,18 @@ TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
       // Blocks of every length: full ones, and a short one at the end.
       std::vector<EvalResult> block(samples.size());
       BlockProgram::Scratch scratch;
+      // And once more with the variable rounded ahead, where that came out finite, as a caller
+      // that shares it between programs hands it over.
+      std::vector<EvalResult> shared(samples.size());
+      std::vector<double> rounded(BlockProgram::BlockSize);
       for (std::size_t start = 0; start < samples.size();) {
         const int count = static_cast<int>(std::min<std::size_t>(
             samples.size() - start, start == 0 ? 1 : BlockProgram::BlockSize - start % 7));
         program.Evaluate(samples.data() + start, count, block.data() + start, scratch);
+        const bool finite =
+            BlockProgram::RoundVariable(samples.data() + start, count, rounded.data());
+        program.Evaluate(samples.data() + start, count, shared.data() + start, scratch,
+                         finite ? rounded.data() : nullptr);
         start += static_cast<std::size_t>(count);
       }
 
@@ -183,15 +219,17 @@ TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
         EvalContext context = base;
         (kind == 0 ? context.x : context.t) = samples[i];
         const EvalResult one = EvaluateCompiled(compiled, context);
-        const EvalResult& b = block[i];
-        const bool same =
-            one.status == b.status &&
-            (!one.IsNumber() || (one.form == b.form && std::bit_cast<std::uint64_t>(one.value) ==
-                                                           std::bit_cast<std::uint64_t>(b.value)));
-        if (!same || ResultText(one) != ResultText(b)) {
-          ++failures;
-          ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
-                        << ": one sample " << Describe(one) << ", block " << Describe(b);
+        for (const EvalResult* b : {&block[i], &shared[i]}) {
+          const bool same = one.status == b->status &&
+                            (!one.IsNumber() ||
+                             (one.form == b->form && std::bit_cast<std::uint64_t>(one.value) ==
+                                                         std::bit_cast<std::uint64_t>(b->value)));
+          if (!same || ResultText(one) != ResultText(*b)) {
+            ++failures;
+            ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
+                          << ": one sample " << Describe(one) << ", block " << Describe(*b)
+                          << (b == &shared[i] ? " (variable rounded ahead)" : "");
+          }
         }
       }
     }

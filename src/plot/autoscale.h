@@ -26,5 +26,4 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
 // The same, spending the samples' passes and work from `budget`, which the drawing that
 // follows can go on spending.
 AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
-                                 const ExprTree& tree, RunBudget& budget,
-                                 int threads = kAllCores);
+                                 const ExprTree& tree, RunBudget& budget, int threads = kAllCores);

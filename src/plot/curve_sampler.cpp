@@ -237,8 +237,8 @@ class Sampler {
         TakeLastSample(plan, round, used, segment);
         return;
       }
-      const auto wanted = static_cast<std::size_t>(
-          std::min(paid, static_cast<long long>(round.size - used)));
+      const auto wanted =
+          static_cast<std::size_t>(std::min(paid, static_cast<long long>(round.size - used)));
       std::size_t taken = 0;
       bool more = true;
       while (taken < wanted && (more = loop_.Next(counter))) {

@@ -30,8 +30,8 @@ RunBudget DrawingBudgetAfter(const RunBudget& fitting) {
   return budget;
 }
 
-EvalResult EvaluateWithinRun(const CompiledTree& compiled, EvalContext& context,
-                             RunBudget& budget, bool& spent) {
+EvalResult EvaluateWithinRun(const CompiledTree& compiled, EvalContext& context, RunBudget& budget,
+                             bool& spent) {
   if (spent || budget.workLeft <= 0) {
     spent = true;
     budget.exhausted = true;

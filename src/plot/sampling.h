@@ -166,8 +166,8 @@ RunBudget DrawingBudgetAfter(const RunBudget& fitting);
 // gives "Too many terms" without evaluating. Sets `spent` (and budget.exhausted) when the
 // evaluation goes without its value for want of work.
 struct CompiledTree;
-EvalResult EvaluateWithinRun(const CompiledTree& compiled, EvalContext& context,
-                             RunBudget& budget, bool& spent);
+EvalResult EvaluateWithinRun(const CompiledTree& compiled, EvalContext& context, RunBudget& budget,
+                             bool& spent);
 
 // Evaluates the tree of `slot` at the current point of `state` (CurX, CurT, Ans, CurEqKind),
 // spending the summation passes and the work it takes from `budget`; with the work spent, gives

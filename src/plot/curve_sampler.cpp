@@ -227,7 +227,6 @@ class Sampler {
   // sample that finds the work spent, where the curve then ends.
   void GatherBlockSamples(const CurvePlan& plan, Round& round, std::size_t& used,
                           Segment& segment) {
-    double counter = 0;
     while (used < round.size) {
       // Samples the work pays for in full: each of their slots still finds some work left.
       const long long last = plan.cost[plan.slots - 1];
@@ -239,14 +238,13 @@ class Sampler {
       }
       const auto wanted =
           static_cast<std::size_t>(std::min(paid, static_cast<long long>(round.size - used)));
-      std::size_t taken = 0;
-      bool more = true;
-      while (taken < wanted && (more = loop_.Next(counter))) {
-        round.samples[used + taken++].counter = counter;
-      }
+      // Take holds the loop's state in locals, which the stores of the counters cannot touch.
+      CurveSample* const free = round.samples.data() + used;
+      const std::size_t taken =
+          loop_.Take(wanted, [free](std::size_t i, double counter) { free[i].counter = counter; });
       used += taken;
       budget_.workLeft -= static_cast<long long>(taken) * plan.sampleCost;
-      if (!more) {
+      if (taken < wanted) {
         EndCurve(segment, loop_.Final());
         return;
       }

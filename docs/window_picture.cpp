@@ -10,7 +10,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -4,7 +4,7 @@
 #include <QStyleFactory>
 
 #include "app/command_line.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
   if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);

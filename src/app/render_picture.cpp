@@ -10,7 +10,7 @@
 #include "plot/draw_plot.h"
 #include "plot/view_state.h"
 #include "ui/canvas_image.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "common/decimal_constants.h"
 #include "common/number_text.h"
-#include "eval/evaluator.h"
+#include "eval/tree_size.h"
 #include "eval/node_arithmetic.h"
 
 namespace {

@@ -19,14 +19,12 @@
 // line.
 #include "eval/evaluator.h"
 
-#include <bitset>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#include "common/number_text.h"
 #include "eval/compiled_tree.h"
 #include "eval/node_arithmetic.h"
 
@@ -36,30 +34,6 @@ NodeResult Variable(const std::optional<double>& variable, bool available) {
   if (!available) return Failure(EvalStatus::InvalidExpression);
   if (!variable) return Failure(EvalStatus::NoValue);
   return RoundedNonNegativeZero(*variable);
-}
-
-// The nodes reachable from `node` through the links the evaluator follows, each counted once:
-// linear in the slot, whatever a table left over from a failed build links.
-int TreeSize(const ExprNode* nodes, int node) {
-  if (node < 1 || node > NodesPerSlot) return 0;
-  std::bitset<NodesPerSlot + 1> seen;
-  int stack[NodesPerSlot];
-  int depth = 0;
-  int count = 0;
-  stack[depth++] = node;
-  seen.set(static_cast<std::size_t>(node));
-  while (depth > 0) {
-    const int current = stack[--depth];
-    ++count;
-    const ExprNode& n = nodes[current - 1];
-    for (const int child : {static_cast<int>(n.Left), static_cast<int>(n.Right)}) {
-      if (child > current && child <= NodesPerSlot && !seen.test(static_cast<std::size_t>(child))) {
-        seen.set(static_cast<std::size_t>(child));
-        stack[depth++] = child;
-      }
-    }
-  }
-  return count;
 }
 
 class Evaluator {
@@ -201,43 +175,6 @@ class Evaluator {
 };
 
 }  // namespace
-
-std::string ResultText(const EvalResult& result) {
-  switch (result.status) {
-    case EvalStatus::Number:
-      switch (result.form) {
-        case NumberForm::Plain:
-          return NumberText(result.value);
-        case NumberForm::Signed:
-          return SignedNumberText(result.value);
-        case NumberForm::Bare: {
-          std::string text = SignedNumberText(result.value);
-          if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-          return text;
-        }
-      }
-      break;
-    case EvalStatus::InvalidExpression:
-      return "Invalid expression";
-    case EvalStatus::UndefinedResult:
-      return "Undefined result";
-    case EvalStatus::ImaginaryResult:
-      return "Imaginary result";
-    case EvalStatus::InfiniteResult:
-      return "Infinite result";
-    case EvalStatus::Overflow:
-      return "Overflow";
-    case EvalStatus::NoValue:
-      return "";
-    case EvalStatus::TooMuchWork:
-      return "Too many terms";
-  }
-  return "Invalid expression";
-}
-
-int TreeSize(const ExprTree& tree, int slot, int node) {
-  return TreeSize(tree.SlotNodes(slot), node);
-}
 
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
   assert(node >= 1 && node <= NodesPerSlot);

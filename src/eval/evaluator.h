@@ -11,35 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "eval/eval_result.h"
+#include "eval/tree_size.h"
 #include "parse/expr_tree.h"
-
-enum class EvalStatus : std::uint8_t {
-  Number,             // value holds the result
-  InvalidExpression,  // "Invalid expression"
-  UndefinedResult,    // "Undefined result"
-  ImaginaryResult,    // "Imaginary result"
-  InfiniteResult,     // "Infinite result"
-  Overflow,           // "Overflow"
-  NoValue,            // x or t read before they ever had a value: the empty text
-  TooMuchWork,        // "Too many terms": the summations of one evaluation ran out of passes
-                      // or of work
-};
-
-// How a number result is written: with NumberText, with SignedNumberText (the leading blank of
-// the special values of asin and acos), or with SignedNumberText less its blank (number leaves:
-// "0.5" typed alone gives ".5").
-enum class NumberForm : std::uint8_t { Plain, Signed, Bare };
-
-struct EvalResult {
-  EvalStatus status = EvalStatus::NoValue;
-  double value = 0;  // meaningful for EvalStatus::Number only
-  NumberForm form = NumberForm::Plain;
-
-  bool IsNumber() const { return status == EvalStatus::Number; }
-};
-
-// The text of a result: what IsNumberText and LeadingNumber would read back.
-std::string ResultText(const EvalResult& result);
 
 // The passes that all summations of one evaluation may make together. Far above any sensible
 // sum, it bounds the work of summations that would otherwise run for hours or never end (nested
@@ -84,10 +58,3 @@ EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& c
 // tree many times while the node table stays as it is.
 struct CompiledTree;
 EvalResult EvaluateCompiled(const CompiledTree& tree, EvalContext& context);
-
-// The nodes of the tree below and including `node` of `slot`, as the evaluator walks them.
-int TreeSize(const ExprTree& tree, int slot, int node);
-
-// v! as 1 x 2 x ... x v in double precision; -1 for a negative or non-whole v; infinite from
-// 171 up.
-double Factorial(double v);

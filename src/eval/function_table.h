@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "eval/evaluator.h"
+#include "eval/eval_result.h"
 
 enum class Function : std::uint8_t {
   None,  // not a function name, or "sum", which the evaluator handles itself
@@ -165,3 +165,7 @@ constexpr Function FindFunction(std::string_view name) {
 // (the evaluator rounds every node's value in one place); `form` is Signed for the special
 // values of asin and acos at v = 1 and v = -1.
 NodeResult ApplyFunction(Function function, double v);
+
+// v! as 1 x 2 x ... x v in double precision; -1 for a negative or non-whole v; infinite from
+// 171 up.
+double Factorial(double v);

@@ -2,6 +2,7 @@
 // the summation counter and its bound, what the evaluation leaves in the context, and that it
 // copes with whatever a slot holds.
 #include "eval/evaluator.h"
+#include "eval/function_table.h"
 
 #include <gtest/gtest.h>
 

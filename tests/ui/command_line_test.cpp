@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "ui/busy_pointer.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 class DrawGraphTest : public WindowTest {

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // panel is shown.
 #include <QTest>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 class EquationPanelTest : public WindowTest {

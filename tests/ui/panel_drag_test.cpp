@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 class PanelDragTest : public WindowTest {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "common/number_text.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/window_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "plot/view_state.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 namespace {

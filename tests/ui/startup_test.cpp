@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 class StartupTest : public WindowTest {

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/syntax_error_report.h"
 #include "ui/window_fixture.h"

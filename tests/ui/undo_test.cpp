@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "tools/undo_record.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/window_fixture.h"
 
 namespace {

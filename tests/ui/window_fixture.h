@@ -26,7 +26,7 @@
 #include "tools/trace.h"
 #include "tools/undo_record.h"
 #include "ui/button_roles.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/plot_routine.h"
 

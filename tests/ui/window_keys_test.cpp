@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/window_fixture.h"
 

@@ -1,10 +1,10 @@
 // The key filter and the window's key handling; see key_preview.h.
-#include "ui/key_preview.h"
+#include "window/key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 KeyPreviewFilter::KeyPreviewFilter(GraphWindow* window) : QObject(window), window_(window) {}
 

@@ -1,6 +1,6 @@
 // GraphWindow: creation of the window, its controls, the plot routine and the tools, the wiring
 // between them, the start-up, and the canvas painted beneath the controls; see main_window.h.
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -23,7 +23,7 @@
 #include "ui/build_controls.h"
 #include "ui/button_roles.h"
 #include "ui/design_look.h"
-#include "ui/key_preview.h"
+#include "window/key_preview.h"
 #include "ui/message_box.h"
 #include "ui/panel_press.h"
 #include "ui/plot_routine.h"

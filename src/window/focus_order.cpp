@@ -1,6 +1,6 @@
 // The Tab order of the window. Qt skips hidden controls and gives an exclusive group of radio
 // buttons a single stop, as the design asks.
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 void GraphWindow::SetFocusOrder() {
   const auto& text = fields_.text;

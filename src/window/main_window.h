@@ -76,6 +76,9 @@ class GraphWindow : public QWidget {
   // True for a key that the window takes from the access keys before Qt looks for one (the
   // options menu's letters while it is open, the kind chooser's access keys while it is shown).
   bool ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const;
+  // The equations given on the command line: `kind` 0..2 is chosen, `equations` (one a line)
+  // go into the equation box, and PLOT runs as its click does (start_equations.cpp).
+  void PlotEquations(int kind, const QString& equations);
 
  protected:
   // Every key pressed anywhere in the window, before the focused control receives it; it never

@@ -173,7 +173,8 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
-      "Graph plotter and expression calculator. Without options it opens its window."));
+      "Graph plotter and expression calculator. Without options it opens its window, with the "
+      "EQUATIONS given plotted."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption eval(

@@ -153,8 +153,6 @@ int Render(RenderRequest request) {
   return 0;
 }
 
-}  // namespace
-
 // The usage line names the program, not the path it was started by.
 QString HelpText(const QCommandLineParser& parser) {
   QString text = parser.helpText();
@@ -165,6 +163,8 @@ QString HelpText(const QCommandLineParser& parser) {
   }
   return text;
 }
+
+}  // namespace
 
 int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   QCoreApplication app(argc, argv);

@@ -30,9 +30,10 @@ run:
 	@$(MAKE) --no-print-directory program
 	@scripts/run-window $(BUILD)/plotwise
 
-# The program, launcher entry, icons, AppStream file and manual page under PREFIX.
+# The program, launcher entry, icons, AppStream file and manual page under PREFIX. The program
+# goes in stripped; the one in the build tree keeps its debug symbols.
 install: program
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --strip --prefix $(PREFIX)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -9,11 +9,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "app/command_arguments.h"
 #include "app/render_picture.h"
 #include "common/number_text.h"
 #include "eval/calculator_line.h"
@@ -47,6 +47,13 @@ int EvalLines(const QStringList& lines) {
     if (outcome.parse.error) {
       const SyntaxReport& e = *outcome.parse.error;
       PrintSyntaxError(e.message, text, e.start, e.length);
+      return kFailure;
+    }
+    if (outcome.resultText.empty()) {
+      // Only x or t without a value evaluates to nothing: they have one only along a curve.
+      PrintError(QStringLiteral("'%1' has no value here: x and t have values only on a plotted "
+                                "curve.")
+                     .arg(line));
       return kFailure;
     }
     Print(stdout, outcome.resultText + "\n");
@@ -123,11 +130,9 @@ std::optional<PlotRange> ParseRange(const QString& text) {
 }
 
 std::optional<int> ParseKind(const QString& name) {
-  const QStringList kinds = {QStringLiteral("explicit"), QStringLiteral("parametric"),
-                             QStringLiteral("polar")};
-  const qsizetype kind = kinds.indexOf(name);
+  const int kind = KindOfName(name);
   if (kind < 0) return std::nullopt;
-  return static_cast<int>(kind);
+  return kind;
 }
 
 int Render(RenderRequest request) {
@@ -141,28 +146,35 @@ int Render(RenderRequest request) {
     PrintError(QStringLiteral("cannot write %1: %2").arg(request.file, outcome.writeError));
     return kFailure;
   }
+  // The picture is there, but nobody looks at it before the script goes on.
+  for (const std::string& equation : outcome.curvesWithoutLines)
+    PrintError(QStringLiteral("note: '%1' drew nothing: it has no value in the plotted range.")
+                   .arg(QString::fromStdString(equation)));
   return 0;
+}
+
+// The usage line names the program, not the path it was started by.
+QString HelpText(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  const QString usage = QStringLiteral("Usage: ");
+  if (text.startsWith(usage)) {
+    const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
+    if (end > 0) text.replace(usage.size(), end - usage.size(), QStringLiteral("plotwise"));
+  }
+  return text;
 }
 
 }  // namespace
 
-bool WantsCommandLine(int argc, char* argv[]) {
-  if (argc < 2) return false;
-  const char* first = argv[1];
-  // Qt's own options have a single dash; -h and -v are ours (help and version).
-  const bool qtOption = first[0] == '-' && first[1] != '-' && std::strcmp(first, "-h") != 0 &&
-                        std::strcmp(first, "-v") != 0 && std::strcmp(first, "-?") != 0;
-  return !qtOption;
-}
-
-int RunCommandLine(int argc, char* argv[]) {
+int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("plotwise"));
   QCoreApplication::setApplicationVersion(QStringLiteral(PLOTWISE_VERSION));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
-      "Graph plotter and expression calculator. Without options it opens its window."));
+      "Graph plotter and expression calculator. Without options it opens its window, with the "
+      "EQUATIONS given plotted."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption eval(
@@ -188,16 +200,22 @@ int RunCommandLine(int argc, char* argv[]) {
   parser.addOptions({eval, render, kind, autoscale, range});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
-      QStringLiteral("For --render: one equation each, a parametric pair as 'x(t); y(t)'."),
+      QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)'; an equation may begin "
+                     "with '-', and everything after '--' is an equation. Drawn with --render, "
+                     "otherwise plotted in the window."),
       QStringLiteral("[EQUATIONS...]"));
 
-  if (!parser.parse(QCoreApplication::arguments())) {
+  // The equations after a "--", so that none beginning with "-" is taken for an option.
+  const QStringList parsed = QStringList{QCoreApplication::arguments().value(0)} +
+                             arguments.options + QStringList{QStringLiteral("--")} +
+                             arguments.equations;
+  if (!parser.parse(parsed)) {
     PrintError(parser.errorText() + QStringLiteral(" See plotwise --help."));
     return kFailure;
   }
   // --help-all would add Qt's own options, which the command line does not take.
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-    Print(stdout, parser.helpText().toStdString());
+    Print(stdout, HelpText(parser).toStdString());
     return 0;
   }
   if (parser.isSet(QStringLiteral("version"))) {
@@ -212,16 +230,22 @@ int RunCommandLine(int argc, char* argv[]) {
     PrintError(QStringLiteral("--eval and --render do not go together."));
     return kFailure;
   }
+  // --kind also goes with equations for the window; an unknown kind brings them here.
+  if (parser.isSet(kind) && !ParseKind(parser.value(kind))) {
+    PrintError(QStringLiteral("--kind is explicit, parametric or polar, not '%1'.")
+                   .arg(parser.value(kind)));
+    return kFailure;
+  }
   if (!rendering) {
     for (const QCommandLineOption& option : {kind, autoscale, range})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
       }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (evaluating && !parser.positionalArguments().isEmpty()) {
       PrintError(
-          QStringLiteral("equations are drawn with --render FILE.png; to evaluate an "
-                         "expression use --eval."));
+          QStringLiteral("--eval takes one expression each (--eval EXPR); equations are drawn "
+                         "with --render FILE.png or without options in the window."));
       return kFailure;
     }
   }
@@ -241,13 +265,7 @@ int RunCommandLine(int argc, char* argv[]) {
   RenderRequest request;
   request.file = files.first();
   if (parser.isSet(kind)) {
-    const std::optional<int> k = ParseKind(parser.value(kind));
-    if (!k) {
-      PrintError(QStringLiteral("--kind is explicit, parametric or polar, not '%1'.")
-                     .arg(parser.value(kind)));
-      return kFailure;
-    }
-    request.kind = *k;
+    request.kind = *ParseKind(parser.value(kind));
   }
   request.autoscale = parser.isSet(autoscale);
   if (parser.isSet(range)) {

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "app/command_arguments.h"
 #include "app/command_line.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
-  if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
+  QStringList given;
+  for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+  const CommandArguments arguments = SplitCommandArguments(given);
+  if (WantsCommandLine(arguments)) return RunCommandLine(argc, argv, arguments);
   QApplication app(argc, argv);
   // The launcher entry that belongs to this window, for desktops that match the two.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.plotwise.Plotwise"));
@@ -15,5 +19,9 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   GraphWindow window;
   window.show();
+  // Equations given without --render are plotted at once, of the kind --kind names.
+  const int kind = RequestedKind(arguments.options);
+  if (!arguments.equations.isEmpty() || kind != 0)
+    window.PlotEquations(kind, arguments.equations.join(QLatin1Char('\n')));
   return app.exec();
 }

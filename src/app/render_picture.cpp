@@ -3,10 +3,12 @@
 
 #include <QImage>
 #include <QSaveFile>
+#include <sstream>
 
 #include "common/number_text.h"
 #include "parse/parser.h"
 #include "plot/autoscale.h"
+#include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
 #include "plot/view_state.h"
 #include "ui/canvas_image.h"
@@ -60,7 +62,16 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
 
   CanvasImage canvas(GraphWindow::ClientWidth, GraphWindow::ClientHeight, nullptr);
-  DrawPlot(state, settings, tree, canvas, frame);
+  InkCountingCanvas counting(canvas, state.CurveColours);
+  DrawPlot(state, settings, tree, counting, frame);
+  // Each curve is one line of the box text after the parse.
+  std::vector<std::string> lines;
+  std::istringstream box(parsed.rewritten ? parsed.boxText : request.equations);
+  for (std::string line; std::getline(box, line);) lines.push_back(line);
+  for (const int curve : counting.CurvesWithoutLines(CurveCount(state.CurEqKind, state.EqCount))) {
+    const auto index = static_cast<std::size_t>(curve - 1);
+    outcome.curvesWithoutLines.push_back(index < lines.size() ? lines[index] : std::string());
+  }
   const QRect plot(static_cast<int>(state.PlotLeft), static_cast<int>(state.PlotTop),
                    static_cast<int>(state.PlotRight - state.PlotLeft) + 1,
                    static_cast<int>(state.PlotBottom - state.PlotTop) + 1);

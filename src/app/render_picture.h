@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct PlotRange {
   double xMin = -9, xMax = 9, yMin = -6, yMax = 6;
@@ -29,6 +30,8 @@ struct RenderOutcome {
   bool ok = false;
   std::optional<RenderSyntaxError> syntaxError;  // set when the equations did not parse
   QString writeError;                            // set when the file could not be written
+  // The equations (as the box holds them after the parse) of the curves that drew no line.
+  std::vector<std::string> curvesWithoutLines;
 };
 
 // Parses the equations as PLOT does, fits the range first when asked (as AutoScale does), draws

@@ -1,5 +1,6 @@
 #include "parse/char_scan.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -193,7 +194,8 @@ class Scanner {
     while (stop < in_.Size() && !In(WordStops, in_.text[stop])) ++stop;
     const bool call = stop < in_.Size() && in_.text[stop] == '(';
     return {call ? "Invalid function" : "Meaningless quantity",
-            {in_.spans[r_].begin, in_.spans[stop - 1].end}};
+            {in_.spans[r_].begin, in_.spans[stop - 1].end},
+            true};
   }
 
   // Passes the character looked at, with an implied "*" after it when the next one is not in
@@ -230,6 +232,18 @@ class Scanner {
 };
 
 }  // namespace
+
+SyntaxError ForeignWordInBox(std::string_view boxText, int start) {
+  // The box's line breaks end the word as the line's end does; a blank or a ";" does not.
+  auto stop = static_cast<std::size_t>(start) + 1;
+  while (stop < boxText.size() && !In(WordStops, boxText[stop]) && boxText[stop] != '\n' &&
+         boxText[stop] != '\r')
+    ++stop;
+  const bool call = stop < boxText.size() && boxText[stop] == '(';
+  return {call ? "Invalid function" : "Meaningless quantity",
+          {start, static_cast<int>(std::min(stop, boxText.size()))},
+          true};
+}
 
 std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind) {
   Scanner scanner(std::move(line), curEqKind);

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "parse/source_map.h"
 
@@ -21,7 +22,17 @@
 struct SyntaxError {
   std::string message;
   SourceSpan selection;
+  // A foreign character: `selection` and `message` are its word as the line reads it. The word
+  // that the user sees runs on in the box, whose text may differ from the line (blanks, ";"
+  // before the first line is taken): the caller finds its end there (ForeignWordInBox).
+  bool foreignWord = false;
 };
+
+// The foreign character's word as the box shows it: from `start` (the byte of the foreign
+// character in `boxText`) up to, not including, the next operator, parenthesis or line break,
+// or to the end of the text. A word that ends at "(" was meant as a function ("Invalid
+// function"), any other is a "Meaningless quantity".
+SyntaxError ForeignWordInBox(std::string_view boxText, int start);
 
 // Checks and rewrites `line` (lower case, no blanks, no line breaks) for equation kind
 // `curEqKind` (0 explicit: "t" is refused; 1 parametric and 2 polar accept it). On success the

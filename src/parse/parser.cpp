@@ -134,6 +134,9 @@ class Driver {
       BalanceParentheses(line);
       if (std::optional<SyntaxError> error = ScanCharacters(line, curEqKind_)) {
         SettleBoxText();
+        // The word of a foreign character is the one the box shows: before the first line is
+        // taken that is the typed text, with its blanks and its ";".
+        if (error->foreignWord) *error = ForeignWordInBox(boxText_, error->selection.begin);
         Report(error->message, error->selection);
         return std::move(result_);
       }

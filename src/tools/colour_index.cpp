@@ -2,6 +2,7 @@
 #include "tools/colour_index.h"
 
 #include "plot/colour_index_layout.h"
+#include "plot/colour_names.h"
 #include "ui/button_roles.h"
 #include "ui/plot_routine.h"
 
@@ -26,8 +27,19 @@ void ColourIndexTool::ShowColourIndex() {
   }
   c_.ColrIndFrame->resize(c_.ColrIndFrame->width(), layout.panelHeight);
   c_.ColrIndClose->move(c_.ColrIndClose->x(), layout.closeTop);
-  for (int i = 0; i < ColourIndexMaxRows; ++i)
-    c_.ColrIndLine[static_cast<std::size_t>(i)]->setVisible(i < layout.rows);
+  // Each sample line names its equation and its colour, for those who cannot see the two side
+  // by side.
+  const QStringList equations = c_.ColrIndLabel->text().split(QLatin1Char('\n'));
+  for (int i = 0; i < ColourIndexMaxRows; ++i) {
+    LineOverlay* line = c_.ColrIndLine[static_cast<std::size_t>(i)];
+    line->setVisible(i < layout.rows);
+    if (i >= layout.rows) continue;
+    line->setAccessibleName(
+        QStringLiteral("Equation %1: %2, %3")
+            .arg(i + 1)
+            .arg(equations.value(i), QString::fromStdString(ColourName(
+                                         state.CurveColours[static_cast<std::size_t>(i)]))));
+  }
   // Lines longer than the label's box are cut off at the panel's right side.
   c_.ColrIndLabel->resize(ColourIndexLabelWidth, c_.ColrIndLabel->height());
 }

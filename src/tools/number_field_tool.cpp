@@ -1,6 +1,7 @@
 // The number fields; see number_field_tool.h.
 #include "tools/number_field_tool.h"
 
+#include <QApplication>
 #include <cassert>
 
 #include "eval/evaluator.h"
@@ -97,7 +98,22 @@ void NumberFieldTool::FocusLost(int field, Qt::FocusReason reason) {
   // The window losing the focus is no move out of the field: it still has the focus when the
   // user comes back.
   if (busy_ || reason == Qt::ActiveWindowFocusReason) return;
+  if (reason == Qt::MouseFocusReason && IsOwnPanelButton(field, QApplication::focusWidget()))
+    return;
   CommitNumberField(field);
+}
+
+bool NumberFieldTool::IsOwnPanelButton(int field, const QWidget* widget) const {
+  // A click on OK, Cancel or Default of the field's own panel leaves the commit to the button:
+  // OK commits the field itself (a syntax error's message is shown once, then OK goes on as
+  // Alt+K does), Cancel and Default replace its text. Committed here, a syntax error would
+  // show its modal message in the middle of the click, which the box then swallows, and every
+  // further click would do the same.
+  if (widget == nullptr) return false;
+  if (field == ZoomFactorField)
+    return widget == zoom_.ZoomOK || widget == zoom_.ZoomCancel || widget == zoom_.ZoomDefault;
+  return widget == plotSet_.PlotSetOK || widget == plotSet_.PlotSetCancel ||
+         widget == plotSet_.PlotDefault;
 }
 
 void NumberFieldTool::Click(int field) {

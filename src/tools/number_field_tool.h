@@ -54,6 +54,8 @@ class NumberFieldTool : public QObject {
   void Click(int field);
   void DoubleClick(int field);
   bool IsSeen(int field) const;
+  // True for OK, Cancel and Default of the panel that holds `field`.
+  bool IsOwnPanelButton(int field, const QWidget* widget) const;
 
   NumberFields fields_;
   PlotSetControls plotSet_;

@@ -85,8 +85,10 @@ void OptionsMenu::RunItem(int item) {
 }
 
 bool OptionsMenu::UsesKey(int key) const {
-  return IsShown(c_.OptionsFrame) && IsEnter(key) && menuIndex_ >= 1 &&
-         menuIndex_ <= OptionItemCount;
+  if (!IsShown(c_.OptionsFrame)) return false;
+  if (key == Qt::Key_Up || key == Qt::Key_Down) return true;
+  if (IsEnter(key)) return menuIndex_ >= 1 && menuIndex_ <= OptionItemCount;
+  return OptionItemForLetter(key) != 0;
 }
 
 bool OptionsMenu::ClaimsShortcut(int key) const {
@@ -106,7 +108,7 @@ void OptionsMenu::KeyPressed(int key) {
     return;
   }
   if (IsEnter(key)) {
-    if (UsesKey(key)) RunItem(menuIndex_);
+    if (menuIndex_ >= 1 && menuIndex_ <= OptionItemCount) RunItem(menuIndex_);
     return;
   }
   if (const int item = OptionItemForLetter(key); item != 0) RunItem(item);

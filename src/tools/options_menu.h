@@ -57,8 +57,10 @@ class OptionsMenu : public QObject {
   // The menu's share of the window's key preview: arrows move the selection, Enter runs it, the
   // seven letters run their items; nothing while the menu is hidden.
   void KeyPressed(int key);
-  // True for an Enter that runs the selected item: that press is spent on the item, so neither
-  // the default button nor the focused control sees it too.
+  // True for a key the menu acts on while it is shown: the arrows, an Enter that runs the
+  // selected item, and the seven letters. Such a press is spent on the menu, so neither the
+  // default button nor the focused control sees it too (a letter would otherwise also be typed
+  // into the equations). Every other key goes on to the focused control.
   bool UsesKey(int key) const;
   // True for the seven letters while the menu is shown: they outrank the buttons' access keys
   // (Alt+A is also EqCancel's), so Alt+letter runs the item as the plain letter does.

@@ -11,6 +11,7 @@
 #include "ui/design_look.h"
 #include "ui/equation_box.h"
 #include "ui/equation_kinds.h"
+#include "ui/option_item_accessible.h"
 #include "ui/option_items.h"
 
 namespace {
@@ -18,9 +19,12 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 
+// `plainName` is what an assistive tool reads: the caption's blanks and dashes are drawing.
 Panel* MakePanel(QWidget* parent, const QString& name, const QString& caption, QColor background,
-                 QColor captionColour, const QRect& place) {
-  return Named(new Panel(caption, background, captionColour, parent), name, place);
+                 QColor captionColour, const QRect& place, const QString& plainName) {
+  Panel* panel = Named(new Panel(caption, background, captionColour, parent), name, place);
+  panel->setAccessibleName(plainName);
+  return panel;
 }
 
 // A slot of a placed caption beside or between fields: `box` in panel coordinates, moved into
@@ -33,8 +37,9 @@ PhraseSlot SlotAt(const QRect& box, const QPoint& labelPos, Qt::Alignment alignm
 
 EqControls BuildEqFrame(QWidget* window) {
   EqControls c;
-  c.EqFrame = MakePanel(window, "EqFrame", QStringLiteral(" 2-Var. Explicit Equations (max. 20) "),
-                        QColor(128, 255, 128), kBlack, {24, 24, 321, 185});
+  c.EqFrame =
+      MakePanel(window, "EqFrame", QStringLiteral(" 2-Var. Explicit Equations (max. 20) "),
+                QColor(128, 255, 128), kBlack, {24, 24, 321, 185}, QStringLiteral("Equations"));
 
   c.EqLabel = Named(new PhraseLabel(EqPrompts(0), PhraseSplit::AfterEquals, c.EqFrame), "EqLabel",
                     {8, 28, 73, 85});
@@ -49,6 +54,8 @@ EqControls BuildEqFrame(QWidget* window) {
   // Tab moves on through the focus order instead of typing a tab into the equations.
   c.EqText->setTabChangesFocus(true);
   c.EqText->setAccessibleName(QStringLiteral("Equations"));
+  c.EqText->verticalScrollBar()->setAccessibleName(QStringLiteral("Equations, up and down"));
+  c.EqText->horizontalScrollBar()->setAccessibleName(QStringLiteral("Equations, left and right"));
   c.EqText->ensurePolished();
 
   // One prompt beside each of the first text lines of EqText, on the same rows.
@@ -72,8 +79,9 @@ EqControls BuildEqFrame(QWidget* window) {
 
 OptionsControls BuildOptionsFrame(QWidget* window) {
   OptionsControls c;
-  c.OptionsFrame = MakePanel(window, "OptionsFrame", QStringLiteral("--------- Options ----------"),
-                             QColor(255, 192, 255), kBlack, {104, 24, 177, 241});
+  c.OptionsFrame =
+      MakePanel(window, "OptionsFrame", QStringLiteral("--------- Options ----------"),
+                QColor(255, 192, 255), kBlack, {104, 24, 177, 241}, QStringLiteral("Options"));
   int top = 24;
   for (std::size_t i = 0; i < OptionItems.size(); ++i) {
     const QString caption = QString::fromLatin1(OptionItems[i].caption);
@@ -82,6 +90,8 @@ OptionsControls BuildOptionsFrame(QWidget* window) {
                                  {8, top, 161, 24});
     label->SetCentred(true);
     label->SetShowMnemonic(true);
+    // Before anything asks for the label's accessible interface, which is then kept.
+    MarkAsMenuItem(label);
     label->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     c.items[i] = label;
     top += 24;
@@ -95,7 +105,8 @@ OptionsControls BuildOptionsFrame(QWidget* window) {
 EqTypeControls BuildEqTypeFrame(QWidget* window) {
   EqTypeControls c;
   c.EqTypeFrame = MakePanel(window, "EqTypeFrame", QStringLiteral(" Select the equation type "),
-                            QColor(255, 128, 128), kBlack, {48, 240, 201, 129});
+                            QColor(255, 128, 128), kBlack, {48, 240, 201, 129},
+                            QStringLiteral("Equation type"));
   const QColor face(255, 128, 128);
   const QFont font = SansFont(NormalFontPixels, false);
   c.EqType[0] = MakeRadioButton(c.EqTypeFrame, "EqType(0)", "2-Variable &Explicit ", face, kBlack,
@@ -113,8 +124,9 @@ EqTypeControls BuildEqTypeFrame(QWidget* window) {
 
 PlotSetControls BuildPlotSetFrame(QWidget* window, NumberFields& fields) {
   PlotSetControls c;
-  c.PlotSetFrame = MakePanel(window, "PlotSetFrame", QStringLiteral(" Plot Settings "),
-                             QColor(255, 192, 128), kBlue, {272, 240, 337, 201});
+  c.PlotSetFrame =
+      MakePanel(window, "PlotSetFrame", QStringLiteral(" Plot Settings "), QColor(255, 192, 128),
+                kBlue, {272, 240, 337, 201}, QStringLiteral("Plot settings"));
   // The explicit kind's caption: its blanks put each word beside its fields.
   c.PlotSetLabel = Named(new PhraseLabel(PlotSetCaption(0), PhraseSplit::BlankRuns, c.PlotSetFrame),
                          "PlotSetLabel", {8, 16, 305, 121});
@@ -191,8 +203,9 @@ PlotSetControls BuildPlotSetFrame(QWidget* window, NumberFields& fields) {
 
 ZoomControls BuildZoomFrame(QWidget* window, NumberFields& fields) {
   ZoomControls c;
-  c.ZoomFrame = MakePanel(window, "ZoomFrame", QStringLiteral(" Zoom Options "),
-                          QColor(255, 255, 128), QColor(255, 0, 0), {272, 240, 257, 145});
+  c.ZoomFrame =
+      MakePanel(window, "ZoomFrame", QStringLiteral(" Zoom Options "), QColor(255, 255, 128),
+                QColor(255, 0, 0), {272, 240, 257, 145}, QStringLiteral("Zoom"));
   const QColor face(255, 255, 128);
   const QFont regular = SansFont(NormalFontPixels, false);
   c.XZoom = MakeCheckBox(c.ZoomFrame, "XZoom", "X-axis", face, kBlack, regular, {40, 16, 65, 25});
@@ -219,8 +232,9 @@ ZoomControls BuildZoomFrame(QWidget* window, NumberFields& fields) {
 
 CalcControls BuildCalcFrame(QWidget* window) {
   CalcControls c;
-  c.CalcFrame = MakePanel(window, "CalcFrame", QStringLiteral(" Calculator "),
-                          QColor(128, 255, 255), kBlack, {456, 32, 289, 177});
+  c.CalcFrame =
+      MakePanel(window, "CalcFrame", QStringLiteral(" Calculator "), QColor(128, 255, 255), kBlack,
+                {456, 32, 289, 177}, QStringLiteral("Calculator"));
   const QString caption =
       QStringLiteral("Type in an expression here :") + Blanks(159) + QStringLiteral("Result :");
   c.CalcLabel = Named(new PhraseLabel(caption, PhraseSplit::BlankRuns, c.CalcFrame), "CalcLabel",
@@ -250,9 +264,9 @@ CalcControls BuildCalcFrame(QWidget* window) {
 
 ColrIndControls BuildColrIndFrame(QWidget* window) {
   ColrIndControls c;
-  c.ColrIndFrame =
-      MakePanel(window, "ColrIndFrame", QStringLiteral(" Colour Index "), QColor(0, 0, 0),
-                QColor(255, 255, 128), {384, 48, 361, ColourIndexBaseHeight});
+  c.ColrIndFrame = MakePanel(window, "ColrIndFrame", QStringLiteral(" Colour Index "),
+                             QColor(0, 0, 0), QColor(255, 255, 128),
+                             {384, 48, 361, ColourIndexBaseHeight}, QStringLiteral("Colour index"));
   c.ColrIndLabel =
       MakeLabel(c.ColrIndFrame, "ColrIndLabel", "", std::nullopt, QColor(255, 192, 255),
                 SansFont(SmallFontPixels, true), {72, 24, 0, ColourIndexRowPitch});

@@ -57,6 +57,9 @@ void BuildBottomRow(QWidget* window, TraceControls& trace, NameControls& name) {
                                               QColor(0, 0, 255), window),
                            "TraceCheck", {48, 520, 97, 25});
   trace.TraceCheck->setChecked(true);
+  // The caption says what a press would do and changes with it; an assistive tool reads one
+  // name and the checked state (checked while tracing).
+  trace.TraceCheck->setAccessibleName(QStringLiteral("Trace"));
 
   // " Tracing eqn. no.", 25 blanks, "Move trace cursor": the gap is where TraceNum and
   // TraceScroll stand, so the two phrases are placed on either side of them.

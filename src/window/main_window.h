@@ -70,12 +70,15 @@ class GraphWindow : public QWidget {
   ~GraphWindow() override;
 
   // Called by the window's key filter for each key press: runs KeyPreview, then the button
-  // roles. True when the key was used up by a cancel or default button, or by an Enter that
-  // ran the options menu's selected item.
+  // roles. True when the key was used up by a cancel or default button, or by the options menu
+  // (an arrow, a letter of its items, an Enter that ran its selected item).
   bool WindowKeyDown(const QKeyEvent& event);
   // True for a key that the window takes from the access keys before Qt looks for one (the
   // options menu's letters while it is open, the kind chooser's access keys while it is shown).
   bool ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const;
+  // The equations given on the command line: `kind` 0..2 is chosen, `equations` (one a line)
+  // go into the equation box, and PLOT runs as its click does (start_equations.cpp).
+  void PlotEquations(int kind, const QString& equations);
 
  protected:
   // Every key pressed anywhere in the window, before the focused control receives it; it never

@@ -7,7 +7,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+# As make install does it: stripped.
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --strip --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
@@ -33,6 +34,32 @@ endforeach()
 execute_process(COMMAND test -x "${PREFIX}/bin/plotwise" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "bin/plotwise is not executable")
+endif()
+
+# The installed program carries no debug symbols; the build tree's keeps them.
+find_program(readelf readelf)
+if(NOT readelf)
+  message(FATAL_ERROR "readelf is missing: install binutils")
+endif()
+function(has_debug_info program result)
+  execute_process(COMMAND "${readelf}" -S "${program}" RESULT_VARIABLE rc OUTPUT_VARIABLE sections)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "readelf cannot read ${program}")
+  endif()
+  string(FIND "${sections}" ".debug_info" at)
+  if(at EQUAL -1)
+    set(${result} FALSE PARENT_SCOPE)
+  else()
+    set(${result} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+has_debug_info("${PREFIX}/bin/plotwise" installed_debug)
+has_debug_info("${BUILD_DIR}/plotwise" built_debug)
+if(installed_debug)
+  message(FATAL_ERROR "the installed program is not stripped")
+endif()
+if(NOT built_debug)
+  message(FATAL_ERROR "the program in the build tree has lost its debug symbols")
 endif()
 
 # The installed program runs from its place without a display.
@@ -68,9 +95,9 @@ foreach(check "desktop-file-validate;${entry}" "appstreamcli;validate;--no-net;$
     message(FATAL_ERROR "${tool} is missing: run scripts/install-deps test")
   endif()
   execute_process(COMMAND ${check} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  # desktop-file-validate exits 0 on warnings too. Its hints pass: the entry is in Education and
-  # Science on purpose, two main categories, which is what it hints at.
-  if(NOT rc EQUAL 0 OR out MATCHES ": (error|warning): ")
+  # Both exit 0 on warnings and hints too; none of them may come. (appstreamcli's pedantic
+  # remarks, P:, are not hints: it reports them only when asked to be pedantic.)
+  if(NOT rc EQUAL 0 OR out MATCHES ": (error|warning|hint): " OR out MATCHES "(^|\n)[EWI]: ")
     message(FATAL_ERROR "${tool} rejects the installed file:\n${out}")
   endif()
 endforeach()

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/main_window.h"
+#include "tools/equation_kind_chooser.h"
+#include "ui/plot_routine.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ class CommandLineTest : public QObject {
   void BadInputWritesNoFile_data();
   void BadInputWritesNoFile();
   void RenderReplacesAnExistingFile();
+  void EquationsMayBeginWithAMinus_data();
+  void EquationsMayBeginWithAMinus();
+  void CurveThatDrewNothingIsNoted();
+  void WindowPlotsTheGivenEquations();
 };
 
 void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
@@ -76,6 +82,12 @@ void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
   QTest::newRow("offending word") << QStringList{"1 + sim(2)"} << ""
                                   << "Invalid function\n1 + sim(2)\n    ^^^\n"
                                   << 1;
+  // x has a value only along a curve: an empty line with status 0 would say nothing.
+  const QString noValue =
+      "plotwise: '%1' has no value here: x and t have values only on a plotted curve.\n";
+  QTest::newRow("x has no value") << QStringList{"x"} << "" << noValue.arg("x") << 1;
+  QTest::newRow("2x has none either") << QStringList{"1", "2x", "3"} << "1\n"
+                                      << noValue.arg("2x") << 1;
 }
 
 void CommandLineTest::EvalPrintsTheCalculatorsResults() {
@@ -99,6 +111,9 @@ void CommandLineTest::HelpAndVersion() {
     QCOMPARE(help.err, QString());
     for (const char* option : {"--eval", "--render", "--kind", "--autoscale", "--range"})
       QVERIFY2(help.out.contains(QLatin1String(option)), option);
+    // The program's name, not the path it was started by.
+    QVERIFY2(help.out.startsWith(QStringLiteral("Usage: plotwise [options]")),
+             qPrintable(help.out));
   }
 }
 
@@ -194,13 +209,15 @@ void CommandLineTest::BadInputWritesNoFile_data() {
                                    << "plotwise: --eval and --render do not go together.\n";
   QTest::newRow("kind without render")
       << QStringList{"--eval", "1", "--kind", "polar"} << "plotwise: --kind goes with --render.\n";
-  QTest::newRow("equations without render")
-      << QStringList{"sin(x)"}
-      << "plotwise: equations are drawn with --render FILE.png; to evaluate an expression use "
-         "--eval.\n";
-  QTest::newRow("nothing to do") << QStringList{"--"}
-                                 << "plotwise: nothing to do: give --eval EXPR or --render "
-                                    "FILE.png. See plotwise --help.\n";
+  QTest::newRow("equations with eval")
+      << QStringList{"--eval", "1", "sin(x)"}
+      << "plotwise: --eval takes one expression each (--eval EXPR); equations are drawn with "
+         "--render FILE.png or without options in the window.\n";
+  QTest::newRow("misspelt option") << QStringList{"--rendr", "FILE", "x"}
+                                   << "plotwise: Unknown option 'rendr'. See plotwise --help.\n";
+  QTest::newRow("unknown kind for the window")
+      << QStringList{"--kind", "spiral", "x"}
+      << "plotwise: --kind is explicit, parametric or polar, not 'spiral'.\n";
   QTest::newRow("unknown kind") << render + QStringList{"--kind", "spiral", "x"}
                                 << "plotwise: --kind is explicit, parametric or polar, not "
                                    "'spiral'.\n";
@@ -263,4 +280,78 @@ void CommandLineTest::RenderReplacesAnExistingFile() {
 }
 
 QTEST_MAIN(CommandLineTest)
+void CommandLineTest::EquationsMayBeginWithAMinus_data() {
+  // An equation beginning with "-" is no option, and everything after "--" is an equation;
+  // each draws what an equation of the same curve without the leading minus draws.
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QStringList>("same");
+  QTest::newRow("-x^2") << QStringList{"-x^2"} << QStringList{"(0-x)^2"};
+  QTest::newRow("-1") << QStringList{"-1"} << QStringList{"0-1"};
+  QTest::newRow("-sin(x)") << QStringList{"-sin(x)"} << QStringList{"0-sin(x)"};
+  QTest::newRow("after --") << QStringList{"--", "-x"} << QStringList{"0-x"};
+  QTest::newRow("--x after --") << QStringList{"--", "--x"} << QStringList{"x"};
+  QTest::newRow("before an option") << QStringList{"-x/2", "--range", "-4,4,-3,3"}
+                                    << QStringList{"0-x/2", "--range", "-4,4,-3,3"};
+}
+
+void CommandLineTest::EquationsMayBeginWithAMinus() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QStringList, same);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("minus.png"));
+  const QString expected = dir.filePath(QStringLiteral("same.png"));
+  const QString empty = dir.filePath(QStringLiteral("empty.png"));
+  const Run run = RunProgram(QStringList{QStringLiteral("--render"), file} + arguments);
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.exitCode, 0);
+  const Run reference = RunProgram(QStringList{QStringLiteral("--render"), expected} + same);
+  QCOMPARE(reference.err, QString());
+  QCOMPARE(reference.exitCode, 0);
+  const QImage drawn(file), wanted(expected);
+  QVERIFY(!drawn.isNull());
+  QCOMPARE(drawn, wanted);
+  // Not only the axes: the curve is in it.
+  QCOMPARE(RunProgram({QStringLiteral("--render"), empty}).exitCode, 0);
+  QVERIFY(drawn != QImage(empty));
+}
+
+void CommandLineTest::CurveThatDrewNothingIsNoted() {
+  // The picture is written (status 0), but a curve that drew nothing is said on stderr.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("polar.png"));
+  const Run run = RunProgram({QStringLiteral("--render"), file, QStringLiteral("--kind"),
+                              QStringLiteral("polar"), QStringLiteral("t/4"), QStringLiteral("x")});
+  QCOMPARE(run.exitCode, 0);
+  QCOMPARE(run.out, QString());
+  QCOMPARE(run.err,
+           QStringLiteral("plotwise: note: 'x' drew nothing: it has no value in the plotted "
+                          "range.\n"));
+  QVERIFY(!QImage(file).isNull());
+}
+
+void CommandLineTest::WindowPlotsTheGivenEquations() {
+  // What main does with equations given without --render: the kind chosen, the equations in
+  // the box, plotted.
+  const ScopedMessageHook noMessages(FailOnMessage);
+  GraphWindow window;
+  QVERIFY(ShowActive(window));
+  window.PlotEquations(2, QStringLiteral("-t/4\nsin(2t)"));
+  auto* routine = window.findChild<PlotRoutine*>(QStringLiteral("PlotRoutine"));
+  QVERIFY(routine);
+  QCOMPARE(routine->State().CurEqKind, 2);
+  QCOMPARE(routine->State().EqCount, 2);
+  auto* eqText = window.findChild<QPlainTextEdit*>(QStringLiteral("EqText"));
+  QCOMPARE(eqText->toPlainText(), QStringLiteral("-t/4\nsin(2*t)\n"));
+  QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("EqType(2)"))->isChecked());
+  // Plotted: the first curve's colour is on the plot.
+  const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  bool found = false;
+  for (int y = 0; y < shown.height() && !found; ++y)
+    for (int x = 0; x < shown.width() && !found; ++x)
+      found = shown.pixel(x, y) == qRgb(0, 255, 195);
+  QVERIFY(found);
+}
+
 #include "command_line_test.moc"

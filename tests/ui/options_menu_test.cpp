@@ -1,15 +1,19 @@
 // The options menu on the real window: opening, toggling and cancelling it, the highlight under
 // the mouse and under the keyboard selection, the arrow keys, Enter and the letter keys, what
-// the keys do besides (the focused control still gets them, access keys do not also fire), and
+// the keys do besides (a key the menu uses is spent there, others reach the focused control,
+// access keys do not also fire), and
 // how Enter is shared with a default button.
 #include "tools/options_menu.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -48,7 +52,8 @@ class OptionsMenuTest : public WindowTest {
   void KeysDoNothingWhileTheMenuIsHidden();
   void MouseHighlightLeavesTheSelection();
   void ARunItemLeavesAnotherHighlight();
-  void LetterTypedIntoTheEquationsIsAlsoEntered();
+  void MenuKeysAreUsedUpOthersReachTheControl_data();
+  void MenuKeysAreUsedUpOthersReachTheControl();
   void MenuLettersOutrankAccessKeys_data();
   void MenuLettersOutrankAccessKeys();
   void CancelClearsEveryHighlight();
@@ -287,20 +292,55 @@ void OptionsMenuTest::ARunItemLeavesAnotherHighlight() {
   QVERIFY(!IsShown(W().OptionsFrame));
 }
 
-void OptionsMenuTest::LetterTypedIntoTheEquationsIsAlsoEntered() {
+void OptionsMenuTest::MenuKeysAreUsedUpOthersReachTheControl_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("equation box") << "EqText";
+  QTest::newRow("number field") << "text(5)";
+  QTest::newRow("calculator line") << "CalcText";
+}
+
+void OptionsMenuTest::MenuKeysAreUsedUpOthersReachTheControl() {
+  // A key the menu acts on is spent there: the letter that runs an item must not also be typed
+  // into the text the user is editing. Keys the menu ignores still reach the focused control.
+  // Undo is the item used: it leaves the focus and the panels where they are.
+  QFETCH(QString, control);
+  QWidget* field = Find<QWidget>(W().window, control);
+  const auto text = [field] {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(field)) return box->toPlainText();
+    return static_cast<QLineEdit*>(field)->text();
+  };
+  if (control == "CalcText") RunOption(W().CalcOption);
+  if (control == "text(5)") RunOption(W().ZoomOption);
+  QVERIFY(field->isVisible());
+  // After the click that opened the menu, which a number field leaves (and commits).
+  const auto focusAtStart = [field] {
+    field->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->setText("9/4"), line->home(false);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(field))
+      box->setPlainText("9/4"), box->moveCursor(QTextCursor::Start);
+  };
   OpenMenu();
-  W().EqText->setFocus();
-  W().State.EqChanged = false;
-  Press(Qt::Key_T);
-  QVERIFY(IsShown(W().EqTypeFrame));
+  focusAtStart();
+  Press(Qt::Key_X);  // no item's letter
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Up);
+  QVERIFY(IsShown(W().OptionsFrame));
+  QCOMPARE(W().Menu.MenuIndex(), 7);
+  QCOMPARE(text(), QString("x9/4"));
+  QSignalSpy undo(&W().Menu, &OptionsMenu::UndoChosen);
+  Press(Qt::Key_U);
+  QCOMPARE(undo.count(), 1);
   QVERIFY(!IsShown(W().OptionsFrame));
-  QCOMPARE(W().EqText->toPlainText(), QString("t"));
-  QVERIFY(W().State.EqChanged);
+  QCOMPARE(text(), QString("x9/4"));
+  // Enter on a selected item is spent on the item too (the box would take a new line).
   OpenMenu();
-  W().EqText->setFocus();
-  Press(Qt::Key_Z);
+  focusAtStart();
+  for (int i = 0; i < 5; ++i) Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  QCOMPARE(undo.count(), 2);
   QVERIFY(!IsShown(W().OptionsFrame));
-  QCOMPARE(W().EqText->toPlainText(), QString("tz"));
+  QCOMPARE(QApplication::focusWidget(), field);
+  QCOMPARE(text(), QString("9/4"));
 }
 
 void OptionsMenuTest::MenuLettersOutrankAccessKeys_data() {

@@ -1,4 +1,5 @@
-// The program's icon: the committed PNG renderings match the SVG they were rendered from, show
+// The program's icon: the committed PNG renderings match the SVGs they were rendered from (the
+// small sizes are drawn for their size, sharp on whole pixels), show
 // the program's own colours (red window, black plot, white axes, the first two curve colours),
 // and are what the window carries as its icon.
 #include <QDir>
@@ -10,8 +11,8 @@
 #include <set>
 
 #include "plot/view_state.h"
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ const QString kIconDir = QStringLiteral(PLOTWISE_SOURCE_DIR "/data/icons");
 
 QString PngPath(int size) {
   return kIconDir + QStringLiteral("/org.plotwise.Plotwise-%1.png").arg(size);
+}
+
+// The large sizes are the scalable icon rendered; the small ones are drawn for their size.
+QString SvgPath(int size) {
+  return size >= 256 ? kIconDir + QStringLiteral("/org.plotwise.Plotwise.svg")
+                     : kIconDir + QStringLiteral("/org.plotwise.Plotwise-%1.svg").arg(size);
 }
 
 QImage Normalised(const QImage& image) {
@@ -34,6 +41,8 @@ class ProgramIconTest : public QObject {
   void RenderingsMatchTheSvg_data();
   void RenderingsMatchTheSvg();
   void IconShowsTheProgramsColours();
+  void SmallIconsAreSharp_data();
+  void SmallIconsAreSharp();
   void WindowCarriesTheIcon_data();
   void WindowCarriesTheIcon();
 };
@@ -53,10 +62,8 @@ void ProgramIconTest::RenderingsMatchTheSvg() {
   QVERIFY(dir.isValid());
   const QString fresh = dir.filePath(QStringLiteral("fresh.png"));
   QProcess process;
-  process.start(
-      rsvg,
-      {QStringLiteral("-w"), QString::number(size), QStringLiteral("-h"), QString::number(size),
-       kIconDir + QStringLiteral("/org.plotwise.Plotwise.svg"), QStringLiteral("-o"), fresh});
+  process.start(rsvg, {QStringLiteral("-w"), QString::number(size), QStringLiteral("-h"),
+                       QString::number(size), SvgPath(size), QStringLiteral("-o"), fresh});
   QVERIFY(process.waitForFinished(30000));
   QCOMPARE(process.exitCode(), 0);
   const QImage committed(PngPath(size));
@@ -77,6 +84,32 @@ void ProgramIconTest::IconShowsTheProgramsColours() {
   QVERIFY2(has(ViewState::DefaultCurveColours()[0]), "the first curve colour");
   QVERIFY2(has(ViewState::DefaultCurveColours()[1]), "the second curve colour");
   QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);  // rounded corners: the launcher's background shows
+}
+
+void ProgramIconTest::SmallIconsAreSharp_data() {
+  QTest::addColumn<int>("size");
+  for (int size : {16, 32, 48}) QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// A downscale of the large icon smears the white axes into grey and the plot's edges into dark
+// red; drawn on whole pixels, the axes stay pure white and no pixel is a grey between black and
+// white.
+void ProgramIconTest::SmallIconsAreSharp() {
+  QFETCH(int, size);
+  const QImage icon = Normalised(QImage(PngPath(size)));
+  QCOMPARE(icon.size(), QSize(size, size));
+  int white = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const QRgb p = icon.pixel(x, y);
+      white += p == qRgb(255, 255, 255);
+      const bool grey = qAlpha(p) == 255 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) &&
+                        qRed(p) > 0 && qRed(p) < 255;
+      QVERIFY2(!grey, qPrintable(QStringLiteral("grey at %1,%2").arg(x).arg(y)));
+    }
+  }
+  // The axes run across the plot in pure white, crossed by the curves in a few places.
+  QVERIFY2(white >= size / 2, qPrintable(QString::number(white)));
 }
 
 void ProgramIconTest::WindowCarriesTheIcon_data() {

@@ -1,0 +1,35 @@
+// The split of the program's arguments into its own options, Qt's options and equations.
+//
+// An equation may begin with a minus ("-x^2", "-1"), so what begins with "-" is not taken for an
+// option blindly: only the program's own option names (with their values), Qt's single-dash
+// options (-platform, -style, ...) and texts shaped like a long option ("--word") count as
+// options. Everything else, and everything after "--", is an equation. The split runs before Qt
+// sees the arguments; the options then go to QCommandLineParser with the equations after a
+// "--", where no parser takes them for options.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CommandArguments {
+  // The program's options, each followed by its value where it takes one, in the given order.
+  // A "--word" that is no option of the program is kept here, for the parser to report.
+  QStringList options;
+  // Qt's own options with their values; they matter to the window only.
+  QStringList qtOptions;
+  QStringList equations;
+};
+
+// `arguments` without the program's name.
+CommandArguments SplitCommandArguments(const QStringList& arguments);
+
+// True when the options ask for more than the window: anything besides --kind (which goes with
+// equations for the window too), or a --kind that names no kind, which the command line
+// reports.
+bool WantsCommandLine(const CommandArguments& arguments);
+
+// The kind 0..2 named by --kind's value ("explicit", "parametric", "polar"), or -1.
+int KindOfName(const QString& name);
+
+// The kind the options ask for: --kind's last value, 0 without one, -1 for an unknown name.
+int RequestedKind(const QStringList& options);

@@ -1,0 +1,11 @@
+// What an assistive tool sees of an options menu item: a menu item (not a label) with a press
+// action that runs it as a click on the label does.
+//
+// The items are TextLabels, which Qt presents as static text without actions. MarkAsMenuItem
+// flags a label; the factory installed with it gives flagged labels this interface.
+#pragma once
+
+class TextLabel;
+
+// Makes `label` appear to assistive tools as a menu item that can be pressed.
+void MarkAsMenuItem(TextLabel* label);

@@ -60,6 +60,7 @@ static_assert(std::size(Curves) == CurveCountOfReplot);
 class NullCanvas : public Canvas {
  public:
   void Line(float, float, float, float, Rgb) override {}
+  void Polyline(std::span<const CanvasPoint>, Rgb) override {}
   void FillBox(float, float, float, float, Rgb) override {}
   Rgb BackgroundColour() const override { return {}; }
   int Width() const override { return 790; }

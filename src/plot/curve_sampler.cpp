@@ -127,7 +127,10 @@ class Sampler {
     // arrays every replot would cost more than a short replot itself.
     thread_local Round rounds[2];
     for (Round& round : rounds) {
-      if (round.samples.size() < size) round.samples.resize(size);
+      if (round.samples.size() < size) {
+        round.samples.resize(size);
+        round.points.resize(size + 1);
+      }
       round.size = size;
     }
     Round* current = &rounds[0];
@@ -147,7 +150,8 @@ class Sampler {
 
   struct Round {
     std::vector<CurveSample> samples;
-    std::size_t size = 0;  // the part of `samples` this run uses
+    std::vector<CanvasPoint> points;  // the sink's: points[i + 1] for samples[i]
+    std::size_t size = 0;             // the part of `samples` this run uses
     std::vector<Segment> segments;
     std::vector<Task> tasks;
     // From this sample and slot on, the round's samples go unevaluated: the work was spent
@@ -326,14 +330,16 @@ class Sampler {
       }
     }
     if (cutoff != None) {
-      const Segment& last = round.segments.back();
-      const std::size_t end = last.first + last.count;
-      for (std::size_t i = cutoff; i < end; ++i) {
-        round.samples[i].first = SampleValue{};
-        round.samples[i].second = SampleValue{};
-      }
-      if (cutoff < end) {
-        sink_.Prepare(std::span<CurveSample>(round.samples.data() + cutoff, end - cutoff));
+      for (const Segment& segment : round.segments) {
+        const std::size_t end = segment.first + segment.count;
+        if (end <= cutoff) continue;
+        const std::size_t from = std::max(cutoff, segment.first);
+        for (std::size_t i = from; i < end; ++i) {
+          round.samples[i].first = SampleValue{};
+          round.samples[i].second = SampleValue{};
+        }
+        Prepare(round, from, end - from,
+                SeedsOf(segment) - std::min(SeedsOf(segment), from - segment.first));
       }
     }
     // Taken first: it is the one task that cannot be shared out.
@@ -358,7 +364,7 @@ class Sampler {
         const CurvePlan& plan = *plans_[static_cast<std::size_t>(segment.curve - 1)];
         if (!plan.oneAtATime || segment.first >= round.unevaluatedFrom) continue;
         EvaluateOneAtATime(plan, round, segment);
-        sink_.Prepare(std::span<CurveSample>(round.samples.data() + segment.first, segment.count));
+        Prepare(round, segment.first, segment.count, SeedsOf(segment));
       }
       return;
     }
@@ -385,14 +391,25 @@ class Sampler {
         (slot == 0 ? sample.first : sample.second) = SampleValue{};
       }
     }
-    sink_.Prepare(std::span<CurveSample>(samples, task.count));
+    const auto seeds = static_cast<std::size_t>(plan.seeds);
+    Prepare(round, task.first, task.count,
+            task.position < seeds ? std::min(seeds - task.position, task.count) : 0);
+  }
+
+  void Prepare(Round& round, std::size_t first, std::size_t count, std::size_t seeds) const {
+    sink_.Prepare(std::span<CurveSample>(round.samples.data() + first, count),
+                  std::span<CanvasPoint>(round.points.data() + first + 1, count), seeds);
+  }
+
+  static std::size_t SeedsOf(const Segment& segment) {
+    return segment.starts ? static_cast<std::size_t>(segment.seeds) : 0;
   }
 
   // As the evaluator of one sample with a fresh context per evaluation, x(t) before y(t),
   // spending the run's passes and work in order; the segment ends at the first sample after the
   // seeds that finds the work spent.
   void EvaluateOneAtATime(const CurvePlan& plan, Round& round, Segment& segment) {
-    const std::size_t seeds = segment.starts ? static_cast<std::size_t>(segment.seeds) : 0;
+    const std::size_t seeds = SeedsOf(segment);
     for (std::size_t i = 0; i < segment.count; ++i) {
       CurveSample& sample = round.samples[segment.first + i];
       for (int slot = 0; slot < plan.slots; ++slot) {
@@ -411,15 +428,18 @@ class Sampler {
     }
   }
 
-  void Deliver(const Round& round) {
+  void Deliver(Round& round) {
     for (const Segment& segment : round.segments) {
       const CurveSample* const first = round.samples.data() + segment.first;
       if (segment.starts) {
         sink_.StartCurve(segment.curve, std::span<const CurveSample>(
                                             first, static_cast<std::size_t>(segment.seeds)));
       }
-      const std::size_t seeds = segment.starts ? static_cast<std::size_t>(segment.seeds) : 0;
-      sink_.TakeSamples(std::span<const CurveSample>(first + seeds, segment.count - seeds));
+      const std::size_t seeds = SeedsOf(segment);
+      // The points of the samples, after the slot of the sample before them.
+      sink_.TakeSamples(std::span<const CurveSample>(first + seeds, segment.count - seeds),
+                        std::span<CanvasPoint>(round.points.data() + segment.first + seeds,
+                                               segment.count - seeds + 1));
       if (segment.ends) sink_.EndCurve(segment.finalCounter);
     }
   }

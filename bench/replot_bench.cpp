@@ -12,9 +12,12 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +26,22 @@
 #include "plot/curves.h"
 #include "plot/sampling.h"
 #include "plot/worker_pool.h"
+
+// Every allocation of the program is counted, so that the replot benchmarks can report how
+// many a replot makes once the first has run.
+std::atomic<long long> allocations{0};
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -171,7 +190,11 @@ void SetSamples(benchmark::State& state, double detail) {
 
 void Replot(benchmark::State& state, double detail, int threads) {
   OurReplot replot;
+  replot.Draw(detail, threads);
+  const long long before = allocations;
   for (auto _ : state) replot.Draw(detail, threads);
+  state.counters["allocations"] =
+      static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
   SetSamples(state, detail);
   state.counters["threads"] = WorkerPool::Shared().ThreadsFor(threads);
 }

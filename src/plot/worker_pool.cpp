@@ -2,8 +2,9 @@
 // wants, and helpers that wake for it take tasks from the job's counter until none is left.
 // The caller runs tasks too and waits only until every task is done, never for a helper that
 // woke too late to find one: on a busy machine a sleeping helper must not hold up the drawing.
-// A job is shared with the helpers that joined it, so one that is still leaving it when the
-// next run starts holds on to its own job's counter, not to the new one's.
+// A helper that is still leaving a job when the next run starts holds on to its own job's
+// counter, not to the new one's: a run takes a job that no helper is inside, and makes a new one
+// only when every job is still held, so runs allocate nothing once the pool has its jobs.
 #include "plot/worker_pool.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ struct WorkerPool::Job {
   int count = 0;
   int helpersWanted = 0;
   int helpersJoined = 0;  // guarded by the pool's mutex
+  int helpersInside = 0;  // guarded by the pool's mutex
   std::atomic<int> next{0};
   std::atomic<int> done{0};
 };
@@ -58,12 +60,14 @@ void WorkerPool::Serve() {
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
-    const std::shared_ptr<Job> job = job_;
+    Job* const job = job_;
     if (!job || job->helpersJoined >= job->helpersWanted) continue;
     const int worker = ++job->helpersJoined;
+    ++job->helpersInside;
     lock.unlock();
     RunTasks(*job, worker);
     lock.lock();
+    --job->helpersInside;
   }
 }
 
@@ -76,12 +80,19 @@ void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>
     return;
   }
   const std::lock_guard run(runMutex_);
-  const auto job = std::make_shared<Job>();
-  job->task = &task;
-  job->count = count;
-  job->helpersWanted = helpers;
+  Job* job = nullptr;
   {
     const std::lock_guard lock(mutex_);
+    for (const std::unique_ptr<Job>& free : jobs_) {
+      if (free->helpersInside == 0) job = free.get();
+    }
+    if (job == nullptr) job = jobs_.emplace_back(std::make_unique<Job>()).get();
+    job->task = &task;
+    job->count = count;
+    job->helpersWanted = helpers;
+    job->helpersJoined = 0;
+    job->next = 0;
+    job->done = 0;
     job_ = job;
     ++generation_;
   }
@@ -90,5 +101,5 @@ void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>
   RunTasks(*job, 0);
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return job->done == count; });
-  job_.reset();  // helpers that wake only now find no job
+  job_ = nullptr;  // helpers that wake only now find no job
 }

@@ -5,9 +5,31 @@
 // A helper that is still leaving a job when the next run starts holds on to its own job's
 // counter, not to the new one's: a run takes a job that no helper is inside, and makes a new one
 // only when every job is still held, so runs allocate nothing once the pool has its jobs.
+//
+// A drawing run hands the pool a round of samples every fraction of a millisecond, and waking a
+// sleeping thread can take a good part of that: a helper that found no work, and the caller
+// waiting for the last task, look again for a short while (yielding the core meanwhile) before
+// they go to sleep.
 #include "plot/worker_pool.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Looks for `found` for a short while, yielding the core in between; true once it holds.
+template <typename Found>
+bool Linger(Found found) {
+  constexpr auto kLinger = std::chrono::microseconds(200);
+  const auto until = std::chrono::steady_clock::now() + kLinger;
+  while (!found()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+}  // namespace
 
 struct WorkerPool::Job {
   const std::function<void(int, int)>* task = nullptr;
@@ -57,6 +79,11 @@ void WorkerPool::Serve() {
   std::unique_lock lock(mutex_);
   unsigned long long seen = 0;
   while (true) {
+    if (generation_ == seen) {
+      lock.unlock();
+      Linger([&] { return generation_ != seen; });
+      lock.lock();
+    }
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
@@ -96,9 +123,11 @@ void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>
     job_ = job;
     ++generation_;
   }
-  wake_.notify_all();
+  // As many as are wanted: the others sleep on.
+  for (int i = 0; i < helpers; ++i) wake_.notify_one();
   if (callerFirst) callerFirst();
   RunTasks(*job, 0);
+  Linger([&] { return job->done == count; });
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return job->done == count; });
   job_ = nullptr;  // helpers that wake only now find no job

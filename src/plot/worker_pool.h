@@ -48,6 +48,6 @@ class WorkerPool {
   std::vector<std::thread> threads_;
   std::vector<std::unique_ptr<Job>> jobs_;
   Job* job_ = nullptr;
-  unsigned long long generation_ = 0;
+  std::atomic<unsigned long long> generation_{0};  // changed only under mutex_
   bool stopping_ = false;
 };

@@ -10,8 +10,8 @@
 #include <set>
 
 #include "plot/view_state.h"
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -89,6 +89,7 @@ void ProgramIconTest::WindowCarriesTheIcon_data() {
 void ProgramIconTest::WindowCarriesTheIcon() {
   QFETCH(int, size);
   GraphWindow window;
+  QTRY_VERIFY(!window.windowIcon().isNull());  // set once the window is up
   const QImage shown = window.windowIcon().pixmap(QSize(size, size), 1.0).toImage();
   QCOMPARE(Normalised(shown), Normalised(QImage(PngPath(size))));
 }

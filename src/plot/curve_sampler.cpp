@@ -184,6 +184,13 @@ class Sampler {
       std::swap(current, next);
     }
     Deliver(*current);
+    // The counters of a plot far finer than any screen needs (up to 8 MB each array) are not
+    // kept for the window's life: such a replot takes far longer than its allocations.
+    constexpr std::size_t KeptCounters = std::size_t{1} << 19;
+    if (counters_.capacity() > KeptCounters) {
+      counters_ = {};
+      rounded_ = {};
+    }
   }
 
  private:

@@ -78,8 +78,9 @@ void WorkerPool::RunTasks(Job& job, int worker) {
 void WorkerPool::Serve() {
   std::unique_lock lock(mutex_);
   unsigned long long seen = 0;
+  bool worked = false;  // in the last job: one that found no room sleeps at once
   while (true) {
-    if (generation_ == seen) {
+    if (worked && generation_ == seen) {
       lock.unlock();
       Linger([&] { return generation_ != seen; });
       lock.lock();
@@ -87,6 +88,7 @@ void WorkerPool::Serve() {
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
+    worked = false;
     Job* const job = job_;
     if (!job || job->helpersJoined >= job->helpersWanted) continue;
     const int worker = ++job->helpersJoined;
@@ -95,6 +97,7 @@ void WorkerPool::Serve() {
     RunTasks(*job, worker);
     lock.lock();
     --job->helpersInside;
+    worked = true;
   }
 }
 

@@ -60,7 +60,6 @@ struct Task {
 // Working memory of one thread.
 struct WorkerScratch {
   BlockProgram::Scratch block;
-  double counters[B];
   EvalResult results[B];
 };
 
@@ -429,13 +428,12 @@ class Sampler {
     CurveSample* const samples = round.samples.data() + task.first;
     const int count = static_cast<int>(task.count);
     const double* const counters = counters_.data() + task.position;
-    for (int i = 0; i < count; ++i) samples[i].counter = scratch.counters[i] = counters[i];
+    for (int i = 0; i < count; ++i) samples[i].counter = counters[i];
     // Rounded once for every curve, where every value of this block came out finite.
     const double* const rounded =
         task.position + task.count <= sharedFinite_ ? rounded_.data() + task.position : nullptr;
     for (int slot = 0; slot < plan.slots; ++slot) {
-      plan.programs[slot]->Evaluate(scratch.counters, count, scratch.results, scratch.block,
-                                    rounded);
+      plan.programs[slot]->Evaluate(counters, count, scratch.results, scratch.block, rounded);
       for (int i = 0; i < count; ++i) {
         (slot == 0 ? samples[i].first : samples[i].second) = scratch.results[i];
       }

@@ -7,9 +7,9 @@
 // only when every job is still held, so runs allocate nothing once the pool has its jobs.
 //
 // A drawing run hands the pool a round of samples every fraction of a millisecond, and waking a
-// sleeping thread can take a good part of that: a helper that found no work, and the caller
-// waiting for the last task, look again for a short while (yielding the core meanwhile) before
-// they go to sleep.
+// sleeping thread can take a good part of that: a helper that has just worked in a run looks
+// for the next, and the caller for the end of its last task, for a short while (yielding the
+// core meanwhile) before they go to sleep. A helper that found a run full sleeps at once.
 #include "plot/worker_pool.h"
 
 #include <algorithm>
@@ -17,16 +17,12 @@
 
 namespace {
 
-// Looks for `found` for a short while, yielding the core in between; true once it holds.
+// Waits a short while for `found` to hold, yielding the core in between.
 template <typename Found>
-bool Linger(Found found) {
+void Linger(Found found) {
   constexpr auto kLinger = std::chrono::microseconds(200);
   const auto until = std::chrono::steady_clock::now() + kLinger;
-  while (!found()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::yield();
-  }
-  return true;
+  while (!found() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ class Sampler {
       plan.oneAtATime = false;
       plan.sampleCost = 0;
       for (int i = 0; i < plan.slots; ++i) {
+        plan.compiled[i] = CompiledTree{};  // nodes the new tree does not reach hold nothing old
         CompileTree(tree, slot + i, 1, plan.compiled[i]);
         plan.oneAtATime = plan.oneAtATime || plan.compiled[i].hasSummation;
         plan.cost[i] = plan.compiled[i].size + kSampleWork;

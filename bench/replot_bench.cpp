@@ -6,13 +6,18 @@
 //
 // ReplotRatioToMuparser runs our all-cores replot, our one-thread replot and the sampler in
 // turn at detail 100, so all three see the same machine state, and reports milliseconds per
-// replot and the ratios to the sampler.
+// replot and the ratios to the sampler. ReplotRatioToNative pairs the one-thread replot in the
+// same way with the 20 formulas written as C++ over the same x values. ReplotScaling runs the
+// replot on 1, 2, 4 and 8 threads in turn and fits Amdahl's law to the four times.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +26,22 @@
 #include "plot/curves.h"
 #include "plot/sampling.h"
 #include "plot/worker_pool.h"
+
+// Every allocation of the program is counted, so that the replot benchmarks can report how
+// many a replot makes once the first has run.
+std::atomic<long long> allocations{0};
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -58,6 +79,7 @@ static_assert(std::size(Curves) == CurveCountOfReplot);
 class NullCanvas : public Canvas {
  public:
   void Line(float, float, float, float, Rgb) override {}
+  void Polyline(std::span<const CanvasPoint>, Rgb) override {}
   void FillBox(float, float, float, float, Rgb) override {}
   Rgb BackgroundColour() const override { return {}; }
   int Width() const override { return 790; }
@@ -120,6 +142,44 @@ class PeerSampler {
   std::vector<std::unique_ptr<mu::Parser>> parsers_;
 };
 
+// The 20 formulas as compiled code, each loop with its formula inlined, over the same x
+// values as the sampler (the seed included). Our -x^2 is (-x)^2.
+template <typename Formula>
+double NativeCurve(double detail, Formula formula) {
+  const ViewState view;
+  double total = formula(view.XMin);
+  RunSamplingLoop(view.XMin, view.XMax, SampleStep(view.XScale, detail),
+                  [&](double x) { total += formula(x); });
+  return total;
+}
+
+double NativeSample(double detail) {
+  using std::abs, std::cos, std::exp, std::log, std::sin, std::sqrt, std::tan;
+  const double d = detail;
+  double total = 0;
+  total += NativeCurve(d, [](double x) { return x; });
+  total += NativeCurve(d, [](double x) { return x * x; });
+  total += NativeCurve(d, [](double x) { return sin(x) * cos(x); });
+  total += NativeCurve(d, [](double x) { return x * x * x - 2 * x * x + x - 1; });
+  total += NativeCurve(d, [](double x) { return sqrt(abs(x)) + exp(x * x); });
+  total += NativeCurve(d, [](double x) { return tan(x) / (1 + x * x); });
+  total += NativeCurve(d, [](double x) { return x * x - 1; });
+  total += NativeCurve(d, [](double x) { return cos(x); });
+  total += NativeCurve(d, [](double x) { return sin(2 * x); });
+  total += NativeCurve(d, [](double x) { return x / 3 + 1; });
+  total += NativeCurve(d, [](double x) { return exp(x / 5); });
+  total += NativeCurve(d, [](double x) { return abs(x) - 2; });
+  total += NativeCurve(d, [](double x) { return x * x * x / 20; });
+  total += NativeCurve(d, [](double x) { return sqrt(x * x + 1); });
+  total += NativeCurve(d, [](double x) { return 1 / (1 + x * x); });
+  total += NativeCurve(d, [](double x) { return sin(x) + cos(2 * x); });
+  total += NativeCurve(d, [](double x) { return x * sin(x); });
+  total += NativeCurve(d, [](double x) { return log(abs(x) + 1); });
+  total += NativeCurve(d, [](double x) { return tan(x / 4); });
+  total += NativeCurve(d, [](double x) { return 2 * x - 3; });
+  return total;
+}
+
 void SetSamples(benchmark::State& state, double detail) {
   const ViewState view;
   long long samples = 0;
@@ -130,7 +190,11 @@ void SetSamples(benchmark::State& state, double detail) {
 
 void Replot(benchmark::State& state, double detail, int threads) {
   OurReplot replot;
+  replot.Draw(detail, threads);
+  const long long before = allocations;
   for (auto _ : state) replot.Draw(detail, threads);
+  state.counters["allocations"] =
+      static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
   SetSamples(state, detail);
   state.counters["threads"] = WorkerPool::Shared().ThreadsFor(threads);
 }
@@ -168,6 +232,70 @@ void ReplotRatio(benchmark::State& state) {
   state.counters["threads"] = WorkerPool::Shared().ThreadsFor(kAllCores);
 }
 
+void ReplotRatioNative(benchmark::State& state) {
+  constexpr double Detail = 100;
+  OurReplot replot;
+  using Clock = std::chrono::steady_clock;
+  double ours = 0, native = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    replot.Draw(Detail, 1);
+    const auto middle = Clock::now();
+    benchmark::DoNotOptimize(NativeSample(Detail));
+    const auto end = Clock::now();
+    ours += std::chrono::duration<double>(middle - start).count();
+    native += std::chrono::duration<double>(end - middle).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ratio"] = ours / native;
+  state.counters["one_thread_ms"] = ours / n * 1e3;
+  state.counters["native_ms"] = native / n * 1e3;
+}
+
+// T(n) = a + b / n fitted by least squares to the times on n threads; the serial share is the
+// part of the one-thread time that more threads do not shorten, a / (a + b).
+double SerialShare(const int* threads, const double* times, int count) {
+  double meanX = 0, meanY = 0;
+  for (int i = 0; i < count; ++i) {
+    meanX += 1.0 / threads[i] / count;
+    meanY += times[i] / count;
+  }
+  double sxy = 0, sxx = 0;
+  for (int i = 0; i < count; ++i) {
+    const double dx = 1.0 / threads[i] - meanX;
+    sxy += dx * (times[i] - meanY);
+    sxx += dx * dx;
+  }
+  const double b = sxy / sxx;
+  const double a = meanY - b * meanX;
+  return a / (a + b);
+}
+
+void ReplotScaling(benchmark::State& state) {
+  constexpr double Detail = 100;
+  constexpr int Threads[] = {1, 2, 4, 8};
+  constexpr int Counts = static_cast<int>(std::size(Threads));
+  OurReplot replot;
+  using Clock = std::chrono::steady_clock;
+  double total[Counts] = {};
+  for (auto _ : state) {
+    for (int i = 0; i < Counts; ++i) {
+      const auto start = Clock::now();
+      replot.Draw(Detail, Threads[i]);
+      total[i] += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  double ms[Counts];
+  for (int i = 0; i < Counts; ++i) {
+    ms[i] = total[i] / n * 1e3;
+    state.counters["ms_" + std::to_string(Threads[i]) + "_threads"] = ms[i];
+  }
+  state.counters["speedup_8"] = ms[0] / ms[Counts - 1];
+  state.counters["serial_share"] = SerialShare(Threads, ms, Counts);
+  state.counters["threads_8_given"] = WorkerPool::Shared().ThreadsFor(8);
+}
+
 const bool registered = [] {
   for (const double detail : {1.0, 100.0}) {
     const std::string suffix = "/detail:" + std::to_string(static_cast<int>(detail));
@@ -185,6 +313,12 @@ const bool registered = [] {
         ->UseRealTime();
   }
   benchmark::RegisterBenchmark("ReplotRatioToMuparser", ReplotRatio)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("ReplotRatioToNative", ReplotRatioNative)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("ReplotScaling", ReplotScaling)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   return true;

@@ -32,6 +32,12 @@ bool IsNumberKind(std::uint8_t kind) {
 }  // namespace
 
 BlockProgram::BlockProgram(const CompiledTree& tree, const EvalContext& context) {
+  Build(tree, context);
+}
+
+void BlockProgram::Build(const CompiledTree& tree, const EvalContext& context) {
+  steps_.clear();
+  depth_ = 0;
   assert(!tree.hasSummation);
   assert(context.curEqKind >= 0 && context.curEqKind <= 2);
   variable_ = context.curEqKind == 0 ? CompiledKind::X : CompiledKind::T;

@@ -30,6 +30,8 @@ class BlockProgram {
   // The program of `tree`, which must hold no summation, for the equation kind and ans of
   // `context`: x is the sampled variable of explicit curves, t that of the other kinds.
   BlockProgram(const CompiledTree& tree, const EvalContext& context);
+  // The program of another tree in the memory of this one, so that a replot allocates none.
+  void Build(const CompiledTree& tree, const EvalContext& context);
 
   // The results at `count` (1..BlockSize) values of the sampled variable. A caller that
   // evaluates several programs at the same values may round them once with RoundVariable and,

@@ -49,7 +49,7 @@ class AutoScaleScan : public CurveSink {
     state_.CurSlot = CurveSlot(state_.CurEqKind, curve);
   }
 
-  void TakeSamples(std::span<const CurveSample> samples) override {
+  void TakeSamples(std::span<const CurveSample> samples, std::span<CanvasPoint>) override {
     ViewState& s = state_;
     for (const CurveSample& sample : samples) {
       switch (s.CurEqKind) {

@@ -1,5 +1,5 @@
-// What the plot drawing needs from a surface: a line, a filled box, the background colour and
-// the size. The window implements it on a QImage; tests record the calls.
+// What the plot drawing needs from a surface: a line, a run of joined lines, a filled box, the
+// background colour and the size. The window implements it on a QImage; tests record the calls.
 //
 // The plot code never calls Canvas::Line directly: it goes through DrawCanvasLine below, which
 // keeps coordinates far outside any window (a y axis for a range that lies a light-year away
@@ -8,11 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct CanvasPoint {
+  float x = 0, y = 0;
 };
 
 class Canvas {
@@ -20,6 +26,13 @@ class Canvas {
   virtual ~Canvas() = default;
   // A solid line one pixel wide from (x1, y1) to (x2, y2), no antialiasing.
   virtual void Line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+  // Each point joined to the one before it, as Line(later, earlier) would join them, in order:
+  // a curve hands its runs of segments over in one call each.
+  virtual void Polyline(std::span<const CanvasPoint> points, Rgb colour) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      Line(points[i].x, points[i].y, points[i - 1].x, points[i - 1].y, colour);
+    }
+  }
   // A filled box between two opposite corners, both included.
   virtual void FillBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
   virtual Rgb BackgroundColour() const = 0;

@@ -38,8 +38,6 @@ struct CurvePlan {
   long long sampleCost = 0;    // of both
   std::optional<BlockProgram> programs[2];
   bool oneAtATime = false;  // a slot holds a summation
-  double start = 0, end = 0, step = 0;
-  int seeds = 0;
 };
 
 // A curve's samples within one round.
@@ -62,72 +60,118 @@ struct Task {
 // Working memory of one thread.
 struct WorkerScratch {
   BlockProgram::Scratch block;
-  double counters[B];
   EvalResult results[B];
 };
+
+constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+struct Round {
+  std::vector<CurveSample> samples;
+  std::vector<CanvasPoint> points;  // the sink's: points[i + 1] for samples[i]
+  std::size_t size = 0;             // the part of `samples` this run uses
+  std::vector<Segment> segments;
+  std::vector<Task> tasks;
+  // From this sample and slot on, the round's samples go unevaluated: the work was spent
+  // when the gathering charged them.
+  std::size_t unevaluatedFrom = None;
+  int unevaluatedSlot = 0;
+  bool cutShort = false;  // its summation segment ended where the work ran out
+};
+
+// The memory of the runs started from one thread (in practice the window's), kept from run to
+// run: filling fresh arrays every replot would cost more than a short replot itself, and once
+// the first replot has run the next ones of its size allocate nothing.
+struct RunMemory {
+  Round rounds[2];
+  std::vector<std::unique_ptr<CurvePlan>> plans;
+  std::vector<std::unique_ptr<WorkerScratch>> scratch;
+  std::vector<double> counters, rounded;
+};
+
+RunMemory& MemoryOfThisThread() {
+  thread_local RunMemory memory;
+  return memory;
+}
 
 class Sampler {
  public:
   Sampler(const ViewState& state, const PlotSettings& settings, const ExprTree& tree,
           bool withSeeds, RunBudget& budget, int threads, CurveSink& sink)
-      : sink_(sink), threads_(threads), budget_(budget) {
+      : sink_(sink),
+        threads_(threads),
+        budget_(budget),
+        memory_(MemoryOfThisThread()),
+        counters_(memory_.counters),
+        rounded_(memory_.rounded) {
     const int kind = state.CurEqKind;
     base_.ans = state.Ans;
     base_.curEqKind = kind;
-    const int curves = CurveCount(kind, state.EqCount);
-    plans_.resize(static_cast<std::size_t>(curves));
-    for (int curve = 1; curve <= curves; ++curve) {
-      CurvePlan& plan =
-          *(plans_[static_cast<std::size_t>(curve - 1)] = std::make_unique<CurvePlan>());
+    curves_ = static_cast<std::size_t>(CurveCount(kind, state.EqCount));
+    while (memory_.plans.size() < curves_) memory_.plans.push_back(std::make_unique<CurvePlan>());
+    for (int curve = 1; curve <= static_cast<int>(curves_); ++curve) {
+      CurvePlan& plan = *memory_.plans[static_cast<std::size_t>(curve - 1)];
       const int slot = CurveSlot(kind, curve);
       plan.slots = kind == 1 ? 2 : 1;
+      plan.oneAtATime = false;
+      plan.sampleCost = 0;
       for (int i = 0; i < plan.slots; ++i) {
+        plan.compiled[i] = CompiledTree{};  // nodes the new tree does not reach hold nothing old
         CompileTree(tree, slot + i, 1, plan.compiled[i]);
         plan.oneAtATime = plan.oneAtATime || plan.compiled[i].hasSummation;
         plan.cost[i] = plan.compiled[i].size + kSampleWork;
         plan.sampleCost += plan.cost[i];
       }
-      if (!plan.oneAtATime) {
-        for (int i = 0; i < plan.slots; ++i) plan.programs[i].emplace(plan.compiled[i], base_);
+      for (int i = 0; !plan.oneAtATime && i < plan.slots; ++i) {
+        // Built in the memory of the program before it, if any.
+        if (plan.programs[i]) {
+          plan.programs[i]->Build(plan.compiled[i], base_);
+        } else {
+          plan.programs[i].emplace(plan.compiled[i], base_);
+        }
       }
-      switch (kind) {
-        case 0:
-          plan.start = state.XMin;
-          plan.end = state.XMax;
-          plan.step = SampleStep(state.XScale, settings.detail);
-          break;
-        case 1:
-          plan.start = settings.parTMin;
-          plan.end = settings.parTMax;
-          plan.step = SampleStep(kParametricTStep, settings.detail);
-          break;
-        default:
-          plan.start = settings.polTMin;
-          plan.end = settings.polTMax;
-          plan.step = SampleStep(kPolarTStep, settings.detail);
-          break;
-      }
-      plan.seeds = withSeeds ? (kind == 2 ? 2 : 1) : 0;
-      const CurvePlan& firstPlan = *plans_.front();
-      sharesCounters_ = sharesCounters_ && plan.start == firstPlan.start &&
-                        plan.end == firstPlan.end && plan.step == firstPlan.step &&
-                        plan.seeds == firstPlan.seeds;
     }
+    // Every curve of the run walks the same loop.
+    double end = 0, step = 0;
+    switch (kind) {
+      case 0:
+        start_ = state.XMin;
+        end = state.XMax;
+        step = SampleStep(state.XScale, settings.detail);
+        break;
+      case 1:
+        start_ = settings.parTMin;
+        end = settings.parTMax;
+        step = SampleStep(kParametricTStep, settings.detail);
+        break;
+      default:
+        start_ = settings.polTMin;
+        end = settings.polTMax;
+        step = SampleStep(kPolarTStep, settings.detail);
+        break;
+    }
+    loop_ = SamplingCounter(start_, end, step);
+    span_ = (end - start_) / step;
+    seeds_ = withSeeds ? (kind == 2 ? 2 : 1) : 0;
+    counters_.assign(static_cast<std::size_t>(seeds_), start_);
+    rounded_.clear();
   }
 
   void Run() {
     // Without curves (the empty plot of the start-up) the threads are not even started.
-    if (plans_.empty()) return;
+    if (curves_ == 0) return;
     pool_ = &WorkerPool::Shared();
-    scratch_.resize(static_cast<std::size_t>(pool_->ThreadsFor(threads_)));
-    for (auto& scratch : scratch_) scratch = std::make_unique<WorkerScratch>();
+    const auto threads = static_cast<std::size_t>(pool_->ThreadsFor(threads_));
+    while (memory_.scratch.size() < threads) {
+      memory_.scratch.push_back(std::make_unique<WorkerScratch>());
+    }
     // Room for a curve's seeds and at least one sample, whatever the estimate.
     const std::size_t size = std::clamp<std::size_t>(EstimatedSamples() + 2, 64, RoundSize);
-    // Kept from run to run on each calling thread (in practice the window's): filling fresh
-    // arrays every replot would cost more than a short replot itself.
-    thread_local Round rounds[2];
+    Round(&rounds)[2] = memory_.rounds;
     for (Round& round : rounds) {
-      if (round.samples.size() < size) round.samples.resize(size);
+      if (round.samples.size() < size) {
+        round.samples.resize(size);
+        round.points.resize(size + 1);
+      }
       round.size = size;
     }
     Round* current = &rounds[0];
@@ -140,22 +184,41 @@ class Sampler {
       std::swap(current, next);
     }
     Deliver(*current);
+    // The counters of a plot far finer than any screen needs (up to 8 MB each array) are not
+    // kept for the window's life: such a replot takes far longer than its allocations.
+    constexpr std::size_t KeptCounters = std::size_t{1} << 19;
+    if (counters_.capacity() > KeptCounters) {
+      counters_ = {};
+      rounded_ = {};
+    }
   }
 
  private:
-  static constexpr std::size_t None = static_cast<std::size_t>(-1);
+  const CurvePlan& Plan(int curve) const {
+    return *memory_.plans[static_cast<std::size_t>(curve - 1)];
+  }
 
-  struct Round {
-    std::vector<CurveSample> samples;
-    std::size_t size = 0;  // the part of `samples` this run uses
-    std::vector<Segment> segments;
-    std::vector<Task> tasks;
-    // From this sample and slot on, the round's samples go unevaluated: the work was spent
-    // when the gathering charged them.
-    std::size_t unevaluatedFrom = None;
-    int unevaluatedSlot = 0;
-    bool cutShort = false;  // its summation segment ended where the work ran out
-  };
+  // The loop's counters (after the seeds' at the start) up to position `end` or to the loop's
+  // end, and their rounding while every rounded value is finite; how many there are.
+  std::size_t CountersUpTo(std::size_t end) {
+    const std::size_t had = counters_.size();
+    if (end <= had || loopEnded_) return had;
+    counters_.resize(end);
+    double* const free = counters_.data() + had;
+    const std::size_t taken =
+        loop_.Take(end - had, [free](std::size_t i, double counter) { free[i] = counter; });
+    counters_.resize(had + taken);
+    loopEnded_ = had + taken < end;
+    ShareRounding();
+    return counters_.size();
+  }
+
+  // Gives the counter at `position` of the current curve, or false past the loop's end.
+  bool CounterAt(std::size_t position, double& counter) {
+    if (CountersUpTo(position + 1) <= position) return false;
+    counter = counters_[position];
+    return true;
+  }
 
   // The next round's counters, continuing the current curve's loop; false when every curve
   // has been gathered.
@@ -165,8 +228,8 @@ class Sampler {
     round.unevaluatedSlot = 0;
     round.cutShort = false;
     std::size_t used = 0;
-    while (curve_ < plans_.size() && used + 2 < round.size) {
-      const CurvePlan& plan = *plans_[curve_];
+    while (curve_ < curves_ && used + 2 < round.size) {
+      const CurvePlan& plan = *memory_.plans[curve_];
       Segment segment;
       segment.curve = static_cast<int>(curve_) + 1;
       segment.first = used;
@@ -174,10 +237,9 @@ class Sampler {
         started_ = true;
         position_ = 0;
         segment.starts = true;
-        loop_ = SamplingCounter(plan.start, plan.end, plan.step);
-        segment.seeds = plan.seeds;
-        for (int i = 0; i < plan.seeds; ++i) {
-          round.samples[used].counter = plan.start;
+        segment.seeds = seeds_;
+        for (int i = 0; i < seeds_; ++i) {
+          round.samples[used].counter = start_;
           if (!plan.oneAtATime || spent_) Charge(plan, round, used);
           ++used;
         }
@@ -188,7 +250,8 @@ class Sampler {
       } else if (summation) {
         double counter = 0;
         bool more = true;
-        while (used < round.size && (more = loop_.Next(counter))) {
+        while (used < round.size &&
+               (more = CounterAt(position_ + (used - segment.first), counter))) {
           round.samples[used++].counter = counter;
         }
         if (!more) EndCurve(segment, loop_.Final());
@@ -198,7 +261,6 @@ class Sampler {
       segment.count = used - segment.first;
       segment.position = position_;
       position_ += segment.count;
-      if (segment.curve == 1 && sharesCounters_) ShareRounding(round, segment);
       round.segments.push_back(segment);
       // The curves after a summation curve are charged once its work is known.
       if (summation) break;
@@ -238,10 +300,10 @@ class Sampler {
       }
       const auto wanted =
           static_cast<std::size_t>(std::min(paid, static_cast<long long>(round.size - used)));
-      // Take holds the loop's state in locals, which the stores of the counters cannot touch.
-      CurveSample* const free = round.samples.data() + used;
-      const std::size_t taken =
-          loop_.Take(wanted, [free](std::size_t i, double counter) { free[i].counter = counter; });
+      // The counters are the loop's, and the tasks that evaluate them copy them into the
+      // round: the calling thread only counts them.
+      const std::size_t position = position_ + (used - segment.first);
+      const std::size_t taken = std::min(CountersUpTo(position + wanted) - position, wanted);
       used += taken;
       budget_.workLeft -= static_cast<long long>(taken) * plan.sampleCost;
       if (taken < wanted) {
@@ -255,7 +317,7 @@ class Sampler {
   // or where its loop ends when it has none.
   void TakeLastSample(const CurvePlan& plan, Round& round, std::size_t& used, Segment& segment) {
     double counter = 0;
-    if (!loop_.Next(counter)) {
+    if (!CounterAt(position_ + (used - segment.first), counter)) {
       EndCurve(segment, loop_.Final());
       return;
     }
@@ -272,29 +334,27 @@ class Sampler {
     started_ = false;
   }
 
-  // Every curve of the run walks the same counters (the range, step and seeds are the run's),
-  // so their rounding, which every block program starts with, is done once, along the first
-  // curve; the other curves' blocks read it by their position. Gather never runs while the
-  // pool evaluates, so the array does not grow under a reader.
-  void ShareRounding(const Round& round, const Segment& segment) {
-    for (std::size_t done = 0; done < segment.count; done += B) {
-      const int count = static_cast<int>(std::min<std::size_t>(B, segment.count - done));
-      double counters[B];
-      for (int i = 0; i < count; ++i) counters[i] = round.samples[segment.first + done + i].counter;
-      const std::size_t at = sharedRounding_.size();
-      sharedRounding_.resize(at + static_cast<std::size_t>(count));
-      if (!BlockProgram::RoundVariable(counters, count, sharedRounding_.data() + at)) {
-        sharesCounters_ = false;  // a value past the largest double: each block on its own
+  // Every curve of the run walks the same counters, so their rounding, which every block
+  // program starts with, is done once, as they are counted; the blocks read it by position.
+  // The counting never runs while the pool evaluates, so the array does not grow under a
+  // reader.
+  void ShareRounding() {
+    while (sharesRounding_ && rounded_.size() < counters_.size()) {
+      const std::size_t at = rounded_.size();
+      const int count = static_cast<int>(std::min<std::size_t>(B, counters_.size() - at));
+      rounded_.resize(at + static_cast<std::size_t>(count));
+      if (!BlockProgram::RoundVariable(counters_.data() + at, count, rounded_.data() + at)) {
+        sharesRounding_ = false;  // a value past the largest double: each block on its own
         return;
       }
-      sharedFinite_ = sharedRounding_.size();
+      sharedFinite_ = rounded_.size();
     }
   }
 
   std::size_t EstimatedSamples() const {
     std::size_t total = 0;
-    for (const auto& plan : plans_) {
-      const double span = (plan->end - plan->start) / plan->step;
+    for (std::size_t curve = 0; curve < curves_; ++curve) {
+      const double span = span_;
       if (!(span >= 0)) {
         total += 2;  // seeds only: a step of 0, or against the range
       } else {
@@ -315,7 +375,7 @@ class Sampler {
     bool anyOneAtATime = false;
     for (const Segment& segment : round.segments) {
       if (segment.first >= cutoff) continue;
-      if (plans_[static_cast<std::size_t>(segment.curve - 1)]->oneAtATime) {
+      if (Plan(segment.curve).oneAtATime) {
         anyOneAtATime = true;
         continue;
       }
@@ -326,14 +386,16 @@ class Sampler {
       }
     }
     if (cutoff != None) {
-      const Segment& last = round.segments.back();
-      const std::size_t end = last.first + last.count;
-      for (std::size_t i = cutoff; i < end; ++i) {
-        round.samples[i].first = SampleValue{};
-        round.samples[i].second = SampleValue{};
-      }
-      if (cutoff < end) {
-        sink_.Prepare(std::span<CurveSample>(round.samples.data() + cutoff, end - cutoff));
+      for (const Segment& segment : round.segments) {
+        const std::size_t end = segment.first + segment.count;
+        if (end <= cutoff) continue;
+        const std::size_t from = std::max(cutoff, segment.first);
+        for (std::size_t i = from; i < end; ++i) {
+          round.samples[i].first = SampleValue{};
+          round.samples[i].second = SampleValue{};
+        }
+        Prepare(round, from, end - from,
+                SeedsOf(segment) - std::min(SeedsOf(segment), from - segment.first));
       }
     }
     // Taken first: it is the one task that cannot be shared out.
@@ -355,25 +417,24 @@ class Sampler {
   void RunTask(Round& round, const Task& task, int worker) {
     if (task.oneAtATime) {
       for (Segment& segment : round.segments) {
-        const CurvePlan& plan = *plans_[static_cast<std::size_t>(segment.curve - 1)];
+        const CurvePlan& plan = Plan(segment.curve);
         if (!plan.oneAtATime || segment.first >= round.unevaluatedFrom) continue;
         EvaluateOneAtATime(plan, round, segment);
-        sink_.Prepare(std::span<CurveSample>(round.samples.data() + segment.first, segment.count));
+        Prepare(round, segment.first, segment.count, SeedsOf(segment));
       }
       return;
     }
-    const CurvePlan& plan = *plans_[static_cast<std::size_t>(task.curve - 1)];
-    WorkerScratch& scratch = *scratch_[static_cast<std::size_t>(worker)];
+    const CurvePlan& plan = Plan(task.curve);
+    WorkerScratch& scratch = *memory_.scratch[static_cast<std::size_t>(worker)];
     CurveSample* const samples = round.samples.data() + task.first;
     const int count = static_cast<int>(task.count);
-    for (int i = 0; i < count; ++i) scratch.counters[i] = samples[i].counter;
-    // Rounded along the first curve, where every value of this block came out finite.
-    const double* const rounded = task.position + task.count <= sharedFinite_
-                                      ? sharedRounding_.data() + task.position
-                                      : nullptr;
+    const double* const counters = counters_.data() + task.position;
+    for (int i = 0; i < count; ++i) samples[i].counter = counters[i];
+    // Rounded once for every curve, where every value of this block came out finite.
+    const double* const rounded =
+        task.position + task.count <= sharedFinite_ ? rounded_.data() + task.position : nullptr;
     for (int slot = 0; slot < plan.slots; ++slot) {
-      plan.programs[slot]->Evaluate(scratch.counters, count, scratch.results, scratch.block,
-                                    rounded);
+      plan.programs[slot]->Evaluate(counters, count, scratch.results, scratch.block, rounded);
       for (int i = 0; i < count; ++i) {
         (slot == 0 ? samples[i].first : samples[i].second) = scratch.results[i];
       }
@@ -385,14 +446,25 @@ class Sampler {
         (slot == 0 ? sample.first : sample.second) = SampleValue{};
       }
     }
-    sink_.Prepare(std::span<CurveSample>(samples, task.count));
+    const auto seeds = static_cast<std::size_t>(seeds_);
+    Prepare(round, task.first, task.count,
+            task.position < seeds ? std::min(seeds - task.position, task.count) : 0);
+  }
+
+  void Prepare(Round& round, std::size_t first, std::size_t count, std::size_t seeds) const {
+    sink_.Prepare(std::span<CurveSample>(round.samples.data() + first, count),
+                  std::span<CanvasPoint>(round.points.data() + first + 1, count), seeds);
+  }
+
+  static std::size_t SeedsOf(const Segment& segment) {
+    return segment.starts ? static_cast<std::size_t>(segment.seeds) : 0;
   }
 
   // As the evaluator of one sample with a fresh context per evaluation, x(t) before y(t),
   // spending the run's passes and work in order; the segment ends at the first sample after the
   // seeds that finds the work spent.
   void EvaluateOneAtATime(const CurvePlan& plan, Round& round, Segment& segment) {
-    const std::size_t seeds = segment.starts ? static_cast<std::size_t>(segment.seeds) : 0;
+    const std::size_t seeds = SeedsOf(segment);
     for (std::size_t i = 0; i < segment.count; ++i) {
       CurveSample& sample = round.samples[segment.first + i];
       for (int slot = 0; slot < plan.slots; ++slot) {
@@ -411,15 +483,18 @@ class Sampler {
     }
   }
 
-  void Deliver(const Round& round) {
+  void Deliver(Round& round) {
     for (const Segment& segment : round.segments) {
       const CurveSample* const first = round.samples.data() + segment.first;
       if (segment.starts) {
         sink_.StartCurve(segment.curve, std::span<const CurveSample>(
                                             first, static_cast<std::size_t>(segment.seeds)));
       }
-      const std::size_t seeds = segment.starts ? static_cast<std::size_t>(segment.seeds) : 0;
-      sink_.TakeSamples(std::span<const CurveSample>(first + seeds, segment.count - seeds));
+      const std::size_t seeds = SeedsOf(segment);
+      // The points of the samples, after the slot of the sample before them.
+      sink_.TakeSamples(std::span<const CurveSample>(first + seeds, segment.count - seeds),
+                        std::span<CanvasPoint>(round.points.data() + segment.first + seeds,
+                                               segment.count - seeds + 1));
       if (segment.ends) sink_.EndCurve(segment.finalCounter);
     }
   }
@@ -430,17 +505,23 @@ class Sampler {
   EvalContext base_;
   RunBudget& budget_;
   bool spent_ = false;  // the work ran out: nothing more is evaluated
-  std::vector<std::unique_ptr<CurvePlan>> plans_;
-  std::vector<std::unique_ptr<WorkerScratch>> scratch_;
+  RunMemory& memory_;
+  std::size_t curves_ = 0;
+  // The loop of every curve: its counters so far, the seeds' first, and their rounding,
+  // finite up to sharedFinite_.
+  SamplingCounter loop_;
+  double start_ = 0;
+  double span_ = 0;  // steps from the start to the end
+  int seeds_ = 0;
+  bool loopEnded_ = false;
+  std::vector<double>& counters_;
+  std::vector<double>& rounded_;
+  bool sharesRounding_ = true;
+  std::size_t sharedFinite_ = 0;
   // Where gathering stands.
   std::size_t curve_ = 0;
   bool started_ = false;
   std::size_t position_ = 0;  // samples of the current curve gathered so far
-  SamplingCounter loop_;
-  // The rounded counters of the first curve, finite up to sharedFinite_.
-  bool sharesCounters_ = true;
-  std::vector<double> sharedRounding_;
-  std::size_t sharedFinite_ = 0;
 };
 
 }  // namespace

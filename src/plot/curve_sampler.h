@@ -3,21 +3,24 @@
 // sample, in the order the curves are drawn.
 //
 // The counters of a curve are known before its first evaluation (the loops add the step over
-// and over), so they are gathered first, in rounds of a bounded number of samples, then
-// evaluated a block at a time by the block evaluator on the threads of the worker pool, while
-// the calling thread hands the round before to the sink. Trees with a summation are evaluated
-// one sample at a time, in curve order, on one thread, so the summation budget of the run is
-// spent exactly as by a run on one thread. The run's work (plot/sampling.h) is charged sample by
+// and over), and every curve of a run walks the same ones, so they are counted once per run;
+// the curves are gathered in rounds of a bounded number of samples, evaluated a block at a
+// time by the block evaluator on the threads of the worker pool and prepared there by the
+// sink, while the calling thread hands the round before to the sink. Trees with a summation are
+// evaluated one sample at a time, in curve order, on one thread, so the summation budget of the run
+// is spent exactly as by a run on one thread. The run's work (plot/sampling.h) is charged sample by
 // sample in curve order too: a block curve's samples as they are gathered, at their fixed cost,
 // a summation curve's as they are evaluated, and a round ends with the summation curve it
 // holds, so that the curves after it are charged only once its work is known. The sink sees
 // the same results, and the run stops at the same sample, whatever the number of threads.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "eval/evaluator.h"
 #include "parse/expr_tree.h"
+#include "plot/canvas.h"
 #include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
@@ -41,13 +44,10 @@ struct SampleValue {
 struct CurveSample {
   double counter = 0;
   SampleValue first, second;
-  // Left for the sink's Prepare: the canvas position of a sample whose results all have a
-  // value, when the sink can tell it from the sample alone.
-  bool mapped = false;
-  bool drawable = false;  // canvasX and canvasY are numbers
-  float canvasX = 0, canvasY = 0;
-  double pixX = 0, pixY = 0;
-  double graphX = 0, graphY = 0;
+  // Left for the sink's Prepare: whether the sample is joined to its neighbours, and how many
+  // samples from this one on, within the span prepared, are alike in that (at least 1).
+  bool joined = false;
+  std::uint32_t stretch = 1;
 };
 
 class CurveSink {
@@ -55,12 +55,16 @@ class CurveSink {
   virtual ~CurveSink() = default;
   // Work on samples that depends on nothing but the sample, run on the sampling threads as
   // soon as a block is evaluated: it may read only what does not change during the run.
-  virtual void Prepare(std::span<CurveSample>) const {}
+  // `points[i]` is the sink's own slot for samples[i]; the first `seeds` samples are a curve's
+  // seeds, which the sink takes in StartCurve instead.
+  virtual void Prepare(std::span<CurveSample>, std::span<CanvasPoint> /*points*/,
+                       std::size_t /*seeds*/) const {}
   // Curve `curve` (from 1) begins. `seeds` are its extra first evaluations when the run takes
   // them: one sample at the loop's start (two for a polar curve, both of its slot).
   virtual void StartCurve(int curve, std::span<const CurveSample> seeds) = 0;
   // The next samples of the current curve, in loop order; called any number of times.
-  virtual void TakeSamples(std::span<const CurveSample> samples) = 0;
+  // `points` are their slots of Prepare, after one more at the front that the sink may use.
+  virtual void TakeSamples(std::span<const CurveSample> samples, std::span<CanvasPoint> points) = 0;
   // The current curve's loop ended with its counter at `finalCounter`.
   virtual void EndCurve(double finalCounter) = 0;
 };

@@ -6,10 +6,11 @@
 // reset between curves, so a failure at the end of one curve suppresses the first (zero-length)
 // segment of the next. Before its loop each curve evaluates its first point once more (twice
 // for polar curves) to seed the previous point; the samples come from the shared sampling of a
-// run (plot/curve_sampler.h), so autoscale sees the same samples, and the drawing itself runs
-// in curve order on the calling thread whatever the number of threads that sampled. A run
-// whose work is spent ends its curves early; a sample that went without its value for that
-// lifts the pen like any other failure.
+// run (plot/curve_sampler.h), so autoscale sees the same samples. The samples are placed on
+// the sampling threads; the canvas calls are made in curve order on the calling thread, so the
+// picture is the same whatever the number of threads. A run whose work is spent ends its
+// curves early; a sample that went without its value for that lifts the pen like any other
+// failure.
 #include "plot/curves.h"
 
 #include <cmath>
@@ -32,114 +33,60 @@ double NumberOf(const SampleValue& result) {
   return result.IsNumber() ? result.value : 0;
 }
 
-// A point as the canvas receives it, converted once: DrawCanvasLine's coordinates and its
-// test for an end that is not a number.
-struct CanvasPoint {
-  float x = 0, y = 0;
-  bool drawable = false;
-};
-
-CanvasPoint ToCanvasPoint(double x, double y) {
-  return {CanvasCoordinate(x), CanvasCoordinate(y), !std::isnan(x) && !std::isnan(y)};
+// A point as the canvas receives it: DrawCanvasLine's coordinates, and false for an end that
+// is not a number, which is never joined.
+bool ToCanvasPoint(double x, double y, CanvasPoint& point) {
+  point = {CanvasCoordinate(x), CanvasCoordinate(y)};
+  return !std::isnan(x) && !std::isnan(y);
 }
 
-class CurvePen {
- public:
-  CurvePen(ViewState& state, Canvas& canvas) : state_(state), canvas_(canvas) {}
-
-  void StartCurve(Rgb colour, double previousX, double previousY) {
-    colour_ = colour;
-    previous_ = ToCanvasPoint(previousX, previousY);
-  }
-
-  void LiftForFailure() { skip_ = 2; }
-  bool Lifted() const { return skip_ >= 2; }
-
-  // Draws the sample at (PixX, PixY) of the state; explicit curves keep PixX unclamped.
-  void DrawSample(bool clampX) {
-    state_.PixY = ClampPixel(state_.PixY);
-    if (clampX) state_.PixX = ClampPixel(state_.PixX);
-    DrawPoint(ToCanvasPoint(state_.PixX, state_.PixY));
-  }
-
-  // Draws samples already clamped and converted, as DrawPoint one after the other would, for
-  // as long as pointAt(i, point) gives one (i from 0 to at most count - 1); returns how many
-  // it drew. The pen is held in locals, which the canvas calls cannot change.
-  template <typename PointAt>
-  std::size_t DrawPoints(std::size_t count, PointAt pointAt) {
-    Canvas& canvas = canvas_;
-    const Rgb colour = colour_;
-    int skip = skip_;
-    CanvasPoint previous = previous_;
-    std::size_t i = 0;
-    CanvasPoint point;
-    for (; i < count && pointAt(i, point); ++i) {
-      if (skip > 0) {
-        --skip;
-      } else if (point.drawable && previous.drawable) {
-        canvas.Line(point.x, point.y, previous.x, previous.y, colour);
-      }
-      previous = point;
-    }
-    skip_ = skip;
-    previous_ = previous;
-    return i;
-  }
-
-  // Draws a sample already clamped and converted; the segment runs from it to the previous.
-  void DrawPoint(const CanvasPoint& point) {
-    if (skip_ > 0) {
-      --skip_;
-    } else if (point.drawable && previous_.drawable) {
-      canvas_.Line(point.x, point.y, previous_.x, previous_.y, colour_);
-    }
-    previous_ = point;
-  }
-
- private:
-  ViewState& state_;
-  Canvas& canvas_;
-  int skip_ = 0;
-  Rgb colour_;
-  CanvasPoint previous_;
-};
-
 // Draws each curve as its samples arrive, in curve order.
+//
+// A sample without a value lifts the pen for the segment into it and the one out of it, so a
+// segment is drawn exactly when both its ends have a value and a place on the canvas: a curve
+// is its runs of such samples, each handed to the canvas in one call. Prepare, on the sampling
+// threads, places the samples and finds the runs within its span; the calling thread only
+// joins the runs across spans and the seed, and keeps the state of the last sample.
 class CurveDrawing : public CurveSink {
  public:
   CurveDrawing(ViewState& state, const PlotSettings& settings, Canvas& canvas)
-      : state_(state), settings_(settings), mapping_(state), pen_(state, canvas) {}
+      : state_(state), settings_(settings), mapping_(state), canvas_(canvas) {}
 
-  // The position of every sample whose results all have a value; the others depend on the
-  // samples before them and are placed when drawn. Reads only the run's own copy of the range.
-  void Prepare(std::span<CurveSample> samples) const override {
+  // Reads only the run's own copy of the range.
+  void Prepare(std::span<CurveSample> samples, std::span<CanvasPoint> points,
+               std::size_t seeds) const override {
     const ViewState& m = mapping_;
     switch (m.CurEqKind) {
       case 0:
-        // Without a branch, so that the divisions of neighbouring samples overlap: a sample
-        // without a value gets a position too, which its drawing never reads.
-        for (CurveSample& sample : samples) {
-          sample.mapped = sample.first.IsNumber();
-          sample.pixX = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
-          sample.pixY = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
-          Convert(sample);
+        for (std::size_t i = seeds; i < samples.size(); ++i) {
+          CurveSample& sample = samples[i];
+          const double x = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
+          const double y = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
+          sample.joined = ToCanvasPoint(x, y, points[i]) && sample.first.IsNumber();
         }
         break;
       case 1:
-        for (CurveSample& sample : samples) {
-          sample.mapped = sample.first.IsNumber() && sample.second.IsNumber();
-          if (!sample.mapped) continue;
-          MapPoint(sample, sample.first.value, sample.second.value);
+        for (std::size_t i = seeds; i < samples.size(); ++i) {
+          CurveSample& sample = samples[i];
+          sample.joined = sample.first.IsNumber() && sample.second.IsNumber() &&
+                          MapPoint(sample.first.value, sample.second.value, points[i]);
         }
         break;
       default:
-        for (CurveSample& sample : samples) {
-          sample.mapped = sample.first.IsNumber();
-          if (!sample.mapped) continue;
+        for (std::size_t i = seeds; i < samples.size(); ++i) {
+          CurveSample& sample = samples[i];
           const double r = sample.first.value;
-          MapPoint(sample, r * std::cos(sample.counter), r * std::sin(sample.counter));
+          sample.joined =
+              sample.first.IsNumber() &&
+              MapPoint(r * std::cos(sample.counter), r * std::sin(sample.counter), points[i]);
         }
         break;
+    }
+    std::uint32_t stretch = 1;
+    for (std::size_t i = samples.size(); i-- > seeds;) {
+      stretch =
+          i + 1 < samples.size() && samples[i + 1].joined == samples[i].joined ? stretch + 1 : 1;
+      samples[i].stretch = stretch;
     }
   }
 
@@ -147,82 +94,65 @@ class CurveDrawing : public CurveSink {
     ViewState& s = state_;
     const double left = s.PlotLeft, right = s.PlotRight, top = s.PlotTop, bottom = s.PlotBottom;
     s.CurSlot = CurveSlot(s.CurEqKind, curve);
+    double x = 0, y = 0;
     switch (s.CurEqKind) {
       case 0: {
         s.CurX = s.XMin;
+        colour_ = s.CurveColours[s.CurSlot - 1];
         const double r = NumberOf(seeds[0].first);
-        pen_.StartCurve(s.CurveColours[s.CurSlot - 1], left,
-                        top + (r - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        x = left;
+        y = top + (r - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
         break;
       }
       case 1: {
         s.TMin = settings_.parTMin;
         s.TMax = settings_.parTMax;
         s.CurT = s.TMin;
+        colour_ = s.CurveColours[curve - 1];
         const double rx = NumberOf(seeds[0].first);
         const double ry = NumberOf(seeds[0].second);
-        pen_.StartCurve(s.CurveColours[curve - 1],
-                        left + (rx - s.XMin) * (right - left) / (s.XMax - s.XMin),
-                        top + (ry - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        x = left + (rx - s.XMin) * (right - left) / (s.XMax - s.XMin);
+        y = top + (ry - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
         break;
       }
       default: {
         s.TMin = settings_.polTMin;
         s.TMax = settings_.polTMax;
         s.CurT = s.TMin;
+        colour_ = s.CurveColours[s.CurSlot - 1];
         const double r1 = NumberOf(seeds[0].first);
         const double r2 = NumberOf(seeds[1].first);
         const double t0 = *s.CurT;
-        pen_.StartCurve(s.CurveColours[s.CurSlot - 1],
-                        left + (r1 * std::cos(t0) - s.XMin) * (right - left) / (s.XMax - s.XMin),
-                        top + (r2 * std::sin(t0) - s.YMax) * (top - bottom) / (s.YMax - s.YMin));
+        x = left + (r1 * std::cos(t0) - s.XMin) * (right - left) / (s.XMax - s.XMin);
+        y = top + (r2 * std::sin(t0) - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
         break;
       }
     }
+    // The seed is not a sample: a failure just before it still lifts the pen out of it.
+    previousJoined_ = ToCanvasPoint(x, y, previous_) && !previousFailed_;
   }
 
-  void TakeSamples(std::span<const CurveSample> samples) override {
-    const int kind = state_.CurEqKind;
-    std::size_t i = 0;
-    while (i < samples.size()) {
-      // A run of samples placed by Prepare. Only the canvas sees their points, and nothing
-      // reads the state before the run ends, so the state takes the last sample's values only.
-      const CurveSample* const run = samples.data() + i;
-      const std::size_t drawn =
-          pen_.DrawPoints(samples.size() - i, [run](std::size_t j, CanvasPoint& point) {
-            if (!run[j].mapped) return false;
-            point = PointOf(run[j]);
-            return true;
-          });
-      if (drawn > 0) {
-        const std::size_t end = i + drawn;
-        const CurveSample& last = samples[end - 1];
-        if (kind == 0) {
-          state_.CurX = last.counter;
-          state_.CurY = last.first.value;
-          state_.PixX = last.pixX;
-          state_.PixY = last.pixY;
-        } else {
-          state_.CurT = last.counter;
-          DrawnMapped(last);
-        }
-        i = end;
-        continue;
+  void TakeSamples(std::span<const CurveSample> samples, std::span<CanvasPoint> points) override {
+    const std::size_t count = samples.size();
+    if (count == 0) return;
+    points[0] = previous_;
+    // The run being joined, as its first point in `points`; None while the pen is lifted.
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::size_t run = previousJoined_ ? 0 : None;
+    for (std::size_t i = 0; i < count; i += samples[i].stretch) {
+      if (samples[i].joined) {
+        if (run == None) run = i + 1;
+      } else {
+        DrawRun(points, run, i + 1);
+        run = None;
       }
-      // One that depends on the samples before it.
-      switch (kind) {
-        case 0:
-          DrawExplicitSample(samples[i]);
-          break;
-        case 1:
-          DrawParametricSample(samples[i]);
-          break;
-        default:
-          DrawPolarSample(samples[i]);
-          break;
-      }
-      ++i;
     }
+    DrawRun(points, run, count + 1);
+    const CurveSample& last = samples.back();
+    previous_ = points[count];
+    previousJoined_ = last.joined;
+    previousFailed_ = Failed(last);
+    KeepLastState(samples);
   }
 
   void EndCurve(double finalCounter) override {
@@ -234,88 +164,76 @@ class CurveDrawing : public CurveSink {
   }
 
  private:
-  void MapPoint(CurveSample& sample, double x, double y) const {
+  bool MapPoint(double x, double y, CanvasPoint& point) const {
     const PixelPoint pixel = GraphToPixel(mapping_, x, y);
-    sample.graphX = x;
-    sample.graphY = y;
-    sample.pixX = ClampPixel(pixel.x);
-    sample.pixY = ClampPixel(pixel.y);
-    Convert(sample);
+    return ToCanvasPoint(ClampPixel(pixel.x), ClampPixel(pixel.y), point);
   }
 
-  static void Convert(CurveSample& sample) {
-    const CanvasPoint point = ToCanvasPoint(sample.pixX, sample.pixY);
-    sample.canvasX = point.x;
-    sample.canvasY = point.y;
-    sample.drawable = point.drawable;
+  // points[first] to points[end - 1], when that is a segment or more.
+  void DrawRun(std::span<const CanvasPoint> points, std::size_t first, std::size_t end) {
+    if (first < end && end - first >= 2)
+      canvas_.Polyline(points.subspan(first, end - first), colour_);
   }
 
-  static CanvasPoint PointOf(const CurveSample& sample) {
-    return {sample.canvasX, sample.canvasY, sample.drawable};
+  // A sample that lifts the pen: one of its results has no value.
+  bool Failed(const CurveSample& sample) const {
+    return !sample.first.IsNumber() || (state_.CurEqKind == 1 && !sample.second.IsNumber());
   }
 
-  void DrawExplicitSample(const CurveSample& sample) {
+  // The state after the last of `samples`: its counter and position, and the values of the
+  // latest samples that had them (a sample without a value keeps the ones before it).
+  void KeepLastState(std::span<const CurveSample> samples) {
     ViewState& s = state_;
-    const double x = sample.counter;
-    s.CurX = x;
-    if (sample.first.IsNumber()) {
-      s.CurY = sample.first.value;
-    } else {
-      pen_.LiftForFailure();
-    }
-    s.PixX = s.PlotLeft + (x - s.XMin) / s.XScale;
-    s.PixY = s.PlotTop + (s.CurY - s.YMax) / s.YScale;
-    pen_.DrawSample(false);
-  }
-
-  void DrawParametricSample(const CurveSample& sample) {
-    ViewState& s = state_;
-    s.CurT = sample.counter;
-    if (sample.first.IsNumber()) {
-      s.CurX = sample.first.value;
-    } else {
-      pen_.LiftForFailure();
-    }
-    // y(t) is evaluated even after x(t) failed, but then not used.
-    if (sample.second.IsNumber() && !pen_.Lifted()) {
-      s.CurY = sample.second.value;
-    } else {
-      pen_.LiftForFailure();
+    const CurveSample& last = samples.back();
+    const auto latest = [&](auto has) -> const CurveSample* {
+      for (std::size_t i = samples.size(); i-- > 0;) {
+        if (has(samples[i])) return &samples[i];
+      }
+      return nullptr;
+    };
+    const auto firstIsNumber = [](const CurveSample& sample) { return sample.first.IsNumber(); };
+    switch (s.CurEqKind) {
+      case 0: {
+        s.CurX = last.counter;
+        if (const CurveSample* valued = latest(firstIsNumber)) s.CurY = valued->first.value;
+        s.PixX = s.PlotLeft + (last.counter - s.XMin) / s.XScale;
+        s.PixY = ClampPixel(s.PlotTop + (s.CurY - s.YMax) / s.YScale);
+        return;
+      }
+      case 1: {
+        s.CurT = last.counter;
+        if (const CurveSample* valued = latest(firstIsNumber)) s.CurX = valued->first.value;
+        // y(t) is evaluated even after x(t) failed, but then not used.
+        if (const CurveSample* valued = latest([](const CurveSample& sample) {
+              return sample.first.IsNumber() && sample.second.IsNumber();
+            })) {
+          s.CurY = valued->second.value;
+        }
+        break;
+      }
+      default:
+        s.CurT = last.counter;
+        if (const CurveSample* valued = latest(firstIsNumber)) {
+          s.CurX = valued->first.value * std::cos(valued->counter);
+          s.CurY = valued->first.value * std::sin(valued->counter);
+        }
+        break;
     }
     const PixelPoint pixel = GraphToPixel(s, s.CurX.value_or(0), s.CurY);
-    s.PixX = pixel.x;
-    s.PixY = pixel.y;
-    pen_.DrawSample(true);
-  }
-
-  void DrawPolarSample(const CurveSample& sample) {
-    ViewState& s = state_;
-    const double t = sample.counter;
-    s.CurT = t;
-    if (sample.first.IsNumber()) {
-      s.CurX = sample.first.value * std::cos(t);
-      s.CurY = sample.first.value * std::sin(t);
-    } else {
-      pen_.LiftForFailure();
-    }
-    const PixelPoint pixel = GraphToPixel(s, s.CurX.value_or(0), s.CurY);
-    s.PixX = pixel.x;
-    s.PixY = pixel.y;
-    pen_.DrawSample(true);
-  }
-
-  // The state after a parametric or polar sample placed by Prepare.
-  void DrawnMapped(const CurveSample& sample) {
-    state_.CurX = sample.graphX;
-    state_.CurY = sample.graphY;
-    state_.PixX = sample.pixX;
-    state_.PixY = sample.pixY;
+    s.PixX = ClampPixel(pixel.x);
+    s.PixY = ClampPixel(pixel.y);
   }
 
   ViewState& state_;
   const PlotSettings& settings_;
   const ViewState mapping_;  // the range and scales of the run, for Prepare
-  CurvePen pen_;
+  Canvas& canvas_;
+  Rgb colour_;
+  // The pen: the point before the next sample, whether a segment from it would be drawn, and
+  // whether the last sample lifted it (which the next curve's seed does not undo).
+  CanvasPoint previous_;
+  bool previousJoined_ = false;
+  bool previousFailed_ = false;
 };
 
 }  // namespace

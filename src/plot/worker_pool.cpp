@@ -2,17 +2,37 @@
 // wants, and helpers that wake for it take tasks from the job's counter until none is left.
 // The caller runs tasks too and waits only until every task is done, never for a helper that
 // woke too late to find one: on a busy machine a sleeping helper must not hold up the drawing.
-// A job is shared with the helpers that joined it, so one that is still leaving it when the
-// next run starts holds on to its own job's counter, not to the new one's.
+// A helper that is still leaving a job when the next run starts holds on to its own job's
+// counter, not to the new one's: a run takes a job that no helper is inside, and makes a new one
+// only when every job is still held, so runs allocate nothing once the pool has its jobs.
+//
+// A drawing run hands the pool a round of samples every fraction of a millisecond, and waking a
+// sleeping thread can take a good part of that: a helper that has just worked in a run looks
+// for the next, and the caller for the end of its last task, for a short while (yielding the
+// core meanwhile) before they go to sleep. A helper that found a run full sleeps at once.
 #include "plot/worker_pool.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Waits a short while for `found` to hold, yielding the core in between.
+template <typename Found>
+void Linger(Found found) {
+  constexpr auto kLinger = std::chrono::microseconds(200);
+  const auto until = std::chrono::steady_clock::now() + kLinger;
+  while (!found() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+}
+
+}  // namespace
 
 struct WorkerPool::Job {
   const std::function<void(int, int)>* task = nullptr;
   int count = 0;
   int helpersWanted = 0;
   int helpersJoined = 0;  // guarded by the pool's mutex
+  int helpersInside = 0;  // guarded by the pool's mutex
   std::atomic<int> next{0};
   std::atomic<int> done{0};
 };
@@ -54,16 +74,26 @@ void WorkerPool::RunTasks(Job& job, int worker) {
 void WorkerPool::Serve() {
   std::unique_lock lock(mutex_);
   unsigned long long seen = 0;
+  bool worked = false;  // in the last job: one that found no room sleeps at once
   while (true) {
+    if (worked && generation_ == seen) {
+      lock.unlock();
+      Linger([&] { return generation_ != seen; });
+      lock.lock();
+    }
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
-    const std::shared_ptr<Job> job = job_;
+    worked = false;
+    Job* const job = job_;
     if (!job || job->helpersJoined >= job->helpersWanted) continue;
     const int worker = ++job->helpersJoined;
+    ++job->helpersInside;
     lock.unlock();
     RunTasks(*job, worker);
     lock.lock();
+    --job->helpersInside;
+    worked = true;
   }
 }
 
@@ -76,19 +106,28 @@ void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>
     return;
   }
   const std::lock_guard run(runMutex_);
-  const auto job = std::make_shared<Job>();
-  job->task = &task;
-  job->count = count;
-  job->helpersWanted = helpers;
+  Job* job = nullptr;
   {
     const std::lock_guard lock(mutex_);
+    for (const std::unique_ptr<Job>& free : jobs_) {
+      if (free->helpersInside == 0) job = free.get();
+    }
+    if (job == nullptr) job = jobs_.emplace_back(std::make_unique<Job>()).get();
+    job->task = &task;
+    job->count = count;
+    job->helpersWanted = helpers;
+    job->helpersJoined = 0;
+    job->next = 0;
+    job->done = 0;
     job_ = job;
     ++generation_;
   }
-  wake_.notify_all();
+  // As many as are wanted: the others sleep on.
+  for (int i = 0; i < helpers; ++i) wake_.notify_one();
   if (callerFirst) callerFirst();
   RunTasks(*job, 0);
+  Linger([&] { return job->done == count; });
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return job->done == count; });
-  job_.reset();  // helpers that wake only now find no job
+  job_ = nullptr;  // helpers that wake only now find no job
 }

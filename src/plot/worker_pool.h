@@ -46,7 +46,8 @@ class WorkerPool {
   std::mutex mutex_;     // guards the fields below and a job's helper count
   std::condition_variable wake_, finished_;
   std::vector<std::thread> threads_;
-  std::shared_ptr<Job> job_;
-  unsigned long long generation_ = 0;
+  std::vector<std::unique_ptr<Job>> jobs_;
+  Job* job_ = nullptr;
+  std::atomic<unsigned long long> generation_{0};  // changed only under mutex_
   bool stopping_ = false;
 };

@@ -5,13 +5,14 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "tools/calculator_panel.h"
 #include "tools/colour_index.h"
 #include "tools/equation_kind_chooser.h"
 #include "tools/equation_panel.h"
-#include "tools/number_field_tool.h"
 #include "tools/kind_chooser_keys.h"
+#include "tools/number_field_tool.h"
 #include "tools/options_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
@@ -23,16 +24,18 @@
 #include "ui/build_controls.h"
 #include "ui/button_roles.h"
 #include "ui/design_look.h"
-#include "window/key_preview.h"
 #include "ui/message_box.h"
 #include "ui/panel_press.h"
 #include "ui/plot_routine.h"
 #include "ui/window_icon.h"
+#include "window/key_preview.h"
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphWindow"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
-  setWindowIcon(LoadWindowIcon());
+  // The icon is no part of the first picture: decoding its renderings and handing them to the
+  // window system wait until the window is up.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(LoadWindowIcon()); });
   // The layout is fixed: the window cannot be resized, so nothing needs to follow a size.
   setFixedSize(ClientWidth, ClientHeight);
   QPalette palette = ControlPalette(QColor(255, 0, 0), QColor(0, 0, 0));

@@ -100,6 +100,41 @@ TEST_F(Curves, FailedSampleLiftsThePenForTwoSegments) {
   EXPECT_EQ(std::count_if(joined.begin(), joined.end(), JoinsAcrossZero), 2);
 }
 
+// Each run of drawn segments reaches the canvas in one call, the seed's segment included,
+// split where the pen lifts.
+TEST_F(Curves, RunsOfSegmentsAreOnePolylineEach) {
+  const struct {
+    int kind;
+    std::vector<std::string> equations;
+    double detail;
+    std::vector<std::size_t> points;  // of each polyline of curve 1, in order
+  } cases[] = {
+      {0, {"x"}, 1, {721}},                // the seed and 720 samples
+      {0, {"sqrt(x)"}, 1, {360}},          // from x = 0 on
+      {0, {"log(x^2-1)"}, 1, {321, 320}},  // lifted between -1 and 1
+      {0, {"1/x"}, 1, {721}},              // no sample at 0
+      {0, {"x", "x/2"}, 2, {1'441}},       // the next curve in a polyline of its own
+      {1, {"cos(t)", "sin(t)"}, 1, {481}},
+      {2, {"1"}, 1, {402}},  // one seed point of two evaluations, 401 samples
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.equations[0]);
+    canvas = RecordingCanvas{};
+    settings.detail = c.detail;
+    SetEquations(c.kind, c.equations);
+    Draw();
+    std::vector<std::size_t> points;
+    std::size_t segments = 0;
+    for (const RecordedPolyline& polyline : canvas.polylines) {
+      if (!(polyline.colour == Colour(1))) continue;
+      points.push_back(polyline.points.size());
+      segments += polyline.points.size() - 1;
+    }
+    EXPECT_EQ(points, c.points);
+    EXPECT_EQ(segments, Lines(1).size());  // every segment of the curve came in a polyline
+  }
+}
+
 TEST_F(Curves, CurveStartsAtTheFirstSampleWithAValue) {
   SetEquations(0, {"sqrt(x)"});
   Draw();

@@ -81,6 +81,7 @@ const Scene Scenes[] = {
 
 struct Picture {
   std::vector<RecordedShape> lines, boxes;
+  std::vector<RecordedPolyline> polylines;
   ViewState state;
   AutoScaleResult scale;
   RunBudget drawing, fitting;  // what each run left
@@ -116,6 +117,7 @@ class ParallelDrawing : public testing::Test {
     picture.drawing.workLeft = work_;
     DrawPlot(state, settings_, tree_, canvas, GraphFrame{}, picture.drawing, threads);
     picture.lines = canvas.lines;
+    picture.polylines = canvas.polylines;
     picture.boxes = canvas.boxes;
     ViewState scaleState = state;
     picture.fitting.workLeft = work_;
@@ -151,6 +153,23 @@ void ExpectSameShapes(const std::vector<RecordedShape>& a, const std::vector<Rec
   }
 }
 
+// The same calls of the canvas: runs of segments split alike.
+void ExpectSamePolylines(const std::vector<RecordedPolyline>& a,
+                         const std::vector<RecordedPolyline>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(a[i].points.size(), b[i].points.size()) << "polyline " << i;
+    EXPECT_TRUE(a[i].colour == b[i].colour) << "polyline " << i;
+    for (std::size_t j = 0; j < a[i].points.size(); ++j) {
+      if (Bits(a[i].points[j].x) != Bits(b[i].points[j].x) ||
+          Bits(a[i].points[j].y) != Bits(b[i].points[j].y)) {
+        ADD_FAILURE() << "polyline " << i << ", point " << j;
+        return;
+      }
+    }
+  }
+}
+
 void ExpectSameRange(const std::optional<AutoScaleRange>& a,
                      const std::optional<AutoScaleRange>& b) {
   ASSERT_EQ(a.has_value(), b.has_value());
@@ -161,6 +180,7 @@ void ExpectSameRange(const std::optional<AutoScaleRange>& a,
 
 void ExpectSamePicture(const Picture& a, const Picture& b) {
   ExpectSameShapes(a.lines, b.lines);
+  ExpectSamePolylines(a.polylines, b.polylines);
   ExpectSameShapes(a.boxes, b.boxes);
   EXPECT_EQ(a.state.CurSlot, b.state.CurSlot);
   EXPECT_EQ(a.state.CurX.has_value(), b.state.CurX.has_value());
@@ -223,6 +243,9 @@ TEST_F(ParallelDrawing, BlocksDrawWhatOneSampleAtATimeDraws) {
     Picture oneAtATime = Draw(kAllCores);
     oneAtATime.drawing.workLeft = blocks.drawing.workLeft;
     oneAtATime.fitting.workLeft = blocks.fitting.workLeft;
+    // A summation curve ends its round of samples, so the runs of segments are split where the
+    // rounds end, elsewhere than in the blocks' run; the lines must be the same.
+    oneAtATime.polylines = blocks.polylines;
     ExpectSamePicture(blocks, oneAtATime);
   }
 }

@@ -1,6 +1,8 @@
-// A canvas for tests: records every line and box with its colour, in call order.
+// A canvas for tests: records every line and box with its colour, in call order; a polyline
+// is recorded as its call and as the lines it stands for.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "plot/canvas.h"
@@ -10,12 +12,21 @@ struct RecordedShape {
   Rgb colour;
 };
 
+struct RecordedPolyline {
+  std::vector<CanvasPoint> points;
+  Rgb colour;
+};
+
 class RecordingCanvas : public Canvas {
  public:
   static constexpr Rgb kBackground{212, 208, 200};
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
     lines.push_back({x1, y1, x2, y2, colour});
+  }
+  void Polyline(std::span<const CanvasPoint> points, Rgb colour) override {
+    polylines.push_back({{points.begin(), points.end()}, colour});
+    Canvas::Polyline(points, colour);
   }
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     boxes.push_back({x1, y1, x2, y2, colour});
@@ -33,5 +44,6 @@ class RecordingCanvas : public Canvas {
   }
 
   std::vector<RecordedShape> lines;
+  std::vector<RecordedPolyline> polylines;
   std::vector<RecordedShape> boxes;
 };

@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 const Rgb kInk{10, 200, 30};
@@ -41,6 +42,8 @@ class CanvasImageTest : public QObject {
   void DevicePixelsKeepTheLogicalGeometry_data();
   void DevicePixelsKeepTheLogicalGeometry();
   void DiagonalsStepByDevicePixels();
+  void PolylinesDrawTheirLines_data();
+  void PolylinesDrawTheirLines();
 
  private:
   QWidget owner_;
@@ -203,6 +206,30 @@ void CanvasImageTest::DiagonalsStepByDevicePixels() {
     if (previousLeft >= 0) QCOMPARE(left - previousLeft, 1);
     previousLeft = left;
   }
+}
+
+void CanvasImageTest::PolylinesDrawTheirLines_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("ratio 1") << 1.0;
+  QTest::newRow("ratio 1.5") << 1.5;
+  QTest::newRow("ratio 2") << 2.0;
+}
+
+// A curve's run of segments in one call gives the very pixels of its lines one by one, each
+// drawn from the later point to the earlier (Bresenham's steps depend on the direction), at
+// every device pixel ratio; far ends included.
+void CanvasImageTest::PolylinesDrawTheirLines() {
+  QFETCH(double, ratio);
+  const std::vector<CanvasPoint> points = {{2.5f, 3.4f},  {11.2f, 27.6f}, {19.5f, 2.5f},
+                                           {20.4f, 2.5f}, {37.7f, 14.1f}, {-900.0f, 1.0e6f},
+                                           {5.5f, 8.5f},  {5.5f, 8.5f},   {33.2f, 9.7f}};
+  CanvasImage joined(40, 30, &owner_, ratio);
+  joined.Polyline(points, kInk);
+  CanvasImage apart(40, 30, &owner_, ratio);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    apart.Line(points[i].x, points[i].y, points[i - 1].x, points[i - 1].y, kInk);
+  QVERIFY(CountInk(apart.Image()) > 60);
+  QCOMPARE(joined.Image(), apart.Image());
 }
 
 QTEST_MAIN(CanvasImageTest)

@@ -122,6 +122,7 @@ void ProgramIconTest::WindowCarriesTheIcon_data() {
 void ProgramIconTest::WindowCarriesTheIcon() {
   QFETCH(int, size);
   GraphWindow window;
+  QTRY_VERIFY(!window.windowIcon().isNull());  // set once the window is up
   const QImage shown = window.windowIcon().pixmap(QSize(size, size), 1.0).toImage();
   QCOMPARE(Normalised(shown), Normalised(QImage(PngPath(size))));
 }

@@ -84,7 +84,7 @@ class Sampler {
       for (int i = 0; i < plan.slots; ++i) {
         CompileTree(tree, slot + i, 1, plan.compiled[i]);
         plan.oneAtATime = plan.oneAtATime || plan.compiled[i].hasSummation;
-        plan.cost[i] = plan.compiled[i].size + kSampleWork;
+        plan.cost[i] = plan.compiled[i].worstSize + kSampleWork;
         plan.sampleCost += plan.cost[i];
       }
       if (!plan.oneAtATime) {

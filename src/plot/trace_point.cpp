@@ -14,12 +14,6 @@ std::optional<double> ValueOf(const EvalResult& result) {
   return result.value;
 }
 
-// One evaluation on its own: the trace is no run of many samples that shares a budget.
-EvalResult EvaluateTraced(const ViewState& state, const ExprTree& tree, int slot) {
-  RunBudget budget;
-  return EvaluateSample(state, tree, slot, budget);
-}
-
 double PlacedCoordinate(std::optional<double> v) {
   double placed = v.value_or(0);
   if (std::abs(placed) > TraceClamp) placed = std::copysign(TraceClamp, placed);
@@ -42,25 +36,38 @@ double TraceT(const ViewState& state, int position) {
   return state.TMin + (state.TMax - state.TMin) * position / TraceLastPosition;
 }
 
+RunBudget TraceStepBudget() {
+  RunBudget budget;
+  budget.passesLeft = MaxSummationPasses;
+  budget.workLeft = MaxEvaluationWork;
+  return budget;
+}
+
 TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position) {
+  RunBudget budget = TraceStepBudget();
+  return TracePoint(state, tree, equation, position, budget);
+}
+
+TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position,
+                       RunBudget& budget) {
   const int slot = CurveSlot(state.CurEqKind, equation);
   switch (state.CurEqKind) {
     case 1: {
       state.CurT = TraceT(state, position);
-      return {ValueOf(EvaluateTraced(state, tree, slot)),
-              ValueOf(EvaluateTraced(state, tree, slot + 1))};
+      return {ValueOf(EvaluateSample(state, tree, slot, budget)),
+              ValueOf(EvaluateSample(state, tree, slot + 1, budget))};
     }
     case 2: {
       const double t = TraceT(state, position);
       state.CurT = t;
-      const std::optional<double> r = ValueOf(EvaluateTraced(state, tree, slot));
+      const std::optional<double> r = ValueOf(EvaluateSample(state, tree, slot, budget));
       if (!r) return {};
       return {*r * std::cos(t), *r * std::sin(t)};
     }
     default: {
       const double x = TraceX(state, position);
       state.CurX = x;
-      return {x, ValueOf(EvaluateTraced(state, tree, slot))};
+      return {x, ValueOf(EvaluateSample(state, tree, slot, budget))};
     }
   }
 }

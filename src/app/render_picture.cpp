@@ -47,8 +47,12 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
     settings.yMin = request.range->yMin;
     settings.yMax = request.range->yMax;
   }
+  // As the AutoScale command does, the fit and the drawing share the work of one run.
+  RunBudget drawing;
   if (request.autoscale) {
-    const AutoScaleResult fitted = ComputeAutoScale(state, settings, tree);
+    RunBudget fitting = FittingBudget();
+    const AutoScaleResult fitted = ComputeAutoScale(state, settings, tree, fitting);
+    drawing = DrawingBudgetAfter(fitting);
     if (fitted.y) {
       settings.yMin = ThroughField(fitted.y->low);
       settings.yMax = ThroughField(fitted.y->high);
@@ -60,7 +64,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
 
   CanvasImage canvas(GraphWindow::ClientWidth, GraphWindow::ClientHeight, nullptr);
-  DrawPlot(state, settings, tree, canvas, frame);
+  DrawPlot(state, settings, tree, canvas, frame, drawing);
   const QRect plot(static_cast<int>(state.PlotLeft), static_cast<int>(state.PlotTop),
                    static_cast<int>(state.PlotRight - state.PlotLeft) + 1,
                    static_cast<int>(state.PlotBottom - state.PlotTop) + 1);

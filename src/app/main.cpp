@@ -2,12 +2,24 @@
 // command-line options, does their work without a window (command_line.h).
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
   if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
+  // Qt would abort on its own without a display; say what works instead.
+  if (const auto message = MissingDisplayMessage(argc, argv, [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+      })) {
+    std::fprintf(stderr, "%s\n", message->c_str());
+    return 2;
+  }
   QApplication app(argc, argv);
   // The launcher entry that belongs to this window, for desktops that match the two.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.plotwise.Plotwise"));

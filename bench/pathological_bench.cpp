@@ -136,6 +136,12 @@ void BM_PlotHeavySummand(benchmark::State& run) {
 void BM_AutoScaleHeavySummand(benchmark::State& run) {
   Plot(run, HeavySummand(), 1, true);
 }
+void BM_PlotHeavySummandTraced(benchmark::State& run) {
+  Plot(run, HeavySummand(), 1, false, true);
+}
+void BM_AutoScaleHeavySummandTraced(benchmark::State& run) {
+  Plot(run, HeavySummand(), 1, true, true);
+}
 void BM_CalculatorSixteenFactorialQuotients(benchmark::State& run) {
   Calculator(run, SixteenFactorialQuotients());
 }
@@ -184,6 +190,8 @@ BENCHMARK(BM_CalculatorHeavySummand)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_PlotLongNumberSum3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlotHeavySummand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AutoScaleHeavySummand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlotHeavySummandTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoScaleHeavySummandTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CalculatorSixteenFactorialQuotients)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlotSixteenFactorialQuotients)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlotSixteenFactorialQuotientsTraced)->Unit(benchmark::kMillisecond)->Iterations(1);

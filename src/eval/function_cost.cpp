@@ -21,7 +21,7 @@ int FunctionWork(Function function) {
     case Function::Sinh:
     case Function::Cosh:
     case Function::Acosh:
-      return 8;
+      return MaxFunctionWork;
     // One call of the maths library and a few operations (50 to 70 ns).
     default:
       return 6;

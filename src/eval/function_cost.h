@@ -14,6 +14,8 @@
 // The units one application of `function` costs, its own node included, apart from the
 // products of a factorial (FactorialWork).
 int FunctionWork(Function function);
+// The most FunctionWork gives: no node costs more, so no tree of a slot more than this a node.
+inline constexpr int MaxFunctionWork = 8;
 
 // The products of a factorial in the units above, charged on top of its node: one unit for
 // every FactorialProductsPerUnit products (a product takes a tenth of a node's time, so four

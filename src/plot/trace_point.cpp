@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "eval/function_cost.h"
 #include "plot/canvas.h"
 #include "plot/sampling.h"
 
@@ -39,7 +40,9 @@ double TraceT(const ViewState& state, int position) {
 RunBudget TraceStepBudget() {
   RunBudget budget;
   budget.passesLeft = MaxSummationPasses;
-  budget.workLeft = MaxEvaluationWork;
+  // Room for the charge of the tree too, so that one evaluation alone has all the work that
+  // the calculator gives it.
+  budget.workLeft = MaxEvaluationWork + NodesPerSlot * MaxFunctionWork + kSampleWork;
   return budget;
 }
 

@@ -12,6 +12,7 @@
 #include "plot/canvas.h"
 #include "plot/draw_plot.h"
 #include "plot/sampling.h"
+#include "plot/trace_point.h"
 #include "plot/view_state.h"
 
 namespace {
@@ -55,6 +56,18 @@ std::string TwentyLongEquations() {
   return text;
 }
 
+// A million passes over sixteen quotients of factorials of 170, each factorial 169 products:
+// few nodes, but each pass as dear as thousands of ordinary ones.
+std::string SixteenFactorialQuotients() {
+  std::string text = "sum(1,1000000,";
+  for (int i = 0; i < 16; ++i) {
+    if (i > 0) text += '+';
+    text += "fac(170)/fac(170)";
+  }
+  text += ')';
+  return text;
+}
+
 void Calculator(benchmark::State& run, const std::string& line) {
   for (auto _ : run) {
     ExprTree tree;
@@ -71,7 +84,19 @@ ExprTree ParsedEquations(const std::string& text, int kind, int& count) {
   return tree;
 }
 
-void Plot(benchmark::State& run, const std::string& text, double detail, bool autoScale) {
+// The trace's evaluations of one command in the window with tracing on: equation 1 at the
+// middle position after the plot, within what the plot's run left. (Before the work bounds
+// covered it, the parse traced once more before the plot, each with a budget of its own.)
+struct TraceOfCommand {
+  bool on = false;
+  void After(ViewState& state, const ExprTree& tree, RunBudget& run) const {
+    if (on) TracePoint(state, tree, 1, TraceMiddlePosition, run);
+  }
+};
+
+void Plot(benchmark::State& run, const std::string& text, double detail, bool autoScale,
+          bool traced = false) {
+  const TraceOfCommand trace{traced};
   ViewState state;
   const ExprTree tree = ParsedEquations(text, 0, state.EqCount);
   PlotSettings settings;
@@ -87,6 +112,7 @@ void Plot(benchmark::State& run, const std::string& text, double detail, bool au
       budget = DrawingBudgetAfter(fitting);
     }
     DrawPlot(state, settings, tree, canvas, GraphFrame{}, budget);
+    trace.After(state, tree, budget);
     run.counters["lines"] = static_cast<double>(canvas.lines);
     run.SetLabel(budget.exhausted ? "stopped by the work bound" : "complete");
   }
@@ -109,6 +135,35 @@ void BM_PlotHeavySummand(benchmark::State& run) {
 }
 void BM_AutoScaleHeavySummand(benchmark::State& run) {
   Plot(run, HeavySummand(), 1, true);
+}
+void BM_PlotHeavySummandTraced(benchmark::State& run) {
+  Plot(run, HeavySummand(), 1, false, true);
+}
+void BM_AutoScaleHeavySummandTraced(benchmark::State& run) {
+  Plot(run, HeavySummand(), 1, true, true);
+}
+void BM_CalculatorSixteenFactorialQuotients(benchmark::State& run) {
+  Calculator(run, SixteenFactorialQuotients());
+}
+void BM_PlotSixteenFactorialQuotients(benchmark::State& run) {
+  Plot(run, SixteenFactorialQuotients(), 1, false);
+}
+void BM_PlotSixteenFactorialQuotientsTraced(benchmark::State& run) {
+  Plot(run, SixteenFactorialQuotients(), 1, false, true);
+}
+void BM_AutoScaleSixteenFactorialQuotients(benchmark::State& run) {
+  Plot(run, SixteenFactorialQuotients(), 1, true);
+}
+void BM_AutoScaleSixteenFactorialQuotientsTraced(benchmark::State& run) {
+  Plot(run, SixteenFactorialQuotients(), 1, true, true);
+}
+// One step of the trace cursor on its own, after the plot.
+void BM_TraceStepSixteenFactorialQuotients(benchmark::State& run) {
+  ViewState state;
+  const ExprTree tree = ParsedEquations(SixteenFactorialQuotients(), 0, state.EqCount);
+  state.XMin = -9;
+  state.XScale = 0.025;
+  for (auto _ : run) TracePoint(state, tree, 1, TraceMiddlePosition);
 }
 void BM_PlotTwentyLongEquationsDetail1e6(benchmark::State& run) {
   Plot(run, TwentyLongEquations(), 1'000'000, false);
@@ -135,5 +190,15 @@ BENCHMARK(BM_CalculatorHeavySummand)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_PlotLongNumberSum3000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlotHeavySummand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AutoScaleHeavySummand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlotHeavySummandTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoScaleHeavySummandTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CalculatorSixteenFactorialQuotients)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlotSixteenFactorialQuotients)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlotSixteenFactorialQuotientsTraced)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoScaleSixteenFactorialQuotients)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoScaleSixteenFactorialQuotientsTraced)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_TraceStepSixteenFactorialQuotients)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlotTwentyLongEquationsDetail1e6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ParseTenThousandPairs)->Unit(benchmark::kMillisecond)->Iterations(1);

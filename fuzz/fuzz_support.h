@@ -60,14 +60,14 @@ inline void CheckResult(const EvalResult& result) {
 // that goes uncounted, such as a long text read again on every pass).
 inline constexpr long long kFuzzWorkPerInput = 1'000'000;
 
-// Evaluates node 1 of `slot`, spending the work it counts (and its tree's nodes) from
+// Evaluates node 1 of `slot`, spending the work it counts (and its tree's work) from
 // `workLeft`; once that is spent, evaluates nothing more and returns false.
 inline bool EvaluateWithin(const ExprTree& tree, int slot, EvalContext& context,
                            long long& workLeft) {
   if (workLeft <= 0) return false;
   context.workLimit = std::min(workLeft, MaxEvaluationWork);
   CheckResult(EvaluateNode(tree, slot, 1, context));
-  workLeft -= context.work + TreeSize(tree, slot, 1);
+  workLeft -= context.work + TreeWork(tree, slot, 1);
   return true;
 }
 

@@ -2,9 +2,13 @@
 // command-line options, does their work without a window (command_line.h).
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/command_arguments.h"
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +16,14 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
   const CommandArguments arguments = SplitCommandArguments(given);
   if (WantsCommandLine(arguments)) return RunCommandLine(argc, argv, arguments);
+  // Qt would abort on its own without a display; say what works instead.
+  if (const auto message = MissingDisplayMessage(argc, argv, [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+      })) {
+    std::fprintf(stderr, "%s\n", message->c_str());
+    return 2;
+  }
   QApplication app(argc, argv);
   // The launcher entry that belongs to this window, for desktops that match the two.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.plotwise.Plotwise"));

@@ -49,8 +49,12 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
     settings.yMin = request.range->yMin;
     settings.yMax = request.range->yMax;
   }
+  // As the AutoScale command does, the fit and the drawing share the work of one run.
+  RunBudget drawing;
   if (request.autoscale) {
-    const AutoScaleResult fitted = ComputeAutoScale(state, settings, tree);
+    RunBudget fitting = FittingBudget();
+    const AutoScaleResult fitted = ComputeAutoScale(state, settings, tree, fitting);
+    drawing = DrawingBudgetAfter(fitting);
     if (fitted.y) {
       settings.yMin = ThroughField(fitted.y->low);
       settings.yMax = ThroughField(fitted.y->high);
@@ -63,7 +67,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
 
   CanvasImage canvas(GraphWindow::ClientWidth, GraphWindow::ClientHeight, nullptr);
   InkCountingCanvas counting(canvas, state.CurveColours);
-  DrawPlot(state, settings, tree, counting, frame);
+  DrawPlot(state, settings, tree, counting, frame, drawing);
   // Each curve is one line of the box text after the parse.
   std::vector<std::string> lines;
   std::istringstream box(parsed.rewritten ? parsed.boxText : request.equations);

@@ -9,8 +9,9 @@
 
 #include "common/decimal_constants.h"
 #include "common/number_text.h"
-#include "eval/tree_size.h"
+#include "eval/function_cost.h"
 #include "eval/node_arithmetic.h"
+#include "eval/tree_size.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ class Compiler {
           c.left = Compile(bounds.Left, n.Left);
           c.right = Compile(bounds.Right, n.Left);
           c.term = Compile(n.Right, node);
-          c.termSize = static_cast<std::int16_t>(TreeSize(tree_, slot_, n.Right));
+          c.termSize = static_cast<std::int16_t>(TreeWork(tree_, slot_, n.Right));
         }
       }
     } else if (n.Right < 1) {
@@ -98,13 +99,19 @@ class Compiler {
       c.kind = CompiledKind::Function;
       c.function = FindFunction(token);
       c.right = Compile(n.Right, node);
+      if (c.function == Function::Fac && readsVariable_[c.right]) ++variableFactorials_;
     } else {
       c.kind = CompiledKind::TwoChildren;
       c.right = Compile(n.Right, node);
       c.left = Compile(n.Left, node);
     }
+    readsVariable_[node] = c.kind == CompiledKind::X || c.kind == CompiledKind::T ||
+                           c.kind == CompiledKind::N || readsVariable_[c.left] ||
+                           readsVariable_[c.right] || readsVariable_[c.term];
     return static_cast<std::int16_t>(node);
   }
+
+  int VariableFactorials() const { return variableFactorials_; }
 
  private:
   static void CompileLeaf(std::string_view token, CompiledNode& c) {
@@ -127,6 +134,9 @@ class Compiler {
   int slot_;
   CompiledTree& compiled_;
   bool done_[NodesPerSlot + 1] = {};
+  // Whether a node's value can change from one evaluation to the next; node 0 never does.
+  bool readsVariable_[NodesPerSlot + 1] = {};
+  int variableFactorials_ = 0;  // factorials whose argument reads x, t or n, each once
 };
 
 }  // namespace
@@ -137,6 +147,8 @@ void CompileTree(const ExprTree& tree, int slot, int root, CompiledTree& compile
   compiled.root = root;
   compiled.hasSummation = false;
   compiled.reachable = 0;
-  compiled.size = TreeSize(tree, slot, root);
-  Compiler(tree, slot, compiled).Compile(root, 0);
+  compiled.size = TreeWork(tree, slot, root);
+  Compiler compiler(tree, slot, compiled);
+  compiler.Compile(root, 0);
+  compiled.worstSize = compiled.size + compiler.VariableFactorials() * MaxFactorialWork;
 }

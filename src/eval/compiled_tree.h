@@ -34,7 +34,8 @@ struct CompiledNode {
   // Children; 0 stands for a link that leads to no node of the tree, which evaluates to
   // "Invalid expression" like the node 0 of the compiled tree.
   std::int16_t left = 0, right = 0, term = 0;
-  // Of a "sum": the work of one pass, the nodes of its summand as TreeSize counts them.
+  // Of a "sum": the work of one pass, its summand's as TreeWork counts it (the products of its
+  // factorials come on top, as they are made).
   std::int16_t termSize = 0;
   NodeResult constant = Failure(EvalStatus::InvalidExpression);
 };
@@ -46,8 +47,14 @@ struct CompiledTree {
   int root = 1;
   bool hasSummation = false;  // a "sum" node is reachable
   int reachable = 0;          // nodes reached from the root
-  // The nodes of the tree as TreeSize counts them: the work a plot charges for one evaluation.
+  // The work of one evaluation as TreeWork counts it, the products of factorials apart: what a
+  // plot charges for one evaluation before the evaluator adds what its summations and
+  // factorials spend.
   int size = 0;
+  // The most one evaluation without a summation can cost: `size` with every factorial whose
+  // argument reads x or t at its dearest. What the block road charges per sample, since it
+  // charges before it evaluates (a factorial of constants is evaluated once per program there).
+  int worstSize = 0;
 };
 
 // Compiles the tree of `slot` rooted at `root` (1..100).

@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "eval/compiled_tree.h"
+#include "eval/function_cost.h"
 #include "eval/node_arithmetic.h"
 
 namespace {
@@ -109,7 +110,12 @@ class Evaluator {
     const NodeResult right = Child(n.right);
     KeepEvalText(right);
     if (!right.IsNumber()) return right;
-    if (n.kind == CompiledKind::Function) return ApplyRoundedFunction(n.function, right.value);
+    if (n.kind == CompiledKind::Function) {
+      // A factorial's products cost more than its node: charged as they are made, so that a
+      // summation ends on what its passes really spent.
+      if (n.function == Function::Fac) context_.work += FactorialWork(right.value);
+      return ApplyRoundedFunction(n.function, right.value);
+    }
     const NodeResult left = Child(n.left);
     KeepEvalText(left);
     if (!left.IsNumber()) return left;

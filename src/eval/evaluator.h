@@ -21,11 +21,13 @@
 inline constexpr long long MaxSummationPasses = 1'000'000;
 
 // The work one evaluation may do, in node evaluations: every pass of a summation costs the
-// nodes of its summand. The passes alone do not bound the time: a pass over a summand of 97
-// nodes takes a hundred times as long as a pass over "n". Number leaves cost nothing per pass,
-// since they are read once, when the tree is compiled. Within the pass bound no summand of a
-// slot reaches this, so on its own it changes no result; a plot hands each evaluation what is
-// left of its run's work instead (plot/sampling.h), and there it ends a summation early.
+// work of its summand (a node one unit, a function what a call of it takes, a factorial also
+// its products as it makes them: eval/function_cost.h). The passes alone do not bound the
+// time: a pass over a summand of 97 nodes takes a hundred times as long as a pass over "n",
+// and one over sixteen quotients of fac(170) a thousand times. Number leaves cost nothing per
+// pass, since they are read once, when the tree is compiled. Within the pass bound no summand
+// of operators and leaves reaches this; a plot hands each evaluation what is left of its run's
+// work instead (plot/sampling.h), and there it ends a summation early.
 inline constexpr long long MaxEvaluationWork = 120'000'000;
 
 // What one evaluation reads from its caller and what it leaves behind.
@@ -47,7 +49,7 @@ struct EvalContext {
   bool inSummation = false;  // a summation is open: n has a value
   EvalResult evalText;  // the last child result obtained (a leaf or a pass-less sum: unchanged)
   long long summationPasses = 0;  // passes made by the current top-level call, bounded
-  long long work = 0;             // summation work of the call, bounded by workLimit
+  long long work = 0;             // summation and factorial work of the call, bounded by workLimit
 };
 
 // Evaluates node `node` (normally 1, the root) of slot `slot` (1..41). Each call is a top-level

@@ -42,9 +42,12 @@ inline NodeResult RoundedWhole(double raw) {
   return RoundedNonNegativeZero(raw);
 }
 
-// Without a call to floor: from 2^52 up every double is whole.
+// Without a call to floor: from 2^52 up every double is whole. A NaN (the raw value of a lane
+// that failed) is not, and must not reach the conversion, which is undefined for it.
 inline bool IsWhole(double v) {
-  return std::fabs(v) >= 0x1p52 || static_cast<double>(static_cast<std::int64_t>(v)) == v;
+  const double magnitude = std::fabs(v);
+  if (magnitude >= 0x1p52) return true;
+  return magnitude < 0x1p52 && static_cast<double>(static_cast<std::int64_t>(v)) == v;
 }
 
 [[gnu::noinline]] inline NodeResult Power(double u, double v) {

@@ -118,7 +118,7 @@ class Sampler {
         plan.compiled[i] = CompiledTree{};  // nodes the new tree does not reach hold nothing old
         CompileTree(tree, slot + i, 1, plan.compiled[i]);
         plan.oneAtATime = plan.oneAtATime || plan.compiled[i].hasSummation;
-        plan.cost[i] = plan.compiled[i].size + kSampleWork;
+        plan.cost[i] = plan.compiled[i].worstSize + kSampleWork;
         plan.sampleCost += plan.cost[i];
       }
       for (int i = 0; !plan.oneAtATime && i < plan.slots; ++i) {

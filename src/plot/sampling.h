@@ -129,12 +129,13 @@ inline int CurveSlot(int eqKind, int curve) {
 // window for hours. Once it is spent, each further summation gives "Too many terms" at once.
 inline constexpr long long kMaxSummationPassesPerRun = 20'000'000;
 
-// The work of one run, in node evaluations: each evaluation of a sample costs the nodes of its
-// tree (as TreeSize counts them), the summation work the evaluator counts (MaxEvaluationWork)
-// and kSampleWork for its own share of the loop and the drawing. Passes alone do not bound the
-// time: twenty equations of 99 nodes at a million samples each are two billion node
-// evaluations, and a summand of 97 nodes makes each pass a hundred times dearer. About two
-// seconds of a release build on one core of a current machine: a plot within it is drawn
+// The work of one run, in node evaluations: each evaluation of a sample costs the work of its
+// tree (as TreeWork counts it: a node one unit, a function what it costs), the summation and
+// factorial work the evaluator counts (MaxEvaluationWork) and kSampleWork for its own share of
+// the loop and the drawing; a block curve's sample costs its tree's worst (CompiledTree). Passes
+// alone do not bound the time: twenty equations of 99 nodes at a million samples each are two
+// billion node evaluations, and a summand of 97 nodes makes each pass a hundred times dearer. About
+// two seconds of a release build on one core of a current machine: a plot within it is drawn
 // exactly as before, and one beyond it took a second and a half or more on one core before.
 // Once it is spent, the sampling stops: the curve being sampled ends at the sample that found
 // the work spent (without its value), and each curve after it ends at its first sample, none

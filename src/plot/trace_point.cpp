@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "eval/function_cost.h"
 #include "plot/canvas.h"
 #include "plot/sampling.h"
 
@@ -12,12 +13,6 @@ namespace {
 std::optional<double> ValueOf(const EvalResult& result) {
   if (!result.IsNumber()) return std::nullopt;
   return result.value;
-}
-
-// One evaluation on its own: the trace is no run of many samples that shares a budget.
-EvalResult EvaluateTraced(const ViewState& state, const ExprTree& tree, int slot) {
-  RunBudget budget;
-  return EvaluateSample(state, tree, slot, budget);
 }
 
 double PlacedCoordinate(std::optional<double> v) {
@@ -42,25 +37,40 @@ double TraceT(const ViewState& state, int position) {
   return state.TMin + (state.TMax - state.TMin) * position / TraceLastPosition;
 }
 
+RunBudget TraceStepBudget() {
+  RunBudget budget;
+  budget.passesLeft = MaxSummationPasses;
+  // Room for the charge of the tree too, so that one evaluation alone has all the work that
+  // the calculator gives it.
+  budget.workLeft = MaxEvaluationWork + NodesPerSlot * MaxFunctionWork + kSampleWork;
+  return budget;
+}
+
 TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position) {
+  RunBudget budget = TraceStepBudget();
+  return TracePoint(state, tree, equation, position, budget);
+}
+
+TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position,
+                       RunBudget& budget) {
   const int slot = CurveSlot(state.CurEqKind, equation);
   switch (state.CurEqKind) {
     case 1: {
       state.CurT = TraceT(state, position);
-      return {ValueOf(EvaluateTraced(state, tree, slot)),
-              ValueOf(EvaluateTraced(state, tree, slot + 1))};
+      return {ValueOf(EvaluateSample(state, tree, slot, budget)),
+              ValueOf(EvaluateSample(state, tree, slot + 1, budget))};
     }
     case 2: {
       const double t = TraceT(state, position);
       state.CurT = t;
-      const std::optional<double> r = ValueOf(EvaluateTraced(state, tree, slot));
+      const std::optional<double> r = ValueOf(EvaluateSample(state, tree, slot, budget));
       if (!r) return {};
       return {*r * std::cos(t), *r * std::sin(t)};
     }
     default: {
       const double x = TraceX(state, position);
       state.CurX = x;
-      return {x, ValueOf(EvaluateTraced(state, tree, slot))};
+      return {x, ValueOf(EvaluateSample(state, tree, slot, budget))};
     }
   }
 }

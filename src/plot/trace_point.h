@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "parse/expr_tree.h"
+#include "plot/sampling.h"
 #include "plot/trace_geometry.h"
 #include "plot/view_state.h"
 
@@ -26,8 +27,17 @@ double TraceT(const ViewState& state, int position);
 // The point of curve `equation` (1-based: an explicit or polar equation, or a parametric pair)
 // at `position`, by CurEqKind. Leaves CurX (explicit) or CurT (parametric, polar) at the traced
 // value, as the evaluator's current variable. A polar r without a value leaves both
-// coordinates without one.
+// coordinates without one. Its evaluations (two for a parametric pair) spend `budget` as a
+// plot's samples do; a coordinate whose evaluation finds the work spent has no value.
+TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position,
+                       RunBudget& budget);
+// The same as a step of its own, with TraceStepBudget.
 TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position);
+
+// The work of one step of the trace (the user moves the cross or chooses a curve): one
+// evaluation's work and passes, shared by the evaluations of the step, so a step takes no longer
+// than one calculator line. Right after a plot the trace spends what the plot's run left instead.
+RunBudget TraceStepBudget();
 
 // Where the centre of the cross goes on the canvas, in single precision: a coordinate without
 // a value at 0 on its axis, each held within TraceClamp and taken as its 15-digit text reads

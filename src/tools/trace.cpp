@@ -64,9 +64,11 @@ void TraceTool::StartTrace(int count) {
   // the value at once, and a new value raises the change event; but when the value already
   // stood there neither happens, and equation 1 must be selected all the same.
   const int before = c_.TraceScroll->value();
+  startingTrace_ = true;
   c_.TraceScroll->setMaximum(maximum);
   c_.TraceScroll->setValue(maximum);
   if (c_.TraceScroll->value() == before) TraceScrollChange();
+  startingTrace_ = false;
 
   for (QWidget* control : ShownTogether(c_)) control->show();
   state.EqChanged = false;
@@ -74,7 +76,7 @@ void TraceTool::StartTrace(int count) {
 
 void TraceTool::TraceScrollChange() {
   c_.TraceNum->setText(QString::number(SelectedEquation(c_.TraceScroll)));
-  UpdateTrace();
+  if (!startingTrace_) UpdateTrace();
 }
 
 void TraceTool::HideTrace() {
@@ -82,9 +84,14 @@ void TraceTool::HideTrace() {
 }
 
 void TraceTool::UpdateTrace() {
+  RunBudget step = TraceStepBudget();
+  UpdateTraceWithin(step);
+}
+
+void TraceTool::UpdateTraceWithin(RunBudget& budget) {
   ViewState& state = routine_.State();
-  const TracedPoint point =
-      TracePoint(state, routine_.Tree(), SelectedEquation(c_.TraceScroll), c_.Trace->value());
+  const TracedPoint point = TracePoint(state, routine_.Tree(), SelectedEquation(c_.TraceScroll),
+                                       c_.Trace->value(), budget);
   cursorPosition_->setText(QString::fromStdString(PositionText(point.x, point.y)));
   const PixelPoint centre = TraceCrossCentre(state, point);
   c_.TraceHLine->SetLine(centre.x - TraceArm, centre.y, centre.x + TraceArm, centre.y);
@@ -122,8 +129,10 @@ void TraceTool::TraceCheckClick() {
 
 void TraceTool::AfterPlot() {
   if (!c_.TraceCheck->isChecked()) return;
-  if (routine_.State().EqCount == 0)
+  if (routine_.State().EqCount == 0) {
     HideTrace();
-  else
-    UpdateTrace();
+    return;
+  }
+  RunBudget step = TraceStepBudget();
+  UpdateTraceWithin(routine_.PlotRun() != nullptr ? *routine_.PlotRun() : step);
 }

@@ -17,6 +17,7 @@
 
 #include <QObject>
 
+#include "plot/sampling.h"
 #include "ui/window_controls.h"
 
 class PlotRoutine;
@@ -33,7 +34,7 @@ class TraceTool : public QObject {
   // Hides the six trace controls.
   void HideTrace();
   // Computes the traced point for the trace position and the selected equation, writes the
-  // read-out and moves the cross there.
+  // read-out and moves the cross there: a step of its own, within TraceStepBudget.
   void UpdateTrace();
   // Selects the equation whose number is typed in TraceNum; a number above the last equation
   // selects the last, one that is no equation number keeps the traced one and puts its number
@@ -44,8 +45,10 @@ class TraceTool : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The end of a plot: with tracing on, the trace follows the curves or goes when there are none.
+  // The end of a plot: with tracing on, the trace follows the curves or goes when there are none,
+  // spending what the plot's run left.
   void AfterPlot();
+  void UpdateTraceWithin(RunBudget& budget);
   // A change of TraceScroll: the field shows the equation it selects, and that one is traced.
   void TraceScrollChange();
   // TraceCheck was clicked and has already toggled.
@@ -55,4 +58,7 @@ class TraceTool : public QObject {
   TraceControls c_;
   TextLabel* cursorPosition_;
   PlotRoutine& routine_;
+  // Set while StartTrace chooses equation 1: the plot that follows every parse traces it at its
+  // end, within its own run's work, so the choice itself evaluates nothing.
+  bool startingTrace_ = false;
 };

@@ -91,7 +91,11 @@ void PlotRoutine::DrawGraph(RunBudget& budget) {
   // above the canvas, so they need no hiding and showing again, which would move the focus
   // and undo the stacking that the user chose by pressing on them.
   window_->update();
+  // What follows the plot (the trace) spends what is left of its work: with tracing on, the
+  // command takes no longer than the run.
+  plotRun_ = &budget;
   emit Plotted();
+  plotRun_ = nullptr;
   // A plot cut short looks like curves with gaps: say why, once the picture is complete.
   if (budget.exhausted) ShowMessage(window_, kPlotWorkSpentText);
 }

@@ -12,7 +12,8 @@
 //   Parsed(eqCount)  after every successful parse of the equations, EqCount already stored
 //                    (the trace starts here, and clears EqChanged);
 //   Plotted()        at the end of every DrawGraph, the canvas drawn and the window's repaint
-//                    asked for (the colour index and the trace refresh here).
+//                    asked for (the colour index and the trace refresh here; PlotRun() is
+//                    then what the plot's work left).
 //
 // A tool that needs the plot reaches it through the PlotRoutine& it is given: State() and Tree()
 // to read or set the plot state, DrawGraph() to replot with the fields as they stand, PlotCommand()
@@ -69,6 +70,9 @@ class PlotRoutine : public QObject {
   // stores EqCount and emits Parsed; on a syntax error reports it (after the box was written)
   // and returns false, leaving the trees and EqCount as they were.
   bool ParseEquations();
+  // The work left of the plot whose Plotted() is being answered, for a tool that evaluates
+  // after it within the same run; null outside that signal.
+  RunBudget* PlotRun() { return plotRun_; }
   // Parses the text of `box`, the calculator line (source CalcText) or a number field (source
   // NumberField), into CalcSlot; the box is written once (the calculator line only) and a
   // syntax error is reported in `panel`, whose `cancel` button takes the cancel role. After
@@ -90,4 +94,5 @@ class PlotRoutine : public QObject {
   ExprTree tree_;
   GraphFrame frame_;
   CanvasImage canvas_;
+  RunBudget* plotRun_ = nullptr;
 };

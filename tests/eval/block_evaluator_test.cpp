@@ -67,6 +67,9 @@ const char* const Expressions[] = {
     "0^@",
     "@^@",
     "(0-2)^@",
+    // An exponent whose lanes overflowed to infinity on both sides of the difference: a NaN,
+    // which asks whether it is whole.
+    "(0-@)^(@*10^308-@*10^308)",
     "10^@",
     "@*10^300",
     "@*10^307*10",

@@ -2,7 +2,6 @@
 // the summation counter and its bound, what the evaluation leaves in the context, and that it
 // copes with whatever a slot holds.
 #include "eval/evaluator.h"
-#include "eval/function_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "eval/compiled_tree.h"
+#include "eval/function_table.h"
 #include "parse/tree_builder.h"
 
 namespace {
@@ -251,7 +252,7 @@ TEST_F(EvaluatorTest, BoundsThePassesOfEachCall) {
   EXPECT_EQ(Text("sum(1,6,n)"), "Too many terms");
 }
 
-// Passes alone do not bound the time: each pass costs the nodes of its summand. A long number
+// Passes alone do not bound the time: each pass costs the work of its summand. A long number
 // leaf is read once, when the tree is compiled, so a pass over it costs one node like any leaf.
 TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
   const std::string longOne = "0." + std::string(38, '0') + "1";  // 41 characters
@@ -270,6 +271,19 @@ TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
       {"sum(1,3," + longOne + ")", 3, "3E-39", 3},
       {"sum(1,3," + longOne + ")", 2, "Too many terms", 3},
       {longOne + "*2", 0, "2E-39", 0},  // outside a summation it costs the evaluation nothing
+      // A function costs what a call of it takes in nodes; a factorial one unit for every four
+      // of its products, charged as it makes them: 43 for fac(170), 1 for fac(2) and fac(3).
+      {"sum(1,10,abs(n))", 20, "55", 10 * 2},
+      {"sum(1,10,sqrt(n*n))", 60, "55", 10 * (3 + 3)},
+      {"sum(1,4,sinh(0*n))", 44, "0", 4 * (8 + 3)},
+      {"sum(1,4,sin(0*n))", 36, "0", 4 * (6 + 3)},
+      {"sum(1,3,fac(n))", 100, "9", 3 * 2 + 0 + 1 + 1},
+      {"sum(1,10,fac(170)/fac(170))", 10'000, "10", 10 * (5 + 2 * 43)},
+      // The tenth pass finds 9 passes of 91 and its own 5 beyond the limit.
+      {"sum(1,10,fac(170)/fac(170))", 823, "Too many terms", 9 * 91 + 5},
+      {"fac(170)", 0, "7.25741561530799E+306", 43},  // counted for a plot's charge
+      {"fac(171)", 0, "Overflow", 0},                // no products made
+      {"fac(2.5)", 0, "Undefined result", 0},
   };
   for (const auto& c : cases) {
     context_.workLimit = c.workLimit;
@@ -278,9 +292,47 @@ TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
   }
 }
 
-// With the default limit, every summation that the pass bound lets end keeps its result: the
-// largest summand a slot holds, at the last pass allowed, stays within the work.
+// With the default limit, every summation of operators and leaves that the pass bound lets end
+// keeps its result: the largest such summand a slot holds, at the last pass allowed, stays
+// within the work. Functions cost more than a node each, so a summand heavy with them can reach
+// the work before the passes.
 static_assert(MaxSummationPasses * (NodesPerSlot - 1) < MaxEvaluationWork);
+
+// The calculator line of a million passes over sixteen quotients of fac(170): 1,471 units a
+// pass (95 nodes and 32 factorials of 43), so the work ends it at pass 81,579, where it used to
+// make all million (seven seconds of a release build) for want of the factorials' cost.
+TEST_F(EvaluatorTest, ChargesTheFactorialsOfAHeavySummand) {
+  std::string text = "sum(1,1000000,";
+  for (int i = 0; i < 16; ++i) text += i == 0 ? "fac(170)/fac(170)" : "+fac(170)/fac(170)";
+  text += ')';
+  EXPECT_EQ(Text(text), "Too many terms");
+  EXPECT_EQ(context_.summationPasses, 81'579);
+}
+
+// What a plot charges per sample before it evaluates: the tree's work, and on the block road the
+// most its factorials of x or t can cost (a factorial of constants is evaluated once there).
+TEST_F(EvaluatorTest, ChargesAPlotSampleItsTreesWork) {
+  const struct {
+    const char* expression;
+    int size, worstSize;
+  } cases[] = {
+      {"x+1", 3, 3},
+      {"sin(x)", 7, 7},
+      {"asin(x)*2", 11, 11},
+      {"fac(x)", 2, 2 + 43},
+      {"fac(170)*x", 4, 4},
+      {"fac(fac(x))", 3, 3 + 2 * 43},
+      {"fac(x)+fac(x+0)", 7, 7 + 2 * 43},
+  };
+  for (const auto& c : cases) {
+    tree_.Node(CalcSlot, 1).Token = c.expression;
+    ASSERT_EQ(BuildTree(tree_, CalcSlot), BuildStatus::Ok) << c.expression;
+    CompiledTree compiled;
+    CompileTree(tree_, CalcSlot, 1, compiled);
+    EXPECT_EQ(compiled.size, c.size) << c.expression;
+    EXPECT_EQ(compiled.worstSize, c.worstSize) << c.expression;
+  }
+}
 
 TEST_F(EvaluatorTest, ReadsTheVariablesOfItsEquationKind) {
   struct Case {

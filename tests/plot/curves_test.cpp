@@ -281,6 +281,31 @@ TEST_F(Curves, RunStopsWhereItsWorkIsSpent) {
   EXPECT_FALSE(plenty.exhausted);
 }
 
+// A sample costs its tree's work: a function what a call of it takes, a factorial of x at its
+// dearest (the block road charges before it evaluates), one of constants nothing more. A
+// budget of a hundred samples draws the first point and 99 segments.
+TEST_F(Curves, SamplesCostWhatTheirTreesCost) {
+  const struct {
+    const char* equation;
+    long long cost;
+  } cases[] = {
+      {"x+1", 3},
+      {"sin(x)", 6 + 1},
+      {"asin(x/9)", 8 + 3},
+      {"fac(int(x)+10)", 5 + 43},
+      {"fac(170)*x/fac(170)", 7},
+  };
+  for (const auto& c : cases) {
+    SetEquations(0, {c.equation});
+    canvas.lines.clear();
+    RunBudget budget;
+    budget.workLeft = 100 * (c.cost + kSampleWork);
+    DrawPlot(state, settings, tree, canvas, GraphFrame{}, budget);
+    EXPECT_TRUE(budget.exhausted) << c.equation;
+    EXPECT_EQ(Lines(1).size(), 99u) << c.equation;
+  }
+}
+
 TEST_F(Curves, NoSamplesWithoutAUsableLevelOfDetail) {
   const struct {
     int kind;

@@ -160,6 +160,14 @@ class Watchdog {
   std::thread thread_;
 };
 
+// A million passes, each over sixteen quotients of fac(170): with the trace on, the parse, the
+// plot and the trace after it must all end within one run's work.
+constexpr const char* kFactorialQuotients =
+    "sum(1,1000000,fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+"
+    "fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+"
+    "fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+fac(170)/fac(170)+"
+    "fac(170)/fac(170)+fac(170)/fac(170))";
+
 // Texts a user might type: numbers, equations of every kind, syntax errors, other characters,
 // long texts. Levels of detail between a thousand and a trillion are left out of the numbers:
 // they are slow by design (a million samples a curve), not hangs.
@@ -244,6 +252,7 @@ class TextMaker {
                                                            "7.25741561530799E+306",
                                                            " 5 ",
                                                            "12.5663706143592"};
+  // The last two: a NaN exponent in some samples, and a million passes over factorials.
   inline static const std::vector<const char*> kEquations = {"x",
                                                              "x^2",
                                                              "sin(x)",
@@ -273,7 +282,9 @@ class TextMaker {
                                                              "3sin(x)",
                                                              "sum(1,100,n)",
                                                              "0^x",
-                                                             "(-2)^x"};
+                                                             "(-2)^x",
+                                                             "(-x)^(x*10^308-x*10^308)",
+                                                             kFactorialQuotients};
   inline static const std::vector<const char*> kOperators = {"+", "-", "*", "/", "^", "", ";"};
   inline static const std::vector<const char*> kErrors = {
       "3sin(x", "1+",   "((",  "sin()",  "x^^2", ",,",  "sum(1,2)", "x y",

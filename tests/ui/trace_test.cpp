@@ -8,6 +8,7 @@
 #include <map>
 
 #include "plot/position_text.h"
+#include "plot/sampling.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -40,6 +41,8 @@ class TraceTest : public WindowTest {
   void TracePositionChanges();
   void ParametricPairTracesItsTwoSlots();
   void PolarWithoutAValueGoesToTheOrigin();
+  void TraceAfterAPlotSpendsWhatItsRunLeft_data();
+  void TraceAfterAPlotSpendsWhatItsRunLeft();
   void TypedNumberSelectsAnEquation_data();
   void TypedNumberSelectsAnEquation();
   void EnterSelectsAlthoughAPanelHasTheDefaultButton_data();
@@ -163,6 +166,30 @@ void TraceTest::PolarWithoutAValueGoesToTheOrigin() {
   W().Trace->setValue(720);
   QVERIFY(CrossCentre() != QPointF(394, 272));
   QVERIFY(!W().CursorPosition->text().contains("Undefined"));
+}
+
+// The trace's evaluation after a plot belongs to the plot's run: with the run's work spent the
+// traced point has no value (and the note follows), while a step of the cross on its own has a
+// bound of its own.
+void TraceTest::TraceAfterAPlotSpendsWhatItsRunLeft_data() {
+  QTest::addColumn<long long>("work");
+  QTest::addColumn<QString>("readOut");
+  QTest::newRow("a run's work") << kMaxWorkPerRun << "Position :   X  :  0    Y  :  5050";
+  QTest::newRow("spent by the plot") << 0LL << "Position :   X  :  0    Y  :  Undefined";
+}
+
+void TraceTest::TraceAfterAPlotSpendsWhatItsRunLeft() {
+  QFETCH(long long, work);
+  QFETCH(QString, readOut);
+  ExpectMessages();
+  PlotEquations("sum(1,100,n)");
+  RunBudget budget;
+  budget.workLeft = work;
+  W().routine.DrawGraph(budget);
+  QCOMPARE(W().CursorPosition->text(), readOut);
+  W().Trace->setValue(W().Trace->value() + 1);
+  W().Trace->setValue(W().Trace->value() - 1);
+  QCOMPARE(W().CursorPosition->text(), QString("Position :   X  :  0    Y  :  5050"));
 }
 
 void TraceTest::TypedNumberSelectsAnEquation_data() {

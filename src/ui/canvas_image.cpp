@@ -1,10 +1,15 @@
 // Line and box drawing on the window's canvas image; see canvas_image.h.
 #include "ui/canvas_image.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "ui/design_look.h"
 
 namespace {
 
@@ -153,4 +158,27 @@ void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
     std::fill(row + deviceLeft, row + deviceRight, rgb);
   }
+}
+
+std::optional<QFont> CanvasImage::TextFont() const {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
+  return owner_ ? owner_->font() : DefaultFont();
+}
+
+TextExtent CanvasImage::MeasureText(const std::string& text) const {
+  const std::optional<QFont> font = TextFont();
+  if (!font) return {};
+  const QFontMetricsF metrics(*font, &image_);
+  return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+void CanvasImage::Text(float left, float top, const std::string& text, Rgb colour) {
+  const std::optional<QFont> font = TextFont();
+  if (!font || !std::isfinite(left) || !std::isfinite(top)) return;
+  // The image carries its ratio, so the painter works in logical pixels on device pixels.
+  QPainter painter(&image_);
+  painter.setFont(*font);
+  painter.setPen(QColor(colour.r, colour.g, colour.b));
+  const QFontMetricsF metrics(*font, &image_);
+  painter.drawText(QPointF(left, top + metrics.ascent()), QString::fromStdString(text));
 }

@@ -11,9 +11,15 @@
 // its logical size and coordinates, a line stays one logical pixel wide (the ratio in device
 // pixels, rounded, across its course) but steps one device pixel at a time, so slopes come out
 // smooth instead of as scaled-up blocks. At a ratio of 1 every pixel is as described above.
+//
+// Text is drawn in the owner's font (the window's), or the design's default font without an
+// owner, antialiased at the device pixel ratio, so the numbers of the axes are as sharp as the
+// window's own labels. Text needs a QGuiApplication; without one nothing is measured or drawn.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <optional>
 
 #include "plot/canvas.h"
 
@@ -27,6 +33,8 @@ class CanvasImage : public Canvas {
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Text(float left, float top, const std::string& text, Rgb colour) override;
+  TextExtent MeasureText(const std::string& text) const override;
   Rgb BackgroundColour() const override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -39,6 +47,8 @@ class CanvasImage : public Canvas {
  private:
   // One step of a line: pen device pixels from (x, y) down the rows or along the row.
   void SetSpan(long x, long y, bool acrossRows, unsigned int rgb);
+  // The font of the text, or nothing where no font can be had.
+  std::optional<QFont> TextFont() const;
 
   int width_, height_;
   double ratio_;

@@ -1,0 +1,61 @@
+// Points found on a plotted curve: its zeros, its minima and maxima, and its crossings with
+// another curve, searched outward from a starting point and refined to full precision.
+//
+// A curve is sampled at kFeatureSamples steps across its parameter's range (x for explicit
+// curves, t for parametric and polar ones); the sign changes between neighbouring samples are
+// the candidates, nearest to the start first, and the first candidate that refines to a point
+// inside the visible range is the answer.
+//
+//   Zero      a sign change of y, refined by bisection down to neighbouring doubles. A sign change
+//             across a sample without a value, or one whose values grow instead of shrinking
+//             while it is narrowed (a pole, as tan has at pi/2, or a jump) is no zero.
+//   Minimum,  a sample above (below) both its neighbours, refined as the middle of the band where
+//   Maximum   the slope, taken over a short symmetric step, changes sign: exact for a turn that
+//             is symmetric (sin at pi/2, a parabola at its vertex), and otherwise off by a tiny
+//             part of the step.
+//   Crossing  a zero of the difference of two explicit curves.
+//
+// Parametric and polar curves: zeros and turns of y(t), the height of the curve, searched over
+// the t range; the point reported is (x(t), y(t)) at the t found. Their x(t) (and a polar r(t))
+// are not searched on their own, and crossings are found between explicit curves only.
+#pragma once
+
+#include <optional>
+
+#include "parse/expr_tree.h"
+#include "plot/view_state.h"
+
+enum class CurveFeature { Zero, Minimum, Maximum, Crossing };
+
+// Samples over the whole range: two per pixel column of the plot.
+inline constexpr int kFeatureSamples = 1440;
+
+struct FeatureSearch {
+  CurveFeature feature = CurveFeature::Zero;
+  int curve = 1;              // 1-based curve of CurEqKind
+  int otherCurve = 0;         // the second curve of a crossing
+  double start = 0;           // x (explicit) or t (parametric, polar) to search outward from
+  double low = -9, high = 9;  // the parameter's range: the visible x range, or the t range
+};
+
+struct FoundPoint {
+  double x = 0, y = 0;
+  double parameter = 0;  // the x or t at which it was found
+};
+
+// The point of the search, or nothing when no such point lies in the visible range of `state`
+// (XMin..XMax and YMin..YMax, either order). Evaluates with the state's Ans and CurEqKind and
+// leaves the state as it was.
+std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTree& tree,
+                                           const FeatureSearch& search);
+
+struct CurveNearPoint {
+  int curve = 0;     // 1-based
+  double start = 0;  // x (explicit) or t of the curve's point nearest to the given point
+};
+
+// The curve nearest to graph point `p`, other than `excluded` (0 for none): for explicit curves
+// the one nearest in y at p's x, for parametric and polar ones the one with the sampled point
+// nearest to p over the t range low..high. Nothing when no curve has a value there.
+std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTree& tree,
+                                           GraphPoint p, double low, double high, int excluded = 0);

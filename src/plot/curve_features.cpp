@@ -297,3 +297,67 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
   }
   return nearest;
 }
+
+namespace {
+
+const char* FeatureName(CurveFeature feature) {
+  switch (feature) {
+    case CurveFeature::Minimum:
+      return "Minimum";
+    case CurveFeature::Maximum:
+      return "Maximum";
+    case CurveFeature::Crossing:
+      return "Crossing";
+    default:
+      return "Zero";
+  }
+}
+
+std::string NoneInViewText(CurveFeature feature) {
+  switch (feature) {
+    case CurveFeature::Minimum:
+      return "No minimum of this curve lies in view.";
+    case CurveFeature::Maximum:
+      return "No maximum of this curve lies in view.";
+    case CurveFeature::Crossing:
+      return "No crossing of this curve with the nearest other curve lies in view.";
+    default:
+      return "No zero of this curve lies in view.";
+  }
+}
+
+}  // namespace
+
+FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
+                               GraphPoint near, double tLow, double tHigh) {
+  const bool crossing = feature == CurveFeature::Crossing;
+  if (crossing && state.CurEqKind != 0)
+    return {std::nullopt, "Crossings are found between explicit curves only."};
+  if (CurveCount(state.CurEqKind, state.EqCount) == 0)
+    return {std::nullopt, "There is no curve to search: plot an equation first."};
+  const bool explicitKind = state.CurEqKind == 0;
+  const double low = explicitKind ? state.XMin : tLow, high = explicitKind ? state.XMax : tHigh;
+  const std::optional<CurveNearPoint> curve = NearestCurve(state, tree, near, low, high);
+  if (!curve) return {std::nullopt, "No curve has a value here."};
+  FeatureSearch search;
+  search.feature = feature;
+  search.curve = curve->curve;
+  search.start = curve->start;
+  search.low = low;
+  search.high = high;
+  if (crossing) {
+    const std::optional<CurveNearPoint> other =
+        NearestCurve(state, tree, near, low, high, curve->curve);
+    if (!other) return {std::nullopt, "A crossing needs a second curve with a value here."};
+    search.otherCurve = other->curve;
+  }
+  FeatureOutcome outcome;
+  outcome.point = FindCurveFeature(state, tree, search);
+  if (!outcome.point) outcome.message = NoneInViewText(feature);
+  return outcome;
+}
+
+std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point) {
+  return std::string(FeatureName(feature)) + " x = " + NumberText(point.x) +
+         " y = " + NumberText(point.y);
+}

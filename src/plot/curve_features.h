@@ -21,6 +21,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "parse/expr_tree.h"
 #include "plot/view_state.h"
@@ -59,3 +60,18 @@ struct CurveNearPoint {
 // nearest to p over the t range low..high. Nothing when no curve has a value there.
 std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTree& tree,
                                            GraphPoint p, double low, double high, int excluded = 0);
+
+// The whole search as the plot's menu and the command line run it: the curve nearest to `near`
+// (for a crossing, also the curve nearest to it other than itself), then the search outward from
+// there over the visible x range (explicit) or the t range tLow..tHigh. Either the point or the
+// message that tells why there is none.
+struct FeatureOutcome {
+  std::optional<FoundPoint> point;
+  std::string message;  // when there is no point
+};
+FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
+                               GraphPoint near, double tLow, double tHigh);
+
+// The read-out of a found point: "Zero x = 1.4142135623731 y = 0", and "Minimum", "Maximum",
+// "Crossing" likewise, each number as its 15-digit text.
+std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point);

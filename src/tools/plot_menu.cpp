@@ -3,13 +3,20 @@
 
 #include <QAction>
 #include <QMenu>
+#include <cmath>
 
 #include "plot/view_state.h"
+#include "tools/undo_record.h"
 #include "ui/plot_routine.h"
 
 PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
-                   PlotRoutine& routine, QObject* parent)
-    : QObject(parent), c_(plotArea), trace_(trace), routine_(routine), menu_(new QMenu) {
+                   PlotRoutine& routine, UndoRecord& undo, QObject* parent)
+    : QObject(parent),
+      c_(plotArea),
+      trace_(trace),
+      routine_(routine),
+      undoRecord_(undo),
+      menu_(new QMenu) {
   setObjectName(QStringLiteral("PlotMenuTool"));
   menu_->setObjectName(QStringLiteral("PlotMenu"));
   QWidget* window = c_.Graph->window();
@@ -76,10 +83,12 @@ void PlotMenu::Pressed(Qt::MouseButton button, QPointF pos) {
 
 void PlotMenu::Released(Qt::MouseButton button, QPointF pos) {
   // The zoom box has seen this release already and, without movement, left everything as it
-  // was.
+  // was but the undo record, which its press saved.
   const bool click = button == Qt::RightButton && rightPressed_ && pos == pressedAt_;
   rightPressed_ = false;
-  if (click) OpenAt(pos);
+  if (!click) return;
+  undoRecord_.TakeBackLastSave();
+  OpenAt(pos);
 }
 
 void PlotMenu::OpenAt(QPointF pos) {
@@ -93,7 +102,10 @@ void PlotMenu::OpenFromKeys() {
     // The cross's centre, from the window's coordinates into Graph's.
     pos = QPointF(trace_.TraceVLine->X1(), trace_.TraceHLine->Y1()) - QPointF(c_.Graph->pos());
   } else {
-    pos = QPointF(c_.Graph->width() / 2.0, c_.Graph->height() / 2.0);
+    const ViewState& s = routine_.State();
+    pos = QPointF(std::round((s.PlotLeft + s.PlotRight) / 2),
+                  std::round((s.PlotTop + s.PlotBottom) / 2)) -
+          QPointF(c_.Graph->pos());
   }
   OpenAt(pos);
 }

@@ -1,9 +1,10 @@
 // PlotMenu: the context menu of the plot and the keys of its switches.
 //
 // A right click on Graph without movement (a right drag is the zoom box) opens the menu at the
-// pointer; Shift+F10 or the Menu key, anywhere in the window, opens it at the trace cross when
-// tracing, otherwise at the plot's centre. The point where it opened is the one its Find items
-// search from. Its items, in order:
+// pointer, and leaves the undo record as it was before the press, which saved it; Shift+F10 or the
+// Menu key, anywhere in the window, opens it at the trace cross when tracing, otherwise at the
+// plot's centre. The point where it opened is the one its Find items search from. Its items, in
+// order:
 //
 //   Find zero, Find minimum, Find maximum, Find crossing     FindChosen(feature, point)
 //   Show grid (Ctrl+G), Show numbers (Ctrl+L)                checkable; switch and replot
@@ -24,12 +25,13 @@
 class QAction;
 class QMenu;
 class PlotRoutine;
+class UndoRecord;
 
 class PlotMenu : public QObject {
   Q_OBJECT
  public:
   PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace, PlotRoutine& routine,
-           QObject* parent);
+           UndoRecord& undo, QObject* parent);
   ~PlotMenu() override;
 
   // Opens the menu with its top-left corner at `pos` in Graph's coordinates, searching from the
@@ -53,6 +55,7 @@ class PlotMenu : public QObject {
   PlotAreaControls c_;
   TraceControls trace_;
   PlotRoutine& routine_;
+  UndoRecord& undoRecord_;
   std::unique_ptr<QMenu> menu_;  // a top-level popup: no child of the window's
   QAction* grid_ = nullptr;
   QAction* numbers_ = nullptr;

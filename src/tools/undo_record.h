@@ -28,10 +28,15 @@ class UndoRecord : public QObject {
   void Save();
   void SaveFields(int count);
   void Restore() const;
+  // Puts back the set that the last Save or SaveFields replaced: for a press that turned out to
+  // change nothing (a right click in place, which opens the plot's menu, whose "Undo last plot"
+  // must still go back to before the last change).
+  void TakeBackLastSave() { saved_ = previous_; }
   const RangeSnapshot& Saved() const { return saved_; }
 
  private:
   NumberFields fields_;
   QCheckBox* axes_;
   RangeSnapshot saved_;
+  RangeSnapshot previous_;
 };

@@ -100,7 +100,7 @@ void GraphWindow::CreateTools() {
   // Reading the plot: the wheel's zoom, the plot's menu (after the zoom box, whose right click
   // in place it answers) and the points it finds.
   wheelZoom_ = new WheelZoomTool(plotArea_, fields_, *routine_, *undo_, this);
-  plotMenu_ = new PlotMenu(plotArea_, trace_, *routine_, this);
+  plotMenu_ = new PlotMenu(plotArea_, trace_, *routine_, *undo_, this);
   curveFeatures_ = new CurveFeatureTool(topRow_, plotArea_, *routine_, this);
 }
 

@@ -7,13 +7,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "app/find_command.h"
 #include "app/render_picture.h"
 #include "common/number_text.h"
 #include "eval/calculator_line.h"
@@ -155,8 +158,26 @@ bool WantsCommandLine(int argc, char* argv[]) {
   return !qtOption;
 }
 
+// The numbers on a rendered plot need fonts, which only a QGuiApplication has; it runs on the
+// offscreen platform, since nothing is shown.
+bool NeedsFonts(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--numbers") == 0) return true;
+  return false;
+}
+
 int RunCommandLine(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  std::unique_ptr<QCoreApplication> application;
+  if (NeedsFonts(argc, argv)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's notes on its start (a missing runtime folder) are no output of ours.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+  } else {
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  }
   QCoreApplication::setApplicationName(QStringLiteral("plotwise"));
   QCoreApplication::setApplicationVersion(QStringLiteral(PLOTWISE_VERSION));
 
@@ -185,7 +206,21 @@ int RunCommandLine(int argc, char* argv[]) {
       QStringLiteral("The plot range, each value an expression, each pair put in order "
                      "(default -9,9,-6,6)."),
       QStringLiteral("XMIN,XMAX,YMIN,YMAX"));
-  parser.addOptions({eval, render, kind, autoscale, range});
+  const QCommandLineOption grid(QStringLiteral("grid"),
+                                QStringLiteral("For --render: draw the grid under the curves."));
+  const QCommandLineOption numbers(QStringLiteral("numbers"),
+                                   QStringLiteral("For --render: put numbers on the axes."));
+  const QCommandLineOption find(
+      QStringLiteral("find"),
+      QStringLiteral("Print the point of EQUATION nearest --near as 'x y': a zero, a minimum, a "
+                     "maximum, or its crossing with EQUATION2."),
+      QStringLiteral("zero|min|max|crossing"));
+  const QCommandLineOption near(
+      QStringLiteral("near"),
+      QStringLiteral("For --find: the x (for parametric and polar equations the t) to search "
+                     "outward from."),
+      QStringLiteral("X"));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("For --render: one equation each, a parametric pair as 'x(t); y(t)'."),
@@ -208,12 +243,50 @@ int RunCommandLine(int argc, char* argv[]) {
   }
 
   const bool evaluating = parser.isSet(eval), rendering = parser.isSet(render);
+  const bool finding = parser.isSet(find);
   if (evaluating && rendering) {
     PrintError(QStringLiteral("--eval and --render do not go together."));
     return kFailure;
   }
+  if (finding && (evaluating || rendering)) {
+    PrintError(QStringLiteral("--find goes with neither --eval nor --render."));
+    return kFailure;
+  }
+  if (!finding && parser.isSet(near)) {
+    PrintError(QStringLiteral("--near goes with --find."));
+    return kFailure;
+  }
+  if (finding) {
+    for (const QCommandLineOption& option : {autoscale, grid, numbers})
+      if (parser.isSet(option)) {
+        PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
+        return kFailure;
+      }
+    if (!parser.isSet(near)) {
+      PrintError(QStringLiteral("--find needs --near X."));
+      return kFailure;
+    }
+    FindRequest request;
+    request.feature = parser.value(find);
+    request.near = parser.value(near);
+    if (parser.isSet(kind)) {
+      const std::optional<int> k = ParseKind(parser.value(kind));
+      if (!k) {
+        PrintError(QStringLiteral("--kind is explicit, parametric or polar, not '%1'.")
+                       .arg(parser.value(kind)));
+        return kFailure;
+      }
+      request.kind = *k;
+    }
+    if (parser.isSet(range)) {
+      request.range = ParseRange(parser.value(range));
+      if (!request.range) return kFailure;
+    }
+    request.equations = parser.positionalArguments();
+    return RunFind(request);
+  }
   if (!rendering) {
-    for (const QCommandLineOption& option : {kind, autoscale, range})
+    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -250,6 +323,7 @@ int RunCommandLine(int argc, char* argv[]) {
     request.kind = *k;
   }
   request.autoscale = parser.isSet(autoscale);
+  request.gridAndNumbers = {parser.isSet(grid), parser.isSet(numbers)};
   if (parser.isSet(range)) {
     request.range = ParseRange(parser.value(range));
     if (!request.range) return kFailure;

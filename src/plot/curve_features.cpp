@@ -313,7 +313,9 @@ const char* FeatureName(CurveFeature feature) {
   }
 }
 
-std::string NoneInViewText(CurveFeature feature) {
+}  // namespace
+
+std::string NoFeatureInViewText(CurveFeature feature) {
   switch (feature) {
     case CurveFeature::Minimum:
       return "No minimum of this curve lies in view.";
@@ -325,8 +327,6 @@ std::string NoneInViewText(CurveFeature feature) {
       return "No zero of this curve lies in view.";
   }
 }
-
-}  // namespace
 
 FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
                                GraphPoint near, double tLow, double tHigh) {
@@ -353,7 +353,7 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
   }
   FeatureOutcome outcome;
   outcome.point = FindCurveFeature(state, tree, search);
-  if (!outcome.point) outcome.message = NoneInViewText(feature);
+  if (!outcome.point) outcome.message = NoFeatureInViewText(feature);
   return outcome;
 }
 

@@ -72,6 +72,9 @@ struct FeatureOutcome {
 FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
                                GraphPoint near, double tLow, double tHigh);
 
+// The message when no `feature` of the curve lies in view.
+std::string NoFeatureInViewText(CurveFeature feature);
+
 // The read-out of a found point: "Zero x = 1.4142135623731 y = 0", and "Minimum", "Maximum",
 // "Crossing" likewise, each number as its 15-digit text.
 std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point);

@@ -53,7 +53,13 @@ PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
 
   undo_ = menu_->addAction(QStringLiteral("&Undo last plot"));
   undo_->setObjectName(QStringLiteral("PlotMenuUndoAction"));
-  connect(undo_, &QAction::triggered, this, &PlotMenu::UndoChosen);
+  connect(undo_, &QAction::triggered, this, [this] {
+    // The press of the click that opened the menu saved the undo record anew; the undo meant
+    // here is of the change before it.
+    if (openedByClick_) undoRecord_.TakeBackLastSave();
+    openedByClick_ = false;
+    emit UndoChosen();
+  });
 
   auto* open = new QAction(this);
   open->setObjectName(QStringLiteral("OpenPlotMenuAction"));
@@ -87,8 +93,8 @@ void PlotMenu::Released(Qt::MouseButton button, QPointF pos) {
   const bool click = button == Qt::RightButton && rightPressed_ && pos == pressedAt_;
   rightPressed_ = false;
   if (!click) return;
-  undoRecord_.TakeBackLastSave();
   OpenAt(pos);
+  openedByClick_ = true;
 }
 
 void PlotMenu::OpenAt(QPointF pos) {
@@ -97,6 +103,7 @@ void PlotMenu::OpenAt(QPointF pos) {
 }
 
 void PlotMenu::OpenFromKeys() {
+  openedByClick_ = false;
   QPointF pos;
   if (trace_.TraceCheck->isChecked() && IsShown(trace_.TraceHLine)) {
     // The cross's centre, from the window's coordinates into Graph's.

@@ -1,7 +1,8 @@
 // PlotMenu: the context menu of the plot and the keys of its switches.
 //
 // A right click on Graph without movement (a right drag is the zoom box) opens the menu at the
-// pointer, and leaves the undo record as it was before the press, which saved it; Shift+F10 or the
+// pointer (its press saved the undo record, as every press on Graph does, so the menu's "Undo
+// last plot" puts back the record from before that press); Shift+F10 or the
 // Menu key, anywhere in the window, opens it at the trace cross when tracing, otherwise at the
 // plot's centre. The point where it opened is the one its Find items search from. Its items, in
 // order:
@@ -63,4 +64,5 @@ class PlotMenu : public QObject {
   GraphPoint near_;
   QPointF pressedAt_;
   bool rightPressed_ = false;
+  bool openedByClick_ = false;
 };

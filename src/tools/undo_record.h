@@ -28,9 +28,9 @@ class UndoRecord : public QObject {
   void Save();
   void SaveFields(int count);
   void Restore() const;
-  // Puts back the set that the last Save or SaveFields replaced: for a press that turned out to
-  // change nothing (a right click in place, which opens the plot's menu, whose "Undo last plot"
-  // must still go back to before the last change).
+  // Puts back the set that the last Save or SaveFields replaced: for the plot's menu, opened by
+  // a right click whose press saved the record, whose "Undo last plot" goes back to before the
+  // change ahead of that press.
   void TakeBackLastSave() { saved_ = previous_; }
   const RangeSnapshot& Saved() const { return saved_; }
 

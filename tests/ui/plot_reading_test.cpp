@@ -232,7 +232,8 @@ void PlotReadingTest::MenuSwitchesAndUndo() {
   QVERIFY(!ActionOf(OpenMenu(), "ShowNumbersAction")->isChecked());
   CloseMenu();
 
-  // The right click that opens the menu leaves the undo record from before the wheel's zoom.
+  // The right click that opens the menu saves the undo record, as every press does; its undo
+  // still goes back to before the wheel's zoom.
   Wheel(QPointF(362, 242), 120);
   RightClick(QPointF(100, 100));
   ActionOf(OpenMenu(), "PlotMenuUndoAction")->trigger();

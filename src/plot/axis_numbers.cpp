@@ -19,6 +19,8 @@ constexpr double kBelowXAxis = 6;
 constexpr double kLeftOfYAxis = 5;
 // More steps than this over one axis cannot be labelled on any plot; such a step is skipped.
 constexpr double kMaxSteps = 2000;
+// Step counts beyond 2^53 no longer count one by one.
+constexpr double kExactCounts = 9007199254740992.0;
 constexpr int kMaxLadderClimbs = 64;
 
 // A step of the ladder: mantissa 1, 2 or 5 times ten to `exponent`.
@@ -58,7 +60,7 @@ struct AxisSteps {
 // The steps of the ladder from `step` on within low..high.
 AxisSteps StepsWithin(LadderStep step, double low, double high) {
   AxisSteps steps{step, std::ceil(low / step.Value()), std::floor(high / step.Value()), false};
-  steps.any = std::isfinite(steps.first) && std::isfinite(steps.last) &&
+  steps.any = std::abs(steps.first) < kExactCounts && std::abs(steps.last) < kExactCounts &&
               steps.last - steps.first < kMaxSteps;
   return steps;
 }
@@ -67,7 +69,21 @@ AxisSteps StepsWithin(LadderStep step, double low, double high) {
 template <typename Each>
 void ForEachStep(const AxisSteps& steps, Each&& each) {
   if (!steps.any) return;
-  for (double k = steps.first; k <= steps.last; ++k) each(steps.step.ValueOf(k));
+  const auto count = static_cast<int>(steps.last - steps.first);
+  for (int i = 0; i <= count; ++i) each(steps.step.ValueOf(steps.first + i));
+}
+
+// Steps finer than the 15 digits can tell apart would repeat their numbers.
+bool TextsDiffer(const AxisSteps& steps) {
+  std::string previous;
+  bool differ = true, first = true;
+  ForEachStep(steps, [&](double v) {
+    std::string text = NumberText(v);
+    if (!first && text == previous) differ = false;
+    previous = std::move(text);
+    first = false;
+  });
+  return differ;
 }
 
 struct Box {
@@ -94,7 +110,7 @@ AxisSteps ChooseSteps(double low, double high, double unitsPerPixel, double minS
     const double value = step.Value();
     if (!std::isfinite(value)) return {};
     const AxisSteps steps = StepsWithin(step, low, high);
-    if (!steps.any) continue;
+    if (!steps.any || !TextsDiffer(steps)) continue;
     if (value / unitsPerPixel >= spacingNeeded(steps)) return steps;
   }
   return {};

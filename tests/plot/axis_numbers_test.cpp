@@ -112,6 +112,10 @@ TEST(AxisNumbers, StepsAndTexts) {
       {"1E-300 wide", Ranged(-5e-301, 5e-301, -5e-301, 5e-301), true, 1e-301, 1e-301,
        {"-4E-301", "-3E-301", "-2E-301", "-1E-301", "1E-301", "2E-301", "3E-301", "4E-301"},
        {"-4E-301", "-3E-301", "-2E-301", "-1E-301", "1E-301", "2E-301", "3E-301", "4E-301"}},
+      // Far from 0, where the step counts reach 1E+14 and the 15 digits tell apart nothing
+      // finer than the whole range: a step of 1000, its two numbers off the plot's edges.
+      {"near 1E+17", Ranged(1e17, 1.00000000000001e17, 1e17, 1.00000000000001e17), true, 1000,
+       1000, {}, {}},
       // x axis far below: its numbers run along the bottom edge, clear of the y numbers.
       {"x axis out of view", Ranged(-9, 9, 2, 14), true, 1, 1,
        {"-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "5", "6", "7", "8"},

@@ -187,10 +187,15 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
 }
 
 void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas) {
-  for (const double x : numbers.gridColumns)
-    DrawCanvasLine(canvas, x, state.PlotTop, x, state.PlotBottom, kGridColour);
-  for (const double y : numbers.gridRows)
-    DrawCanvasLine(canvas, state.PlotLeft, y, state.PlotRight, y, kGridColour);
+  // Boxes one pixel wide: a canvas fills a box row by row, far faster than it steps a line.
+  for (const double x : numbers.gridColumns) {
+    const float column = CanvasCoordinate(x);
+    canvas.FillBox(column, state.PlotTop, column, state.PlotBottom, kGridColour);
+  }
+  for (const double y : numbers.gridRows) {
+    const float row = CanvasCoordinate(y);
+    canvas.FillBox(state.PlotLeft, row, state.PlotRight, row, kGridColour);
+  }
 }
 
 void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas) {

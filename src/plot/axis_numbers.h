@@ -49,7 +49,7 @@ using TextMeasure = std::function<TextExtent(const std::string&)>;
 // box of a text. A measure that gives no height places no numbers, only the grid.
 AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasure& measure);
 
-// The grid lines in kGridColour, across the whole plot rectangle.
+// The grid lines in kGridColour, across the whole plot rectangle, as boxes one pixel wide.
 void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas);
 // The numbers in the axes' colour.
 void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas);

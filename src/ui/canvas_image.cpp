@@ -160,25 +160,68 @@ void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   }
 }
 
-std::optional<QFont> CanvasImage::TextFont() const {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return std::nullopt;
-  return owner_ ? owner_->font() : DefaultFont();
+const QFontMetricsF* CanvasImage::Metrics() const {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
+  const QFont font = owner_ ? owner_->font() : DefaultFont();
+  if (!font_ || *font_ != font) {
+    font_ = font;
+    metrics_.emplace(font, &image_);
+    texts_.clear();  // drawn in the old font
+  }
+  return &*metrics_;
 }
 
 TextExtent CanvasImage::MeasureText(const std::string& text) const {
-  const std::optional<QFont> font = TextFont();
-  if (!font) return {};
-  const QFontMetricsF metrics(*font, &image_);
-  return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+  const QFontMetricsF* metrics = Metrics();
+  if (!metrics) return {};
+  return {metrics->horizontalAdvance(QString::fromStdString(text)), metrics->height()};
+}
+
+const QImage& CanvasImage::TextImage(const std::string& text, Rgb colour) {
+  // Only the numbers of the axes come here: a few dozen texts, far fewer than this.
+  constexpr std::size_t kKeptTexts = 1000;
+  std::string key = text;
+  key += static_cast<char>(colour.r);
+  key += static_cast<char>(colour.g);
+  key += static_cast<char>(colour.b);
+  const auto found = texts_.find(key);
+  if (found != texts_.end()) return found->second;
+  if (texts_.size() >= kKeptTexts) texts_.clear();
+
+  const QString shown = QString::fromStdString(text);
+  const QSizeF size(metrics_->horizontalAdvance(shown), metrics_->height());
+  QImage image(static_cast<int>(std::ceil(size.width() * ratio_)) + 1,
+               static_cast<int>(std::ceil(size.height() * ratio_)) + 1,
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio_);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(*font_);
+  painter.setPen(QColor(colour.r, colour.g, colour.b));
+  painter.drawText(QPointF(0, metrics_->ascent()), shown);
+  painter.end();
+  return texts_.emplace(std::move(key), std::move(image)).first->second;
 }
 
 void CanvasImage::Text(float left, float top, const std::string& text, Rgb colour) {
-  const std::optional<QFont> font = TextFont();
-  if (!font || !std::isfinite(left) || !std::isfinite(top)) return;
-  // The image carries its ratio, so the painter works in logical pixels on device pixels.
-  QPainter painter(&image_);
-  painter.setFont(*font);
-  painter.setPen(QColor(colour.r, colour.g, colour.b));
-  const QFontMetricsF metrics(*font, &image_);
-  painter.drawText(QPointF(left, top + metrics.ascent()), QString::fromStdString(text));
+  if (!Metrics() || !std::isfinite(left) || !std::isfinite(top)) return;
+  const QImage& letters = TextImage(text, colour);
+  const long x0 = std::lround(static_cast<double>(left) * ratio_);
+  const long y0 = std::lround(static_cast<double>(top) * ratio_);
+  for (int y = 0; y < letters.height(); ++y) {
+    const long py = y0 + y;
+    if (py < 0 || py >= image_.height()) continue;
+    const auto* src = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
+    auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)));
+    for (int x = 0; x < letters.width(); ++x) {
+      const long px = x0 + x;
+      const QRgb s = src[x];
+      const int alpha = qAlpha(s);
+      if (alpha == 0 || px < 0 || px >= image_.width()) continue;
+      // Premultiplied over: the letter's colour plus what shows through its edges.
+      const QRgb d = dst[px];
+      const auto over = [alpha](int sc, int dc) { return sc + (dc * (255 - alpha) + 127) / 255; };
+      dst[px] = qRgb(over(qRed(s), qRed(d)), over(qGreen(s), qGreen(d)), over(qBlue(s), qBlue(d)));
+    }
+  }
 }

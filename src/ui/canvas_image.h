@@ -15,11 +15,17 @@
 // Text is drawn in the owner's font (the window's), or the design's default font without an
 // owner, antialiased at the device pixel ratio, so the numbers of the axes are as sharp as the
 // window's own labels. Text needs a QGuiApplication; without one nothing is measured or drawn.
+// Each text is drawn once into a small image of its own, kept for the next plot (the numbers of
+// the axes are mostly the same from plot to plot), and laid over the canvas at its whole
+// device pixel.
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "plot/canvas.h"
 
@@ -47,12 +53,18 @@ class CanvasImage : public Canvas {
  private:
   // One step of a line: pen device pixels from (x, y) down the rows or along the row.
   void SetSpan(long x, long y, bool acrossRows, unsigned int rgb);
-  // The font of the text, or nothing where no font can be had.
-  std::optional<QFont> TextFont() const;
+  // The metrics of the text's font, or nothing where no font can be had; kept while the font
+  // stays the same.
+  const QFontMetricsF* Metrics() const;
+  const QImage& TextImage(const std::string& text, Rgb colour);
 
   int width_, height_;
   double ratio_;
   long pen_;  // the pen's side in device pixels
   QImage image_;
   const QWidget* owner_;
+
+  mutable std::optional<QFont> font_;
+  mutable std::optional<QFontMetricsF> metrics_;
+  mutable std::unordered_map<std::string, QImage> texts_;  // by text and colour, in font_
 };

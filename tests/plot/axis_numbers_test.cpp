@@ -168,8 +168,8 @@ TEST(AxisNumbers, GridFollowsTheStepsAndNeedsNoText) {
   EXPECT_DOUBLE_EQ(withText.gridRows.front(), 512);  // y = -6 at the bottom
 }
 
-// The plot with grid and numbers: the grid under the axes, the numbers in the axes' white, and
-// without them not a line more than before.
+// The plot with grid and numbers: the grid across the plot, the numbers in the axes' white,
+// the axes as before, and without them nothing more than before.
 TEST(AxisNumbers, DrawnByThePlotOnlyWhenAsked) {
   constexpr Rgb kWhite{255, 255, 255};
   const auto draw = [](bool grid, bool numbers) {
@@ -181,24 +181,29 @@ TEST(AxisNumbers, DrawnByThePlotOnlyWhenAsked) {
     DrawPlot(state, settings, tree, canvas, {});
     return canvas;
   };
+  const auto gridLines = [](const RecordingCanvas& c) {
+    std::vector<RecordedShape> grid;
+    for (const RecordedShape& b : c.boxes)
+      if (b.colour == kGridColour && (b.x1 == b.x2 || b.y1 == b.y2)) grid.push_back(b);
+    return grid;
+  };
   const RecordingCanvas plain = draw(false, false);
   EXPECT_TRUE(plain.texts.empty());
-  EXPECT_TRUE(plain.LinesIn(kGridColour).empty());
+  EXPECT_TRUE(gridLines(plain).empty());
 
   const RecordingCanvas both = draw(true, true);
-  EXPECT_EQ(both.LinesIn(kGridColour).size(), 19u + 13u);
+  const std::vector<RecordedShape> grid = gridLines(both);
+  ASSERT_EQ(grid.size(), 19u + 13u);
+  // Across the whole plot rectangle.
+  EXPECT_EQ(grid.front().y1, 32);
+  EXPECT_EQ(grid.front().y2, 512);
+  EXPECT_EQ(grid.back().x1, 34);
+  EXPECT_EQ(grid.back().x2, 754);
   EXPECT_EQ(both.texts.size(), 16u + 10u);
   for (const RecordedText& t : both.texts) EXPECT_EQ(t.colour, kWhite);
-  // The grid comes before the first white line (the axes), so the axes lie above it.
-  const auto firstWhite = std::find_if(both.lines.begin(), both.lines.end(),
-                                       [&](const RecordedShape& l) { return l.colour == kWhite; });
-  const auto lastGrid =
-      std::find_if(both.lines.rbegin(), both.lines.rend(),
-                   [&](const RecordedShape& l) { return l.colour == kGridColour; });
-  EXPECT_LT(lastGrid.base() - both.lines.begin(), firstWhite - both.lines.begin() + 1);
   EXPECT_EQ(both.LinesIn(kWhite).size(), plain.LinesIn(kWhite).size());
 
   const RecordingCanvas gridOnly = draw(true, false);
   EXPECT_TRUE(gridOnly.texts.empty());
-  EXPECT_EQ(gridOnly.LinesIn(kGridColour).size(), 19u + 13u);
+  EXPECT_EQ(gridLines(gridOnly).size(), 19u + 13u);
 }

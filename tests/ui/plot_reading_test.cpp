@@ -100,6 +100,7 @@ void PlotReadingTest::KeysSwitchGridAndNumbers() {
   // 19 columns and 13 rows, less what the axes cover.
   QVERIFY(GridPixels(grid) > 17 * 470);
   QCOMPARE(grid.pixel(434, 100), qRgb(56, 56, 56));  // x = 1
+  QCOMPARE(grid.pixel(394, 100), kWhite);            // the y axis lies above the grid
   QCOMPARE(LetterPixels(grid), 0);
 
   QTest::keyClick(&Window(), Qt::Key_L, Qt::ControlModifier);

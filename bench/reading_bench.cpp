@@ -27,10 +27,12 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "plotwise_bench";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app;
+  // Kept to the end of the process: destroyed among the other statics it would outlive what it
+  // needs.
+  static QGuiApplication* app = nullptr;
   if (app) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QGuiApplication>(argc, argv);
+  app = new QGuiApplication(argc, argv);
 }
 
 struct FindCase {

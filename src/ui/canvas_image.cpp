@@ -154,8 +154,12 @@ void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   const long deviceTop = device(top),
              deviceBottom = std::min<long>(image_.height(), device(bottom + 1));
   const QRgb rgb = ToQRgb(colour);
+  // One detach for the whole box rather than one per row: a grid line one pixel wide is a box
+  // of hundreds of rows.
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+  const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (long y = deviceTop; y < deviceBottom; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    QRgb* row = pixels + y * stride;
     std::fill(row + deviceLeft, row + deviceRight, rgb);
   }
 }
@@ -166,7 +170,8 @@ const QFontMetricsF* CanvasImage::Metrics() const {
   if (!font_ || *font_ != font) {
     font_ = font;
     metrics_.emplace(font, &image_);
-    texts_.clear();  // drawn in the old font
+    texts_.clear();  // drawn and measured in the old font
+    widths_.clear();
   }
   return &*metrics_;
 }
@@ -174,7 +179,14 @@ const QFontMetricsF* CanvasImage::Metrics() const {
 TextExtent CanvasImage::MeasureText(const std::string& text) const {
   const QFontMetricsF* metrics = Metrics();
   if (!metrics) return {};
-  return {metrics->horizontalAdvance(QString::fromStdString(text)), metrics->height()};
+  // The placement measures each number a few times a plot, the same numbers every plot.
+  constexpr std::size_t kKeptWidths = 1000;
+  auto found = widths_.find(text);
+  if (found == widths_.end()) {
+    if (widths_.size() >= kKeptWidths) widths_.clear();
+    found = widths_.emplace(text, metrics->horizontalAdvance(QString::fromStdString(text))).first;
+  }
+  return {found->second, metrics->height()};
 }
 
 const QImage& CanvasImage::TextImage(const std::string& text, Rgb colour) {

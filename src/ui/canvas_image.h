@@ -66,5 +66,6 @@ class CanvasImage : public Canvas {
 
   mutable std::optional<QFont> font_;
   mutable std::optional<QFontMetricsF> metrics_;
-  mutable std::unordered_map<std::string, QImage> texts_;  // by text and colour, in font_
+  mutable std::unordered_map<std::string, QImage> texts_;   // by text and colour, in font_
+  mutable std::unordered_map<std::string, double> widths_;  // by text, in font_
 };

@@ -116,9 +116,15 @@ void PlotReadingTest::KeysSwitchGridAndNumbers() {
   QVERIFY(belowXAxis > 10);
   QVERIFY(leftOfYAxis > 10);
 
-  // Both off again: the picture is the one without them, pixel for pixel.
-  QTest::keyClick(&Window(), Qt::Key_G, Qt::ControlModifier);
-  QTest::keyClick(&Window(), Qt::Key_L, Qt::ControlModifier);
+  // Both off again, the keys typed where the focus is, in the equation box, which keeps its
+  // text: the picture is the one without them, pixel for pixel.
+  W().EqFrame->show();
+  W().EqText->setPlainText("x");
+  W().EqText->setFocus();
+  QTest::keyClick(W().EqText, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(W().EqText, Qt::Key_L, Qt::ControlModifier);
+  QCOMPARE(W().EqText->toPlainText(), QString("x"));
+  W().EqFrame->hide();
   QCOMPARE(W().routine.GridAndNumbersShown(), GridAndNumbers{});
   QCOMPARE(Grab(), plain);
 }

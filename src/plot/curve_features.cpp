@@ -266,33 +266,33 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
   const int count = CurveCount(state.CurEqKind, state.EqCount);
   std::optional<CurveNearPoint> nearest;
   double best = 0;
+  const auto consider = [&](int curve, double start, double distance) {
+    if (!std::isfinite(distance) || (nearest && distance >= best)) return;
+    nearest = CurveNearPoint{curve, start};
+    best = distance;
+  };
+  if (state.CurEqKind == 0) {
+    for (int c = 1; c <= count; ++c) {
+      if (c == excluded) continue;
+      CurveValues curve(state, tree, c, 0);
+      const std::optional<GraphPoint> q = curve.Point(p.x);
+      if (q) consider(c, p.x, std::abs(q->y - p.y));
+    }
+    // Where no curve has a value at the point's x (left of sqrt(x)), the nearest sampled
+    // point decides, as for the other kinds.
+    if (nearest) return nearest;
+  }
+  if (!std::isfinite(low) || !std::isfinite(high) || low == high) return nearest;
+  // Distances in pixels, so that a stretched axis counts as the user sees it.
+  const double sx = state.XScale == 0 ? 1 : std::abs(state.XScale);
+  const double sy = state.YScale == 0 ? 1 : std::abs(state.YScale);
   for (int c = 1; c <= count; ++c) {
     if (c == excluded) continue;
     CurveValues curve(state, tree, c, 0);
-    if (state.CurEqKind == 0) {
-      const std::optional<GraphPoint> q = curve.Point(p.x);
-      if (!q || !std::isfinite(q->y)) continue;
-      const double d = std::abs(q->y - p.y);
-      if (!nearest || d < best) {
-        nearest = CurveNearPoint{c, p.x};
-        best = d;
-      }
-      continue;
-    }
-    if (!std::isfinite(low) || !std::isfinite(high) || low == high) continue;
-    // Distances in pixels, so that a stretched axis counts as the user sees it.
-    const double sx = state.XScale == 0 ? 1 : std::abs(state.XScale);
-    const double sy = state.YScale == 0 ? 1 : std::abs(state.YScale);
     for (int i = 0; i <= kFeatureSamples; ++i) {
-      const double t = low + (high - low) * i / kFeatureSamples;
-      const std::optional<GraphPoint> q = curve.Point(t);
-      if (!q) continue;
-      const double d = std::hypot((q->x - p.x) / sx, (q->y - p.y) / sy);
-      if (!std::isfinite(d)) continue;
-      if (!nearest || d < best) {
-        nearest = CurveNearPoint{c, t};
-        best = d;
-      }
+      const double at = low + (high - low) * i / kFeatureSamples;
+      const std::optional<GraphPoint> q = curve.Point(at);
+      if (q) consider(c, at, std::hypot((q->x - p.x) / sx, (q->y - p.y) / sy));
     }
   }
   return nearest;
@@ -338,7 +338,7 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
   const bool explicitKind = state.CurEqKind == 0;
   const double low = explicitKind ? state.XMin : tLow, high = explicitKind ? state.XMax : tHigh;
   const std::optional<CurveNearPoint> curve = NearestCurve(state, tree, near, low, high);
-  if (!curve) return {std::nullopt, "No curve has a value here."};
+  if (!curve) return {std::nullopt, "No curve has a value in view."};
   FeatureSearch search;
   search.feature = feature;
   search.curve = curve->curve;
@@ -348,7 +348,7 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
   if (crossing) {
     const std::optional<CurveNearPoint> other =
         NearestCurve(state, tree, near, low, high, curve->curve);
-    if (!other) return {std::nullopt, "A crossing needs a second curve with a value here."};
+    if (!other) return {std::nullopt, "A crossing needs a second curve with a value in view."};
     search.otherCurve = other->curve;
   }
   FeatureOutcome outcome;

@@ -56,8 +56,9 @@ struct CurveNearPoint {
 };
 
 // The curve nearest to graph point `p`, other than `excluded` (0 for none): for explicit curves
-// the one nearest in y at p's x, for parametric and polar ones the one with the sampled point
-// nearest to p over the t range low..high. Nothing when no curve has a value there.
+// the one nearest in y at p's x, for parametric and polar ones (and explicit ones where none has
+// a value at p's x) the one with the sampled point nearest to p, in pixels, over the parameter's
+// range low..high. Nothing when no curve has a value there.
 std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTree& tree,
                                            GraphPoint p, double low, double high, int excluded = 0);
 

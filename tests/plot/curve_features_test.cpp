@@ -139,6 +139,14 @@ TEST(CurveFeatures, NearestCurve) {
   EXPECT_EQ(nearest({1, 1}), 1);   // a tie goes to the first
   EXPECT_EQ(nearest({-1, 0}), 1);  // sqrt has no value at -1
   EXPECT_EQ(nearest({-1, 0}, 1), 2);
+  // No curve but sqrt, and sqrt has no value at -3: its nearest sampled point, at x = 0.
+  ViewState root;
+  ExprTree rootTree;
+  ASSERT_TRUE(PlaceEquations(rootTree, root, 0, {"sqrt(x)"}));
+  const std::optional<CurveNearPoint> s = NearestCurve(root, rootTree, {-3, 0}, -9, 9);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->curve, 1);
+  EXPECT_EQ(s->start, 0);
 
   ViewState circles;
   ExprTree polar;

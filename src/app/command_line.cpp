@@ -7,13 +7,17 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/command_arguments.h"
+#include "app/find_command.h"
 #include "app/render_picture.h"
 #include "common/number_text.h"
 #include "eval/calculator_line.h"
@@ -167,7 +171,19 @@ QString HelpText(const QCommandLineParser& parser) {
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
-  QCoreApplication app(argc, argv);
+  std::unique_ptr<QCoreApplication> application;
+  // The numbers on a rendered plot need fonts, which only a QGuiApplication has; it runs on the
+  // offscreen platform, since nothing is shown.
+  if (arguments.options.contains(QStringLiteral("--numbers"))) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's notes on its start (a missing runtime folder) are no output of ours.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+  } else {
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  }
   QCoreApplication::setApplicationName(QStringLiteral("plotwise"));
   QCoreApplication::setApplicationVersion(QStringLiteral(PLOTWISE_VERSION));
 
@@ -197,7 +213,21 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("The plot range, each value an expression, each pair put in order "
                      "(default -9,9,-6,6)."),
       QStringLiteral("XMIN,XMAX,YMIN,YMAX"));
-  parser.addOptions({eval, render, kind, autoscale, range});
+  const QCommandLineOption grid(QStringLiteral("grid"),
+                                QStringLiteral("For --render: draw the grid under the curves."));
+  const QCommandLineOption numbers(QStringLiteral("numbers"),
+                                   QStringLiteral("For --render: put numbers on the axes."));
+  const QCommandLineOption find(
+      QStringLiteral("find"),
+      QStringLiteral("Print the point of EQUATION nearest --near as 'x y': a zero, a minimum, a "
+                     "maximum, or its crossing with EQUATION2."),
+      QStringLiteral("zero|min|max|crossing"));
+  const QCommandLineOption near(
+      QStringLiteral("near"),
+      QStringLiteral("For --find: the x (for parametric and polar equations the t) to search "
+                     "outward from."),
+      QStringLiteral("X"));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)'; an equation may begin "
@@ -226,6 +256,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   }
 
   const bool evaluating = parser.isSet(eval), rendering = parser.isSet(render);
+  const bool finding = parser.isSet(find);
   if (evaluating && rendering) {
     PrintError(QStringLiteral("--eval and --render do not go together."));
     return kFailure;
@@ -236,8 +267,37 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
                    .arg(parser.value(kind)));
     return kFailure;
   }
+  if (finding && (evaluating || rendering)) {
+    PrintError(QStringLiteral("--find goes with neither --eval nor --render."));
+    return kFailure;
+  }
+  if (!finding && parser.isSet(near)) {
+    PrintError(QStringLiteral("--near goes with --find."));
+    return kFailure;
+  }
+  if (finding) {
+    for (const QCommandLineOption& option : {autoscale, grid, numbers})
+      if (parser.isSet(option)) {
+        PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
+        return kFailure;
+      }
+    if (!parser.isSet(near)) {
+      PrintError(QStringLiteral("--find needs --near X."));
+      return kFailure;
+    }
+    FindRequest request;
+    request.feature = parser.value(find);
+    request.near = parser.value(near);
+    if (parser.isSet(kind)) request.kind = *ParseKind(parser.value(kind));
+    if (parser.isSet(range)) {
+      request.range = ParseRange(parser.value(range));
+      if (!request.range) return kFailure;
+    }
+    request.equations = parser.positionalArguments();
+    return RunFind(request);
+  }
   if (!rendering) {
-    for (const QCommandLineOption& option : {kind, autoscale, range})
+    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -268,6 +328,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.kind = *ParseKind(parser.value(kind));
   }
   request.autoscale = parser.isSet(autoscale);
+  request.gridAndNumbers = {parser.isSet(grid), parser.isSet(numbers)};
   if (parser.isSet(range)) {
     request.range = ParseRange(parser.value(range));
     if (!request.range) return kFailure;

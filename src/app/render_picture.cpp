@@ -43,6 +43,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   state.EqCount = parsed.eqCount;
 
   PlotSettings settings;
+  settings.gridAndNumbers = request.gridAndNumbers;
   if (request.range) {
     settings.xMin = request.range->xMin;
     settings.xMax = request.range->xMax;

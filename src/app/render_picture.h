@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "plot/view_state.h"
+
 struct PlotRange {
   double xMin = -9, xMax = 9, yMin = -6, yMax = 6;
 };
@@ -16,6 +18,7 @@ struct RenderRequest {
   bool autoscale = false;
   std::optional<PlotRange> range;  // the default range when empty
   std::string equations;           // the equation text, one equation per line
+  GridAndNumbers gridAndNumbers;   // the numbers need a QGuiApplication for their font
 };
 
 // A syntax error in the equations: the message, the equation text as it stood when the error

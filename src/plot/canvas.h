@@ -1,5 +1,6 @@
-// What the plot drawing needs from a surface: a line, a run of joined lines, a filled box, the
-// background colour and the size. The window implements it on a QImage; tests record the calls.
+// What the plot drawing needs from a surface: a line, a run of joined lines, a filled box,
+// text, the background colour and the size. The window implements it on a QImage; tests record
+// the calls.
 //
 // The plot code never calls Canvas::Line directly: it goes through DrawCanvasLine below, which
 // keeps coordinates far outside any window (a y axis for a range that lies a light-year away
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -19,6 +21,11 @@ struct Rgb {
 
 struct CanvasPoint {
   float x = 0, y = 0;
+};
+
+// The box a text takes on the canvas, in pixels.
+struct TextExtent {
+  double width = 0, height = 0;
 };
 
 class Canvas {
@@ -35,6 +42,18 @@ class Canvas {
   }
   // A filled box between two opposite corners, both included.
   virtual void FillBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+  // One line of text whose box has its top-left corner at (left, top), in the canvas's font,
+  // with nothing painted behind the letters. A canvas without text leaves it out.
+  virtual void Text(float left, float top, const std::string& text, Rgb colour) {
+    static_cast<void>(left), static_cast<void>(top), static_cast<void>(text),
+        static_cast<void>(colour);
+  }
+  // The box that Text would fill with `text`; nothing for a canvas without text, where the
+  // numbers of the axes are then left out.
+  virtual TextExtent MeasureText(const std::string& text) const {
+    static_cast<void>(text);
+    return {};
+  }
   virtual Rgb BackgroundColour() const = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;

@@ -16,8 +16,15 @@ class InkCountingCanvas : public Canvas {
       : target_(target), colours_(colours) {}
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Polyline(std::span<const CanvasPoint> points, Rgb colour) override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     target_.FillBox(x1, y1, x2, y2, colour);
+  }
+  void Text(float left, float top, const std::string& text, Rgb colour) override {
+    target_.Text(left, top, text, colour);
+  }
+  TextExtent MeasureText(const std::string& text) const override {
+    return target_.MeasureText(text);
   }
   Rgb BackgroundColour() const override { return target_.BackgroundColour(); }
   int Width() const override { return target_.Width(); }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "plot/axes.h"
+#include "plot/axis_numbers.h"
 #include "plot/curves.h"
 
 namespace {
@@ -49,7 +50,17 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
               static_cast<double>(state.PlotTop) - static_cast<double>(state.PlotBottom));
 
   if (HasDrawableRange(state)) {
+    // The grid lies under the axes and the curves; the numbers stand beside the axes.
+    const GridAndNumbers& aids = settings.gridAndNumbers;
+    AxisNumbers numbers;
+    if (aids.grid || aids.numbers) {
+      numbers = PlaceAxisNumbers(state, settings.axes, [&](const std::string& text) {
+        return aids.numbers ? canvas.MeasureText(text) : TextExtent{};
+      });
+    }
+    if (aids.grid) DrawGrid(state, numbers, canvas);
     if (settings.axes) DrawAxes(state, canvas);
+    if (aids.numbers) DrawAxisNumbers(numbers, canvas);
     DrawCurves(state, settings, tree, canvas, budget, threads);
   }
 

@@ -16,6 +16,14 @@ struct GraphFrame {
   int left = 32, top = 30, width = 725, height = 485;
 };
 
+// The two reading aids of the plot, both off at start: a grid under the curves and numbers on
+// the axes (plot/axis_numbers.h). They are no number field; the plot routine holds them.
+struct GridAndNumbers {
+  bool grid = false;
+  bool numbers = false;
+  friend bool operator==(const GridAndNumbers&, const GridAndNumbers&) = default;
+};
+
 // The plot settings as numbers, read from the settings fields with LeadingNumber when a routine
 // runs (the fields' texts are the one lasting store).
 struct PlotSettings {
@@ -24,6 +32,7 @@ struct PlotSettings {
   double parTMin = -12, parTMax = 12;              // t range of parametric pairs
   double polTMin = 0, polTMax = 12.5663706143592;  // t range of polar curves
   bool axes = true;
+  GridAndNumbers gridAndNumbers;
 };
 
 struct ViewState {

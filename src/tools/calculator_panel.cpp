@@ -1,6 +1,7 @@
 // The calculator; see calculator_panel.h.
 #include "tools/calculator_panel.h"
 
+#include "common/number_text.h"
 #include "eval/calculator_line.h"
 #include "ui/button_roles.h"
 #include "ui/plot_routine.h"
@@ -43,4 +44,8 @@ void CalculatorPanel::Go() {
   state.Ans = outcome.ans;
   // The next expression types over this one; after Enter the focus is still in CalcText.
   c_.CalcText->selectAll();
+}
+
+void CalculatorPanel::TakeAns(double value) {
+  routine_.State().Ans = LeadingNumber(NumberText(value));
 }

@@ -26,6 +26,8 @@ class CalculatorPanel : public QObject {
   void Open();
   // Click action of CalcGoButton.
   void Go();
+  // A value found elsewhere (a point found on a curve) becomes Ans, as its 15-digit text reads.
+  void TakeAns(double value);
 
  private:
   CalcControls c_;

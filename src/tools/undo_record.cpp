@@ -15,6 +15,7 @@ void UndoRecord::Save() {
 
 void UndoRecord::SaveFields(int count) {
   assert(count >= 0 && count <= static_cast<int>(saved_.Texts.size()));
+  previous_ = saved_;
   for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
     saved_.Texts[i] = fields_.text[i]->text();
 }

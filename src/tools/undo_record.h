@@ -28,10 +28,15 @@ class UndoRecord : public QObject {
   void Save();
   void SaveFields(int count);
   void Restore() const;
+  // Puts back the set that the last Save or SaveFields replaced: for the plot's menu, opened by
+  // a right click whose press saved the record, whose "Undo last plot" goes back to before the
+  // change ahead of that press.
+  void TakeBackLastSave() { saved_ = previous_; }
   const RangeSnapshot& Saved() const { return saved_; }
 
  private:
   NumberFields fields_;
   QCheckBox* axes_;
   RangeSnapshot saved_;
+  RangeSnapshot previous_;
 };

@@ -1,10 +1,15 @@
 // Line and box drawing on the window's canvas image; see canvas_image.h.
 #include "ui/canvas_image.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "ui/design_look.h"
 
 namespace {
 
@@ -149,8 +154,86 @@ void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   const long deviceTop = device(top),
              deviceBottom = std::min<long>(image_.height(), device(bottom + 1));
   const QRgb rgb = ToQRgb(colour);
+  // One detach for the whole box rather than one per row: a grid line one pixel wide is a box
+  // of hundreds of rows.
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+  const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (long y = deviceTop; y < deviceBottom; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    QRgb* row = pixels + y * stride;
     std::fill(row + deviceLeft, row + deviceRight, rgb);
+  }
+}
+
+const QFontMetricsF* CanvasImage::Metrics() const {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
+  const QFont font = owner_ ? owner_->font() : DefaultFont();
+  if (!font_ || *font_ != font) {
+    font_ = font;
+    metrics_.emplace(font, &image_);
+    texts_.clear();  // drawn and measured in the old font
+    widths_.clear();
+  }
+  return &*metrics_;
+}
+
+TextExtent CanvasImage::MeasureText(const std::string& text) const {
+  const QFontMetricsF* metrics = Metrics();
+  if (!metrics) return {};
+  // The placement measures each number a few times a plot, the same numbers every plot.
+  constexpr std::size_t kKeptWidths = 1000;
+  auto found = widths_.find(text);
+  if (found == widths_.end()) {
+    if (widths_.size() >= kKeptWidths) widths_.clear();
+    found = widths_.emplace(text, metrics->horizontalAdvance(QString::fromStdString(text))).first;
+  }
+  return {found->second, metrics->height()};
+}
+
+const QImage& CanvasImage::TextImage(const std::string& text, Rgb colour) {
+  // Only the numbers of the axes come here: a few dozen texts, far fewer than this.
+  constexpr std::size_t kKeptTexts = 1000;
+  std::string key = text;
+  key += static_cast<char>(colour.r);
+  key += static_cast<char>(colour.g);
+  key += static_cast<char>(colour.b);
+  const auto found = texts_.find(key);
+  if (found != texts_.end()) return found->second;
+  if (texts_.size() >= kKeptTexts) texts_.clear();
+
+  const QString shown = QString::fromStdString(text);
+  const QSizeF size(metrics_->horizontalAdvance(shown), metrics_->height());
+  QImage image(static_cast<int>(std::ceil(size.width() * ratio_)) + 1,
+               static_cast<int>(std::ceil(size.height() * ratio_)) + 1,
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio_);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(*font_);
+  painter.setPen(QColor(colour.r, colour.g, colour.b));
+  painter.drawText(QPointF(0, metrics_->ascent()), shown);
+  painter.end();
+  return texts_.emplace(std::move(key), std::move(image)).first->second;
+}
+
+void CanvasImage::Text(float left, float top, const std::string& text, Rgb colour) {
+  if (!Metrics() || !std::isfinite(left) || !std::isfinite(top)) return;
+  const QImage& letters = TextImage(text, colour);
+  const long x0 = std::lround(static_cast<double>(left) * ratio_);
+  const long y0 = std::lround(static_cast<double>(top) * ratio_);
+  for (int y = 0; y < letters.height(); ++y) {
+    const long py = y0 + y;
+    if (py < 0 || py >= image_.height()) continue;
+    const auto* src = reinterpret_cast<const QRgb*>(letters.constScanLine(y));
+    auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)));
+    for (int x = 0; x < letters.width(); ++x) {
+      const long px = x0 + x;
+      const QRgb s = src[x];
+      const int alpha = qAlpha(s);
+      if (alpha == 0 || px < 0 || px >= image_.width()) continue;
+      // Premultiplied over: the letter's colour plus what shows through its edges.
+      const QRgb d = dst[px];
+      const auto over = [alpha](int sc, int dc) { return sc + (dc * (255 - alpha) + 127) / 255; };
+      dst[px] = qRgb(over(qRed(s), qRed(d)), over(qGreen(s), qGreen(d)), over(qBlue(s), qBlue(d)));
+    }
   }
 }

@@ -11,9 +11,21 @@
 // its logical size and coordinates, a line stays one logical pixel wide (the ratio in device
 // pixels, rounded, across its course) but steps one device pixel at a time, so slopes come out
 // smooth instead of as scaled-up blocks. At a ratio of 1 every pixel is as described above.
+//
+// Text is drawn in the owner's font (the window's), or the design's default font without an
+// owner, antialiased at the device pixel ratio, so the numbers of the axes are as sharp as the
+// window's own labels. Text needs a QGuiApplication; without one nothing is measured or drawn.
+// Each text is drawn once into a small image of its own, kept for the next plot (the numbers of
+// the axes are mostly the same from plot to plot), and laid over the canvas at its whole
+// device pixel.
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "plot/canvas.h"
 
@@ -27,6 +39,8 @@ class CanvasImage : public Canvas {
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Text(float left, float top, const std::string& text, Rgb colour) override;
+  TextExtent MeasureText(const std::string& text) const override;
   Rgb BackgroundColour() const override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -39,10 +53,19 @@ class CanvasImage : public Canvas {
  private:
   // One step of a line: pen device pixels from (x, y) down the rows or along the row.
   void SetSpan(long x, long y, bool acrossRows, unsigned int rgb);
+  // The metrics of the text's font, or nothing where no font can be had; kept while the font
+  // stays the same.
+  const QFontMetricsF* Metrics() const;
+  const QImage& TextImage(const std::string& text, Rgb colour);
 
   int width_, height_;
   double ratio_;
   long pen_;  // the pen's side in device pixels
   QImage image_;
   const QWidget* owner_;
+
+  mutable std::optional<QFont> font_;
+  mutable std::optional<QFontMetricsF> metrics_;
+  mutable std::unordered_map<std::string, QImage> texts_;   // by text and colour, in font_
+  mutable std::unordered_map<std::string, double> widths_;  // by text, in font_
 };

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 GraphBox::GraphBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
@@ -33,5 +34,10 @@ void GraphBox::mouseMoveEvent(QMouseEvent* event) {
 
 void GraphBox::mouseReleaseEvent(QMouseEvent* event) {
   emit MouseReleased(event->button(), event->buttons(), event->position());
+  event->accept();
+}
+
+void GraphBox::wheelEvent(QWheelEvent* event) {
+  emit WheelTurned(event->position(), event->angleDelta());
   event->accept();
 }

@@ -3,7 +3,8 @@
 // It draws only its 2-pixel black border; its inside is transparent, so the plot drawn on the
 // window canvas beneath shows through. Mouse presses, moves (also with no button held) and
 // releases are passed on as signals in the box's own coordinates, as fractional pixels where
-// the screen's scaling gives them: the graph tools map them to graph units unrounded.
+// the screen's scaling gives them: the graph tools map them to graph units unrounded. A turn of
+// the wheel over it is passed on with its angle in eighths of a degree, as Qt reports it.
 #pragma once
 
 #include <QWidget>
@@ -19,10 +20,12 @@ class GraphBox : public QWidget {
   void MousePressed(Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos);
   void MouseMoved(Qt::MouseButtons buttons, QPointF pos);
   void MouseReleased(Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos);
+  void WheelTurned(QPointF pos, QPoint angleDelta);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };

@@ -70,7 +70,14 @@ PlotSettings PlotRoutine::ReadPlotSettings() const {
   s.polTMin = FieldValue(text[8]);
   s.polTMax = FieldValue(text[9]);
   s.axes = plotSet_.Axes->isChecked();
+  s.gridAndNumbers = gridAndNumbers_;
   return s;
+}
+
+void PlotRoutine::SetGridAndNumbers(const GridAndNumbers& shown) {
+  if (shown == gridAndNumbers_) return;
+  gridAndNumbers_ = shown;
+  emit GridAndNumbersChanged(shown);
 }
 
 QString PlotRoutine::EquationText() const {

@@ -50,8 +50,13 @@ class PlotRoutine : public QObject {
   // Where Graph stood when the routine was made; the plot rectangle lies two pixels inside.
   const GraphFrame& Frame() const { return frame_; }
 
-  // The plot settings as numbers, read now from text(0)..text(9) and Axes.
+  // The plot settings as numbers, read now from text(0)..text(9) and Axes, with the grid and
+  // the numbers as they stand.
   PlotSettings ReadPlotSettings() const;
+  // The grid and the numbers on the axes: off at start, switched by the plot's menu and its
+  // keys. Setting them draws nothing; the next DrawGraph shows them.
+  const GridAndNumbers& GridAndNumbersShown() const { return gridAndNumbers_; }
+  void SetGridAndNumbers(const GridAndNumbers& shown);
   // The text of the equation box as it stands.
   QString EquationText() const;
 
@@ -82,6 +87,8 @@ class PlotRoutine : public QObject {
  signals:
   void Parsed(int eqCount);
   void Plotted();
+  // After SetGridAndNumbers changed them (the menu's check marks follow).
+  void GridAndNumbersChanged(const GridAndNumbers& shown);
 
  private:
   QWidget* window_;
@@ -91,6 +98,7 @@ class PlotRoutine : public QObject {
   ButtonRoles& roles_;
 
   ViewState state_;
+  GridAndNumbers gridAndNumbers_;
   ExprTree tree_;
   GraphFrame frame_;
   CanvasImage canvas_;

@@ -9,16 +9,19 @@
 
 #include "tools/calculator_panel.h"
 #include "tools/colour_index.h"
+#include "tools/curve_feature_tool.h"
 #include "tools/equation_kind_chooser.h"
 #include "tools/equation_panel.h"
 #include "tools/kind_chooser_keys.h"
 #include "tools/number_field_tool.h"
 #include "tools/options_menu.h"
+#include "tools/plot_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
 #include "tools/trace.h"
 #include "tools/undo_last_plot.h"
 #include "tools/undo_record.h"
+#include "tools/wheel_zoom_tool.h"
 #include "tools/zoom_box_pan.h"
 #include "tools/zoom_panel.h"
 #include "ui/build_controls.h"
@@ -97,6 +100,11 @@ void GraphWindow::CreateTools() {
   // The mouse over the graph: the read-out, then the zoom box and panning, whose release replots.
   pointerReadout_ = new PointerReadout(topRow_, plotArea_, trace_, *routine_, this);
   zoomBoxPan_ = new ZoomBoxPanTool(plotArea_, fields_, *routine_, *undo_, this);
+  // Reading the plot: the wheel's zoom, the plot's menu (after the zoom box, whose right click
+  // in place it answers) and the points it finds.
+  wheelZoom_ = new WheelZoomTool(plotArea_, fields_, *routine_, *undo_, this);
+  plotMenu_ = new PlotMenu(plotArea_, trace_, *routine_, *undo_, this);
+  curveFeatures_ = new CurveFeatureTool(topRow_, plotArea_, *routine_, this);
 }
 
 void GraphWindow::WireTools() {
@@ -115,6 +123,10 @@ void GraphWindow::WireTools() {
   connect(plotSettings_, &PlotSettingsPanel::Opening, zoomPanel_, &ZoomPanel::Close);
   connect(zoomPanel_, &ZoomPanel::Opening, plotSettings_, &PlotSettingsPanel::Close);
   connect(optionsMenu_, &OptionsMenu::CalcChosen, calculator_, &CalculatorPanel::Open);
+  // The plot's menu: its finds, whose x becomes Ans, and its undo item.
+  connect(plotMenu_, &PlotMenu::FindChosen, curveFeatures_, &CurveFeatureTool::Find);
+  connect(curveFeatures_, &CurveFeatureTool::Found, calculator_, &CalculatorPanel::TakeAns);
+  connect(plotMenu_, &PlotMenu::UndoChosen, undoLastPlot_, &UndoLastPlot::Run);
 }
 
 void GraphWindow::WirePanels() {

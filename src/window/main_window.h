@@ -59,6 +59,9 @@ class ZoomBoxPanTool;
 class NumberFieldTool;
 class ZoomPanel;
 class CalculatorPanel;
+class WheelZoomTool;
+class PlotMenu;
+class CurveFeatureTool;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -130,6 +133,9 @@ class GraphWindow : public QWidget {
   NumberFieldTool* numberFields_ = nullptr;
   ZoomPanel* zoomPanel_ = nullptr;
   CalculatorPanel* calculator_ = nullptr;
+  WheelZoomTool* wheelZoom_ = nullptr;
+  PlotMenu* plotMenu_ = nullptr;
+  CurveFeatureTool* curveFeatures_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

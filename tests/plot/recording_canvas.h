@@ -1,8 +1,10 @@
-// A canvas for tests: records every line and box with its colour, in call order; a polyline
-// is recorded as its call and as the lines it stands for.
+// A canvas for tests: records every line, box and text with its colour, in call order; a
+// polyline is recorded as its call and as the lines it stands for. Its font is a fixed one:
+// every character kCharWidth wide, every line kLineHeight high.
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "plot/canvas.h"
@@ -17,9 +19,17 @@ struct RecordedPolyline {
   Rgb colour;
 };
 
+struct RecordedText {
+  float left = 0, top = 0;
+  std::string text;
+  Rgb colour;
+};
+
 class RecordingCanvas : public Canvas {
  public:
   static constexpr Rgb kBackground{212, 208, 200};
+  static constexpr double kCharWidth = 7;
+  static constexpr double kLineHeight = 14;
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
     lines.push_back({x1, y1, x2, y2, colour});
@@ -30,6 +40,12 @@ class RecordingCanvas : public Canvas {
   }
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     boxes.push_back({x1, y1, x2, y2, colour});
+  }
+  void Text(float left, float top, const std::string& text, Rgb colour) override {
+    texts.push_back({left, top, text, colour});
+  }
+  TextExtent MeasureText(const std::string& text) const override {
+    return {kCharWidth * static_cast<double>(text.size()), kLineHeight};
   }
   Rgb BackgroundColour() const override { return kBackground; }
   int Width() const override { return 790; }
@@ -46,4 +62,5 @@ class RecordingCanvas : public Canvas {
   std::vector<RecordedShape> lines;
   std::vector<RecordedPolyline> polylines;
   std::vector<RecordedShape> boxes;
+  std::vector<RecordedText> texts;
 };

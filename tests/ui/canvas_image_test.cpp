@@ -1,8 +1,10 @@
 // The window canvas: one-pixel lines with both end pixels, rounding to the nearest pixel,
 // clipping that keeps the course of lines far off the canvas, filled boxes with both corners,
-// and the background colour taken from the window.
+// the background colour taken from the window, and text in the window's font at the device
+// pixel ratio.
 #include "ui/canvas_image.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <QWidget>
 #include <QtMath>
@@ -44,6 +46,8 @@ class CanvasImageTest : public QObject {
   void DiagonalsStepByDevicePixels();
   void PolylinesDrawTheirLines_data();
   void PolylinesDrawTheirLines();
+  void TextStandsInItsMeasuredBox_data();
+  void TextStandsInItsMeasuredBox();
 
  private:
   QWidget owner_;
@@ -230,6 +234,41 @@ void CanvasImageTest::PolylinesDrawTheirLines() {
     apart.Line(points[i].x, points[i].y, points[i - 1].x, points[i - 1].y, kInk);
   QVERIFY(CountInk(apart.Image()) > 60);
   QCOMPARE(joined.Image(), apart.Image());
+}
+
+void CanvasImageTest::TextStandsInItsMeasuredBox_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("ratio 1") << 1.0;
+  QTest::newRow("ratio 2") << 2.0;
+}
+
+// The letters fall inside the box MeasureText gives, in the owner's font, and their ink is the
+// colour asked for where it is solid; at ratio 2 the same logical box holds twice the pixels.
+void CanvasImageTest::TextStandsInItsMeasuredBox() {
+  QFETCH(double, ratio);
+  QFont font = owner_.font();
+  font.setPixelSize(14);
+  owner_.setFont(font);
+  CanvasImage canvas(80, 40, &owner_, ratio);
+  const TextExtent e = canvas.MeasureText("-4.5");
+  QCOMPARE(e.width, QFontMetricsF(font).horizontalAdvance(QStringLiteral("-4.5")));
+  QVERIFY(e.height >= 14);
+  canvas.Text(10, 8, "-4.5", Rgb{255, 255, 255});
+  const QImage& image = canvas.Image();
+  int inside = 0, solid = 0, outside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == qRgb(255, 0, 0)) continue;
+      const double lx = x / ratio, ly = y / ratio;
+      const bool inBox = lx >= 9 && lx <= 11 + e.width && ly >= 7 && ly <= 9 + e.height;
+      (inBox ? inside : outside) += 1;
+      solid += image.pixel(x, y) == qRgb(255, 255, 255);
+    }
+  QCOMPARE(outside, 0);
+  QVERIFY(inside > 20 * ratio * ratio);
+  QVERIFY(solid > 0);
+  // Text that has no place is left out.
+  canvas.Text(std::numeric_limits<float>::quiet_NaN(), 8, "1", Rgb{255, 255, 255});
 }
 
 QTEST_MAIN(CanvasImageTest)

@@ -61,6 +61,9 @@ class CommandLineTest : public QObject {
   void EquationsMayBeginWithAMinus();
   void CurveThatDrewNothingIsNoted();
   void WindowPlotsTheGivenEquations();
+  void RenderDrawsGridAndNumbersAsTheWindowDoes();
+  void FindPrintsThePoint_data();
+  void FindPrintsThePoint();
 };
 
 void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
@@ -279,7 +282,87 @@ void CommandLineTest::RenderReplacesAnExistingFile() {
            QStringList{QStringLiteral("plot.png")});
 }
 
-QTEST_MAIN(CommandLineTest)
+// --grid and --numbers draw what Ctrl+G and Ctrl+L show on the window's plot, in its font.
+void CommandLineTest::RenderDrawsGridAndNumbersAsTheWindowDoes() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("plot.png"));
+  const Run run =
+      RunProgram({"--render", file, "--grid", "--numbers", "--range", "-3,3,-2,2", "sin(x)"});
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.exitCode, 0);
+  const QImage rendered(file);
+  QVERIFY(!rendered.isNull());
+
+  const ScopedMessageHook noMessages(FailOnMessage);
+  GraphWindow window;
+  QVERIFY(ShowActive(window));
+  window.findChild<QAbstractButton*>(QStringLiteral("TraceCheck"))->click();
+  const QStringList range = {"-3", "3", "-2", "2"};
+  for (int i = 0; i < 4; ++i)
+    window.findChild<QLineEdit*>(QStringLiteral("text(%1)").arg(i))->setText(range[i]);
+  window.findChild<QPlainTextEdit*>(QStringLiteral("EqText"))->setPlainText("sin(x)");
+  QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+  QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("PlotButton")), Qt::LeftButton);
+  const QRect graph = window.findChild<QWidget*>(QStringLiteral("Graph"))->geometry();
+  const QImage shown =
+      window.grab(graph.adjusted(2, 2, -2, -2)).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), shown);
+  // And they are there: without them the picture differs.
+  const Run bare = RunProgram({"--render", file, "--range", "-3,3,-2,2", "sin(x)"});
+  QCOMPARE(bare.exitCode, 0);
+  QVERIFY(QImage(file).convertToFormat(QImage::Format_RGB32) != shown);
+}
+
+void CommandLineTest::FindPrintsThePoint_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("out");
+  QTest::addColumn<QString>("err");
+  const auto row = [](const char* name, QStringList arguments, int code, const char* out,
+                      const char* err) {
+    QTest::newRow(name) << arguments << code << QString(out) << QString(err);
+  };
+  row("zero", {"--find", "zero", "--near", "3", "sin(x)"}, 0, "3.14159265358979 0\n", "");
+  row("minimum", {"--find", "min", "--near", "0", "(x-1)^2+2"}, 0, "1 2\n", "");
+  row("maximum", {"--find", "max", "--near", "1", "sin(x)"}, 0, "1.5707963267949 1\n", "");
+  row("crossing", {"--find", "crossing", "--near", "1", "sin(x)", "cos(x)"}, 0,
+      "0.785398163397448 0.707106781186547\n", "");
+  row("past a pole", {"--find", "zero", "--near", "1.6", "tan(x)"}, 0, "3.14159265358979 0\n", "");
+  row("near as an expression", {"--find", "zero", "--near", "-pi/2", "cos(x)"}, 0,
+      "-1.5707963267949 0\n", "");
+  row("within the range", {"--find", "zero", "--near", "0", "--range", "2,4,-1,1", "sin(x)"}, 0,
+      "3.14159265358979 0\n", "");
+  row("parametric", {"--find", "min", "--near", "-1", "--kind", "parametric", "2t; t^2-1"}, 0,
+      "0 -1\n", "");
+  row("none in view", {"--find", "zero", "--near", "0.1", "1/x"}, 1, "",
+      "No zero of this curve lies in view.\n");
+  row("undefined everywhere", {"--find", "max", "--near", "0", "sqrt(-1-x^2)"}, 1, "",
+      "No maximum of this curve lies in view.\n");
+  row("crossing of one", {"--find", "crossing", "--near", "0", "x"}, 1, "",
+      "plotwise: --find crossing takes two equations.\n");
+  row("no near", {"--find", "zero", "x"}, 1, "", "plotwise: --find needs --near X.\n");
+  row("unknown feature", {"--find", "root", "--near", "0", "x"}, 1, "",
+      "plotwise: --find is zero, min, max or crossing, not 'root'.\n");
+  row("near alone", {"--near", "0", "--eval", "1"}, 1, "", "plotwise: --near goes with --find.\n");
+  row("grid with find", {"--find", "zero", "--near", "0", "--grid", "x"}, 1, "",
+      "plotwise: --grid goes with --render.\n");
+  row("grid without render", {"--eval", "1", "--grid"}, 1, "",
+      "plotwise: --grid goes with --render.\n");
+}
+
+void CommandLineTest::FindPrintsThePoint() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  const Run run = RunProgram(arguments);
+  QCOMPARE(run.err, err);
+  QCOMPARE(run.out, out);
+  QCOMPARE(run.exitCode, exitCode);
+}
+
 void CommandLineTest::EquationsMayBeginWithAMinus_data() {
   // An equation beginning with "-" is no option, and everything after "--" is an equation;
   // each draws what an equation of the same curve without the leading minus draws.
@@ -354,4 +437,5 @@ void CommandLineTest::WindowPlotsTheGivenEquations() {
   QVERIFY(found);
 }
 
+QTEST_MAIN(CommandLineTest)
 #include "command_line_test.moc"

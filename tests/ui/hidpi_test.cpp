@@ -1,13 +1,13 @@
 // The window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2 in this test's
 // environment): the plot keeps its logical geometry, drawn in device pixels, so a sloped curve
-// steps by one device pixel instead of by 2 x 2 blocks.
+// steps by one device pixel instead of by 2 x 2 blocks; the numbers on the axes likewise.
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ class HiDpiTest : public QObject {
  private slots:
   void initTestCase() { UseProgramStyle(); }
   void PlotIsDrawnInDevicePixels();
+  void NumbersAreDrawnInDevicePixels();
 };
 
 void HiDpiTest::PlotIsDrawnInDevicePixels() {
@@ -64,6 +65,28 @@ void HiDpiTest::PlotIsDrawnInDevicePixels() {
     if (previousLeft >= 0) QCOMPARE(previousLeft - left, 1);
     previousLeft = left;
   }
+}
+
+void HiDpiTest::NumbersAreDrawnInDevicePixels() {
+  const ScopedMessageHook noMessages(FailOnMessage);
+  GraphWindow window;
+  QVERIFY(ShowActive(window));
+  QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+  const QImage grab = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Below the x axis from x = 1 to x = 8 (logical columns 420 to 740, rows 278 to 296): letters,
+  // and letters finer than the logical pixels, so some logical pixel's four device pixels
+  // differ. Drawn at ratio 1 and scaled up, every logical pixel would be one colour.
+  int ink = 0, split = 0;
+  for (int row = 278; row < 296; ++row)
+    for (int column = 420; column < 740; ++column) {
+      const QRgb a = grab.pixel(2 * column, 2 * row), b = grab.pixel(2 * column + 1, 2 * row);
+      const QRgb c = grab.pixel(2 * column, 2 * row + 1),
+                 d = grab.pixel(2 * column + 1, 2 * row + 1);
+      ink += (a != kBlack) + (b != kBlack) + (c != kBlack) + (d != kBlack);
+      split += !(a == b && b == c && c == d);
+    }
+  QVERIFY(ink > 100);
+  QVERIFY(split > 20);
 }
 
 QTEST_MAIN(HiDpiTest)

@@ -1,0 +1,206 @@
+// The numbers on the axes and the grid; see axis_numbers.h.
+#include "plot/axis_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace {
+
+constexpr Rgb kAxisColour{255, 255, 255};
+// Room between two numbers side by side, and between a number and what it must not cover.
+constexpr double kNumberGapX = 8;
+constexpr double kNumberGapY = 4;
+constexpr double kClearance = 2;
+// Where the numbers stand from their axis: below the tick marks, which reach 4 pixels below
+// the x axis and 3 left of the y axis.
+constexpr double kBelowXAxis = 6;
+constexpr double kLeftOfYAxis = 5;
+// More steps than this over one axis cannot be labelled on any plot; such a step is skipped.
+constexpr double kMaxSteps = 2000;
+// Step counts beyond 2^53 no longer count one by one.
+constexpr double kExactCounts = 9007199254740992.0;
+constexpr int kMaxLadderClimbs = 64;
+
+// A step of the ladder: mantissa 1, 2 or 5 times ten to `exponent`.
+struct LadderStep {
+  int mantissa = 1;
+  int exponent = 0;
+
+  double Value() const { return ValueOf(1); }
+  // k steps, computed so that decimal steps give their exact decimal values where doubles can
+  // hold them (3 steps of 0.1 are 0.3, not 0.30000000000000004).
+  double ValueOf(double k) const {
+    const double units = k * mantissa;
+    if (exponent < 0 && exponent >= -22) return units / std::pow(10.0, -exponent);
+    return units * std::pow(10.0, exponent);
+  }
+  LadderStep Next() const {
+    if (mantissa == 1) return {2, exponent};
+    if (mantissa == 2) return {5, exponent};
+    return {1, exponent + 1};
+  }
+};
+
+// The smallest step of the ladder not below `least` (positive and finite). log10 may be off by
+// one next to a power of ten, so the climb starts a decade lower.
+LadderStep LadderStepAtLeast(double least) {
+  LadderStep step{1, static_cast<int>(std::floor(std::log10(least))) - 1};
+  while (step.Value() < least) step = step.Next();
+  return step;
+}
+
+struct AxisSteps {
+  LadderStep step;
+  double first = 0, last = 0;  // the step counts of the first and last value in the range
+  bool any = false;
+};
+
+// The steps of the ladder from `step` on within low..high.
+AxisSteps StepsWithin(LadderStep step, double low, double high) {
+  AxisSteps steps{step, std::ceil(low / step.Value()), std::floor(high / step.Value()), false};
+  steps.any = std::abs(steps.first) < kExactCounts && std::abs(steps.last) < kExactCounts &&
+              steps.last - steps.first < kMaxSteps;
+  return steps;
+}
+
+// Calls each(value) for every step value of `steps`, in order.
+template <typename Each>
+void ForEachStep(const AxisSteps& steps, Each&& each) {
+  if (!steps.any) return;
+  const auto count = static_cast<int>(steps.last - steps.first);
+  for (int i = 0; i <= count; ++i) each(steps.step.ValueOf(steps.first + i));
+}
+
+// Steps finer than the 15 digits can tell apart would repeat their numbers.
+bool TextsDiffer(const AxisSteps& steps) {
+  std::string previous;
+  bool differ = true, first = true;
+  ForEachStep(steps, [&](double v) {
+    std::string text = NumberText(v);
+    if (!first && text == previous) differ = false;
+    previous = std::move(text);
+    first = false;
+  });
+  return differ;
+}
+
+struct Box {
+  double left, top, right, bottom;
+  bool Meets(const Box& o, double margin) const {
+    return left - margin < o.right && o.left - margin < right && top - margin < o.bottom &&
+           o.top - margin < bottom;
+  }
+};
+
+Box BoxOf(const PlacedNumber& n, const TextExtent& e) {
+  return {n.left, n.top, n.left + e.width, n.top + e.height};
+}
+
+// The step for one axis: the smallest of the ladder whose numbers fit between their neighbours.
+// `spacingNeeded` gives the pixels that the numbers of a step need between two steps.
+template <typename SpacingNeeded>
+AxisSteps ChooseSteps(double low, double high, double unitsPerPixel, double minSpacing,
+                      SpacingNeeded&& spacingNeeded) {
+  const double least = minSpacing * unitsPerPixel;
+  if (!(least > 0) || !std::isfinite(least)) return {};
+  LadderStep step = LadderStepAtLeast(least);
+  for (int climb = 0; climb < kMaxLadderClimbs; ++climb, step = step.Next()) {
+    const double value = step.Value();
+    if (!std::isfinite(value)) return {};
+    const AxisSteps steps = StepsWithin(step, low, high);
+    if (!steps.any || !TextsDiffer(steps)) continue;
+    if (value / unitsPerPixel >= spacingNeeded(steps)) return steps;
+  }
+  return {};
+}
+
+}  // namespace
+
+AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasure& measure) {
+  AxisNumbers out;
+  const double left = state.PlotLeft, right = state.PlotRight;
+  const double top = state.PlotTop, bottom = state.PlotBottom;
+  const double xLow = std::min(state.XMin, state.XMax), xHigh = std::max(state.XMin, state.XMax);
+  const double yLow = std::min(state.YMin, state.YMax), yHigh = std::max(state.YMin, state.YMax);
+  const auto column = [&](double v) { return left + (v - state.XMin) / state.XScale; };
+  const auto row = [&](double v) { return top + (v - state.YMax) / state.YScale; };
+  const double lineHeight = measure ? measure("0").height : 0;
+  const bool withNumbers = lineHeight > 0;
+
+  const AxisSteps xSteps = ChooseSteps(
+      xLow, xHigh, std::abs(state.XScale), kMinNumberSpacingX, [&](const AxisSteps& steps) {
+        double widest = 0;
+        if (withNumbers) {
+          ForEachStep(steps,
+                      [&](double v) { widest = std::max(widest, measure(NumberText(v)).width); });
+        }
+        return widest + kNumberGapX;
+      });
+  const AxisSteps ySteps =
+      ChooseSteps(yLow, yHigh, std::abs(state.YScale), kMinNumberSpacingY,
+                  [&](const AxisSteps&) { return withNumbers ? lineHeight + kNumberGapY : 0; });
+  if (xSteps.any) out.xStep = xSteps.step.Value();
+  if (ySteps.any) out.yStep = ySteps.step.Value();
+  ForEachStep(xSteps, [&](double v) { out.gridColumns.push_back(column(v)); });
+  ForEachStep(ySteps, [&](double v) { out.gridRows.push_back(row(v)); });
+  if (!withNumbers) return out;
+
+  // Where the axes cross the plot, when they are drawn and in view.
+  const double xAxisRow = row(0), yAxisColumn = column(0);
+  const bool xAxisShown = axes && xAxisRow >= top && xAxisRow <= bottom;
+  const bool yAxisShown = axes && yAxisColumn >= left && yAxisColumn <= right;
+
+  std::vector<Box> xBoxes;
+  ForEachStep(xSteps, [&](double v) {
+    const std::string text = NumberText(v);
+    const TextExtent e = measure(text);
+    PlacedNumber n{column(v) - e.width / 2, 0, v, text};
+    const double lowest = bottom - kClearance - e.height, highest = top + kClearance;
+    n.top = axes ? std::clamp(xAxisRow + kBelowXAxis, highest, lowest) : lowest;
+    const Box box = BoxOf(n, e);
+    if (box.left < left + kClearance || box.right > right - kClearance) return;
+    if (yAxisShown && box.left - kClearance <= yAxisColumn && yAxisColumn <= box.right + kClearance)
+      return;
+    xBoxes.push_back(box);
+    out.xNumbers.push_back(n);
+  });
+
+  ForEachStep(ySteps, [&](double v) {
+    const std::string text = NumberText(v);
+    const TextExtent e = measure(text);
+    PlacedNumber n{0, row(v) - e.height / 2, v, text};
+    const double leftmost = left + kClearance, rightmost = right - kClearance - e.width;
+    n.left =
+        axes ? std::clamp(yAxisColumn - kLeftOfYAxis - e.width, leftmost, rightmost) : leftmost;
+    const Box box = BoxOf(n, e);
+    if (box.top < top + kClearance || box.bottom > bottom - kClearance) return;
+    if (xAxisShown && box.top - kClearance <= xAxisRow && xAxisRow <= box.bottom + kClearance)
+      return;
+    for (const Box& xBox : xBoxes) {
+      if (box.Meets(xBox, kClearance)) return;
+    }
+    out.yNumbers.push_back(n);
+  });
+  return out;
+}
+
+void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas) {
+  // Boxes one pixel wide: a canvas fills a box row by row, far faster than it steps a line.
+  for (const double x : numbers.gridColumns) {
+    const float column = CanvasCoordinate(x);
+    canvas.FillBox(column, state.PlotTop, column, state.PlotBottom, kGridColour);
+  }
+  for (const double y : numbers.gridRows) {
+    const float row = CanvasCoordinate(y);
+    canvas.FillBox(state.PlotLeft, row, state.PlotRight, row, kGridColour);
+  }
+}
+
+void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas) {
+  for (const auto* list : {&numbers.xNumbers, &numbers.yNumbers}) {
+    for (const PlacedNumber& n : *list)
+      canvas.Text(static_cast<float>(n.left), static_cast<float>(n.top), n.text, kAxisColour);
+  }
+}

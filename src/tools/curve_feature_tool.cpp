@@ -1,0 +1,67 @@
+// The points found on a curve; see curve_feature_tool.h.
+#include "tools/curve_feature_tool.h"
+
+#include <cmath>
+
+#include "plot/view_state.h"
+#include "ui/message_box.h"
+#include "ui/plot_routine.h"
+
+namespace {
+
+constexpr int kMarkerSide = 9;
+
+}  // namespace
+
+CurveFeatureTool::CurveFeatureTool(const TopRowControls& topRow, const PlotAreaControls& plotArea,
+                                   PlotRoutine& routine, QObject* parent)
+    : QObject(parent), cursorPosition_(topRow.CursorPosition), routine_(routine) {
+  setObjectName(QStringLiteral("CurveFeatureTool"));
+  // Above the plot box and below the zoom box and the panels.
+  marker_ = new RectangleOverlay(QColor(255, 255, 255), plotArea.Graph->parentWidget());
+  marker_->setObjectName(QStringLiteral("FeatureMarker"));
+  marker_->setAccessibleName(QStringLiteral("Point found"));
+  marker_->stackUnder(plotArea.Rectangle);
+  marker_->hide();
+  connect(&routine_, &PlotRoutine::Parsed, this, &CurveFeatureTool::Forget);
+  connect(&routine_, &PlotRoutine::Plotted, this, &CurveFeatureTool::PlaceMarker);
+}
+
+void CurveFeatureTool::Find(CurveFeature feature, GraphPoint near) {
+  const PlotSettings settings = routine_.ReadPlotSettings();
+  const ViewState& state = routine_.State();
+  const bool polar = state.CurEqKind == 2;
+  const FeatureOutcome outcome = FindFeatureNear(state, routine_.Tree(), feature, near,
+                                                 polar ? settings.polTMin : settings.parTMin,
+                                                 polar ? settings.polTMax : settings.parTMax);
+  if (!outcome.point) {
+    ShowMessage(marker_->window(), QString::fromStdString(outcome.message));
+    return;
+  }
+  point_ = outcome.point;
+  PlaceMarker();
+  cursorPosition_->setText(QString::fromStdString(FeatureReadoutText(feature, *point_)));
+  emit Found(point_->x);
+}
+
+void CurveFeatureTool::PlaceMarker() {
+  if (!point_) return;
+  const ViewState& state = routine_.State();
+  const PixelPoint p = GraphToPixel(state, point_->x, point_->y);
+  const bool onPlot = std::isfinite(p.x) && std::isfinite(p.y) && p.x >= state.PlotLeft - 0.5 &&
+                      p.x <= state.PlotRight + 0.5 && p.y >= state.PlotTop - 0.5 &&
+                      p.y <= state.PlotBottom + 0.5;
+  if (!onPlot) {
+    marker_->hide();
+    return;
+  }
+  const int left = static_cast<int>(std::lround(p.x)) - kMarkerSide / 2;
+  const int top = static_cast<int>(std::lround(p.y)) - kMarkerSide / 2;
+  marker_->setGeometry(left, top, kMarkerSide, kMarkerSide);
+  marker_->show();
+}
+
+void CurveFeatureTool::Forget() {
+  point_.reset();
+  marker_->hide();
+}

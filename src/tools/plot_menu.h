@@ -1,0 +1,68 @@
+// PlotMenu: the context menu of the plot and the keys of its switches.
+//
+// A right click on Graph without movement (a right drag is the zoom box) opens the menu at the
+// pointer (its press saved the undo record, as every press on Graph does, so the menu's "Undo
+// last plot" puts back the record from before that press); Shift+F10 or the
+// Menu key, anywhere in the window, opens it at the trace cross when tracing, otherwise at the
+// plot's centre. The point where it opened is the one its Find items search from. Its items, in
+// order:
+//
+//   Find zero, Find minimum, Find maximum, Find crossing     FindChosen(feature, point)
+//   Show grid (Ctrl+G), Show numbers (Ctrl+L)                checkable; switch and replot
+//   Undo last plot                                           UndoChosen()
+//
+// Pictures (copy, export) go with the undo item in the last group: AddPictureAction puts an
+// action there, before the undo item. Ctrl+G and Ctrl+L work with the menu closed as well; the
+// two switches are the plot routine's GridAndNumbers, whose changes the check marks follow.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <memory>
+
+#include "plot/curve_features.h"
+#include "ui/window_controls.h"
+
+class QAction;
+class QMenu;
+class PlotRoutine;
+class UndoRecord;
+
+class PlotMenu : public QObject {
+  Q_OBJECT
+ public:
+  PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace, PlotRoutine& routine,
+           UndoRecord& undo, QObject* parent);
+  ~PlotMenu() override;
+
+  // Opens the menu with its top-left corner at `pos` in Graph's coordinates, searching from the
+  // graph point there.
+  void OpenAt(QPointF pos);
+  // The keys' opening: at the trace cross when tracing, else at the plot's centre.
+  void OpenFromKeys();
+  // An item of the picture group, placed before "Undo last plot".
+  void AddPictureAction(QAction* action);
+
+ signals:
+  void FindChosen(CurveFeature feature, GraphPoint near);
+  void UndoChosen();
+
+ private:
+  void Pressed(Qt::MouseButton button, QPointF pos);
+  void Released(Qt::MouseButton button, QPointF pos);
+  void Switch();
+  void ShowChecks(const GridAndNumbers& shown);
+
+  PlotAreaControls c_;
+  TraceControls trace_;
+  PlotRoutine& routine_;
+  UndoRecord& undoRecord_;
+  std::unique_ptr<QMenu> menu_;  // a top-level popup: no child of the window's
+  QAction* grid_ = nullptr;
+  QAction* numbers_ = nullptr;
+  QAction* undo_ = nullptr;
+  GraphPoint near_;
+  QPointF pressedAt_;
+  bool rightPressed_ = false;
+  bool openedByClick_ = false;
+};

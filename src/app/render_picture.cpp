@@ -1,15 +1,12 @@
-// The plot into a PNG file; see render_picture.h.
+// The plot into a picture file; see render_picture.h.
 #include "app/render_picture.h"
-
-#include <QImage>
-#include <QSaveFile>
 
 #include "common/number_text.h"
 #include "parse/parser.h"
 #include "plot/autoscale.h"
 #include "plot/draw_plot.h"
 #include "plot/view_state.h"
-#include "ui/canvas_image.h"
+#include "ui/safe_file.h"
 #include "window/main_window.h"
 
 namespace {
@@ -25,6 +22,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   RenderOutcome outcome;
   ViewState state;
   state.CurEqKind = request.kind;
+  state.Ans = request.ans;
   const GraphFrame frame;
   SetPlotRectangle(state, frame);
 
@@ -40,7 +38,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
   state.EqCount = parsed.eqCount;
 
-  PlotSettings settings;
+  PlotSettings settings = request.settings.value_or(PlotSettings{});
   if (request.range) {
     settings.xMin = request.range->xMin;
     settings.xMax = request.range->xMax;
@@ -59,18 +57,11 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
     }
   }
 
-  CanvasImage canvas(GraphWindow::ClientWidth, GraphWindow::ClientHeight, nullptr);
-  DrawPlot(state, settings, tree, canvas, frame);
-  const QRect plot(static_cast<int>(state.PlotLeft), static_cast<int>(state.PlotTop),
-                   static_cast<int>(state.PlotRight - state.PlotLeft) + 1,
-                   static_cast<int>(state.PlotBottom - state.PlotTop) + 1);
-  const QImage picture = canvas.Image().copy(plot);
-
-  QSaveFile file(request.file);
-  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-    outcome.writeError = file.errorString();
-    return outcome;
-  }
-  outcome.ok = true;
+  PlotPictureRequest picture{
+      state, settings, &tree, frame, GraphWindow::ClientWidth, GraphWindow::ClientHeight};
+  const QByteArray bytes = PlotPictureBytes(picture, request.format);
+  outcome.writeError = request.file == QLatin1String("-") ? WriteStandardOutput(bytes)
+                                                          : WriteFileSafely(request.file, bytes);
+  outcome.ok = outcome.writeError.isEmpty();
   return outcome;
 }

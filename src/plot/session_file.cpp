@@ -7,7 +7,9 @@
 #include <map>
 #include <system_error>
 
+#include "common/number_text.h"
 #include "plot/plot_defaults.h"
+#include "plot/view_state.h"
 
 namespace {
 
@@ -307,4 +309,20 @@ SessionReadResult ReadSession(std::string_view bytes) {
     if (!found) return Fail(lineNumber, "it is cut short or damaged (" + key + " is missing)");
   if (!ended) return Fail(lineNumber, "it is cut short (no end line)");
   return {s, {}};
+}
+
+PlotSettings SessionPlotSettings(const Session& s) {
+  const auto value = [&s](std::size_t i) { return LeadingNumber(s.fields[i]); };
+  PlotSettings settings;
+  settings.xMin = value(0);
+  settings.xMax = value(1);
+  settings.yMin = value(2);
+  settings.yMax = value(3);
+  settings.detail = value(4);
+  settings.parTMin = value(6);
+  settings.parTMax = value(7);
+  settings.polTMin = value(8);
+  settings.polTMax = value(9);
+  settings.axes = s.axes;
+  return settings;
 }

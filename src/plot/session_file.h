@@ -67,3 +67,8 @@ SessionReadResult ReadSession(std::string_view bytes);
 
 // The kind's word in a session file and on the command line: explicit, parametric, polar.
 std::string_view KindName(int kind);
+
+struct PlotSettings;
+// The plot settings that the session's field texts and Axes stand for, read as the plot reads
+// the fields.
+PlotSettings SessionPlotSettings(const Session& session);

@@ -152,6 +152,8 @@ int Render(RenderRequest request) {
 bool WantsCommandLine(int argc, char* argv[]) {
   if (argc < 2) return false;
   const char* first = argv[1];
+  // `plotwise FILE.plotwise` opens the window with that session.
+  if (argc == 2 && IsSessionFileName(QString::fromLocal8Bit(first))) return false;
   // Qt's own options have a single dash; -h and -v are ours (help and version).
   const bool qtOption = first[0] == '-' && first[1] != '-' && std::strcmp(first, "-h") != 0 &&
                         std::strcmp(first, "-v") != 0 && std::strcmp(first, "-?") != 0;

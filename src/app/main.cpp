@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "app/command_line.h"
+#include "ui/session_io.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -15,5 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   GraphWindow window;
   window.show();
+  // `plotwise FILE.plotwise`, as a file manager starts it (Qt has taken its own options out).
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() == 2 && IsSessionFileName(arguments[1])) window.OpenSession(arguments[1]);
   return app.exec();
 }

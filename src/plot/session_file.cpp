@@ -254,7 +254,8 @@ SessionReadResult ReadSession(std::string_view bytes) {
       continue;
     }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return Fail(lineNumber, "it is damaged (no '=')");
+    if (equals == std::string_view::npos)
+      return Fail(lineNumber, "it is damaged or cut short (a line without '=')");
     const std::string key(Trim(line.substr(0, equals)));
     const std::string_view value = Trim(line.substr(equals + 1));
     const auto known = seen.find(key);

@@ -26,18 +26,13 @@ QRect PlotRectangle(const ViewState& state) {
                static_cast<int>(state.PlotBottom - state.PlotTop) + 1);
 }
 
-namespace {
-
-// Draws the plot through `painter`, whose origin is the plot rectangle's top left corner.
-void PaintPlot(QPainter& painter, PlotPictureRequest& request) {
+void PaintPlotPicture(QPainter& painter, PlotPictureRequest request) {
   const QRect plot = PlotRectangle(request.state);
   painter.setClipRect(QRect(QPoint(0, 0), plot.size()));
   painter.translate(-plot.topLeft());
   CanvasPainter canvas(painter, request.canvasWidth, request.canvasHeight, request.background);
   DrawPlot(request.state, request.settings, *request.tree, canvas, request.frame);
 }
-
-}  // namespace
 
 QImage PlotImage(PlotPictureRequest request) {
   // The background is the owner's palette colour; without an owner the canvas takes white,
@@ -63,7 +58,7 @@ QByteArray PlotPictureBytes(PlotPictureRequest request, PictureFormat format) {
       svg.setViewBox(QRect(QPoint(0, 0), size));
       svg.setTitle(QStringLiteral("Plotwise plot"));
       QPainter painter(&svg);
-      PaintPlot(painter, request);
+      PaintPlotPicture(painter, request);
       break;
     }
     case PictureFormat::Pdf: {
@@ -74,7 +69,7 @@ QByteArray PlotPictureBytes(PlotPictureRequest request, PictureFormat format) {
       pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
       pdf.setCreator(QStringLiteral("Plotwise"));
       QPainter painter(&pdf);
-      PaintPlot(painter, request);
+      PaintPlotPicture(painter, request);
       break;
     }
   }

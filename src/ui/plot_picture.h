@@ -12,6 +12,8 @@
 #include "plot/sampling.h"
 #include "plot/view_state.h"
 
+class QPainter;
+
 enum class PictureFormat { Png, Svg, Pdf };
 
 // The format that the file name's suffix names (.png, .svg, .pdf, in any case), or nothing.
@@ -32,5 +34,8 @@ struct PlotPictureRequest {
 QImage PlotImage(PlotPictureRequest request);
 // The file's bytes in `format`.
 QByteArray PlotPictureBytes(PlotPictureRequest request, PictureFormat format);
+// Draws the plot through `painter` with the plot rectangle's top left corner at the painter's
+// origin, clipped to the rectangle: one unit of the painter is one pixel of the plot.
+void PaintPlotPicture(QPainter& painter, PlotPictureRequest request);
 // The plot rectangle of a state, in canvas pixels (both ends included).
 QRect PlotRectangle(const ViewState& state);

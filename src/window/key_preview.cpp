@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "tools/program_keys.h"
 #include "window/main_window.h"
 
 KeyPreviewFilter::KeyPreviewFilter(GraphWindow* window) : QObject(window), window_(window) {}
@@ -21,6 +22,12 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
                          (focus != nullptr && focus->window() != window_ && widget == window_);
   if (!firstStop) return false;
   if (shortcutCheck) {
+    // The program's own keys go to their shortcuts, even from a field that would take them.
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (IsProgramKey(press->key(), press->modifiers())) {
+      event->ignore();
+      return true;
+    }
     // Before Qt looks for an access key: a key the options menu or the kind chooser claims is
     // taken from the shortcuts and arrives as a key press, which the preview then sees like any
     // other.

@@ -10,8 +10,8 @@
 #include "tools/colour_index.h"
 #include "tools/equation_kind_chooser.h"
 #include "tools/equation_panel.h"
-#include "tools/number_field_tool.h"
 #include "tools/kind_chooser_keys.h"
+#include "tools/number_field_tool.h"
 #include "tools/options_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
@@ -23,11 +23,11 @@
 #include "ui/build_controls.h"
 #include "ui/button_roles.h"
 #include "ui/design_look.h"
-#include "window/key_preview.h"
 #include "ui/message_box.h"
 #include "ui/panel_press.h"
 #include "ui/plot_routine.h"
 #include "ui/window_icon.h"
+#include "window/key_preview.h"
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphWindow"));
@@ -53,6 +53,9 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   qApp->installEventFilter(keyFilter_);
 
   StartUp();
+  // After the start-up, so that the session of a window without a file is the one it starts
+  // with.
+  CreateFileTools();
   // The first control of the focus order, so equations can be typed at once.
   eq_.EqText->setFocus(Qt::OtherFocusReason);
 }

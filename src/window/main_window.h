@@ -59,6 +59,9 @@ class ZoomBoxPanTool;
 class NumberFieldTool;
 class ZoomPanel;
 class CalculatorPanel;
+class SessionTool;
+class PictureTool;
+class QCloseEvent;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -76,6 +79,8 @@ class GraphWindow : public QWidget {
   // True for a key that the window takes from the access keys before Qt looks for one (the
   // options menu's letters while it is open, the kind chooser's access keys while it is shown).
   bool ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const;
+  // Opens a session file as Ctrl+O does after its dialog (the file named on the command line).
+  bool OpenSession(const QString& path);
 
  protected:
   // Every key pressed anywhere in the window, before the focused control receives it; it never
@@ -83,6 +88,8 @@ class GraphWindow : public QWidget {
   // is offered.
   virtual void KeyPreview(int key, Qt::KeyboardModifiers modifiers);
   void paintEvent(QPaintEvent* event) override;
+  // Asks about unsaved changes of an open session file first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();  // build_window_rows.cpp, build_panels.cpp, in stacking order
@@ -93,6 +100,8 @@ class GraphWindow : public QWidget {
   void WirePanels();
   // Applies the default settings, takes the first undo snapshot and draws the first plot.
   void StartUp();
+  // The session file and the picture tools and their keys (file_keys.cpp).
+  void CreateFileTools();
 
   // ---- Controls, per row and panel ----
   TopRowControls topRow_;
@@ -127,6 +136,8 @@ class GraphWindow : public QWidget {
   NumberFieldTool* numberFields_ = nullptr;
   ZoomPanel* zoomPanel_ = nullptr;
   CalculatorPanel* calculator_ = nullptr;
+  SessionTool* sessionTool_ = nullptr;
+  PictureTool* pictureTool_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

@@ -154,7 +154,7 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
       {"field too long for its box",
        Edited(good, "text(3)", "text(3) = \"" + std::string(32768, '1') + "\""), 9,
        "too long for its box"},
-      {"no equals sign", Edited(good, "axes", "axes true"), axesLine, "no '='"},
+      {"no equals sign", Edited(good, "axes", "axes true"), axesLine, "without '='"},
       {"bad boolean", Edited(good, "axes", "axes = yes"), axesLine, "axes"},
       {"bad number", Edited(good, "ans", "ans = 1/3"), ansLine, "ans"},
       {"key twice", Edited(good, "axes", "axes = true\naxes = false"), axesLine + 1, "twice"},

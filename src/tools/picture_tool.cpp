@@ -1,6 +1,7 @@
 // The plot out of the window; see picture_tool.h.
 #include "tools/picture_tool.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +37,14 @@ PlotPictureRequest PictureTool::Picture() const {
   return request;
 }
 
+QImage PictureTool::PlotPixels() const {
+  // The canvas holds the plot as it is shown; at a device pixel ratio of 1 those are the very
+  // pixels a drawing of the same state makes, and taking them costs no second drawing.
+  const QImage& canvas = routine_.Canvas().Image();
+  if (canvas.devicePixelRatio() == 1.0) return canvas.copy(PlotRectangle(routine_.State()));
+  return PlotImage(Picture());
+}
+
 void PictureTool::Export() {
   const QString start =
       lastExport_.isEmpty() ? QDir::current().filePath(QStringLiteral("plot.png")) : lastExport_;
@@ -56,7 +65,15 @@ bool PictureTool::ExportTo(const QString& path) {
         MessageIcon::Warning);
     return false;
   }
-  const QString error = WriteFileSafely(path, PlotPictureBytes(Picture(), *format));
+  QByteArray bytes;
+  if (*format == PictureFormat::Png) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PlotPixels().save(&buffer, "PNG");
+  } else {
+    bytes = PlotPictureBytes(Picture(), *format);
+  }
+  const QString error = WriteFileSafely(path, bytes);
   if (!error.isEmpty()) {
     ShowMessage(window_, QStringLiteral("Cannot export %1: %2.").arg(name, error),
                 MessageIcon::Warning);
@@ -67,7 +84,7 @@ bool PictureTool::ExportTo(const QString& path) {
 }
 
 void PictureTool::CopyToClipboard() {
-  QGuiApplication::clipboard()->setImage(PlotImage(Picture()));
+  QGuiApplication::clipboard()->setImage(PlotPixels());
 }
 
 void PictureTool::Print() {

@@ -33,6 +33,8 @@ class PictureTool : public QObject {
 
   // What the picture is drawn from: the last plot.
   PlotPictureRequest Picture() const;
+  // The plot's pixels, as a PNG export and the clipboard take them.
+  QImage PlotPixels() const;
 
  private:
   QWidget* window_;

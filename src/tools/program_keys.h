@@ -25,7 +25,8 @@ inline constexpr std::array<ProgramKeyBinding, 7> kProgramKeys = {{
 }};
 
 // True for a key press that is one of the keys above: these go to the window whichever
-// control has the focus (a field would take Ctrl+E as the end of its line).
+// control has the focus (a field would take Ctrl+E as the end of its line), except while the
+// options menu is open: its letters run its items with any modifier, Ctrl+O and Ctrl+S too.
 bool IsProgramKey(int key, Qt::KeyboardModifiers modifiers);
 
 // The text F1 shows.

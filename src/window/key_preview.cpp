@@ -22,19 +22,21 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
                          (focus != nullptr && focus->window() != window_ && widget == window_);
   if (!firstStop) return false;
   if (shortcutCheck) {
-    // The program's own keys go to their shortcuts, even from a field that would take them.
-    const auto* press = static_cast<QKeyEvent*>(event);
-    if (IsProgramKey(press->key(), press->modifiers())) {
-      event->ignore();
-      return true;
-    }
     // Before Qt looks for an access key: a key the options menu or the kind chooser claims is
     // taken from the shortcuts and arrives as a key press, which the preview then sees like any
     // other.
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!window_->ClaimsShortcut(key->key(), key->modifiers())) return false;
-    event->accept();
-    return true;
+    if (window_->ClaimsShortcut(key->key(), key->modifiers())) {
+      event->accept();
+      return true;
+    }
+    // Otherwise the program's own keys go to their shortcuts, even from a field that would take
+    // them (a line edit reads Ctrl+E as the end of its line).
+    if (IsProgramKey(key->key(), key->modifiers())) {
+      event->ignore();
+      return true;
+    }
+    return false;
   }
   return window_->WindowKeyDown(*static_cast<QKeyEvent*>(event));
 }

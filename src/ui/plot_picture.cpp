@@ -32,6 +32,7 @@ void PaintPlotPicture(QPainter& painter, PlotPictureRequest request) {
   painter.translate(-plot.topLeft());
   CanvasPainter canvas(painter, request.canvasWidth, request.canvasHeight, request.background);
   DrawPlot(request.state, request.settings, *request.tree, canvas, request.frame);
+  canvas.Flush();
 }
 
 QImage PlotImage(PlotPictureRequest request) {

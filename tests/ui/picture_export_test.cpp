@@ -11,14 +11,10 @@
 #include <QTemporaryDir>
 
 #include "ui/dialog_hooks.h"
+#include "ui/file_test_support.h"
 #include "ui/window_fixture.h"
 
 namespace {
-
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus ? focus : &window, key, modifiers);
-}
 
 struct FileAnswer {
   QString path;
@@ -29,11 +25,6 @@ struct FileAnswer {
     return path;
   }};
 };
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // `plotwise --render` of the same equations, range and kind.
 QImage Rendered(const QStringList& arguments, const QString& file) {
@@ -111,7 +102,7 @@ void PictureExportTest::VectorFormatsHoldLines() {
   const QByteArray svg = Contents(dir_.filePath("plot.svg"));
   QVERIFY(svg.contains("<svg"));
   QVERIFY(!svg.contains("<image"));
-  QVERIFY(svg.count("<path") + svg.count("<polyline") > 100);
+  QVERIFY2(LongestVectorLine(svg) > 300, qPrintable(QString::number(LongestVectorLine(svg))));
   QVERIFY(svg.contains("stroke=\"#ff00ff\""));  // the second curve's colour
   QVERIFY(Contents(dir_.filePath("plot.pdf")).startsWith("%PDF"));
   // A name without a suffix is a PNG.

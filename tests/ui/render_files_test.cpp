@@ -18,6 +18,7 @@
 #include <QTest>
 #include <cstring>
 
+#include "ui/file_test_support.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -56,17 +57,6 @@ Run RunProgram(const QStringList& arguments, const RunOptions& options = {}) {
   return run;
 }
 
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name);
 }
@@ -101,7 +91,7 @@ void RenderFilesTest::FormatFollowsTheSuffix() {
   // The SVG: the curves as paths, no picture inside.
   const QByteArray svg = Contents(dir.filePath("plot.svg"));
   QVERIFY(svg.contains("<svg"));
-  QVERIFY2(svg.count("<path") + svg.count("<polyline") > 100, svg.left(2000).constData());
+  QVERIFY2(LongestVectorLine(svg) > 300, qPrintable(QString::number(LongestVectorLine(svg))));
   QVERIFY(!svg.contains("<image"));
   QVERIFY(svg.contains("stroke=\"#00ffc3\""));  // the first curve's colour
   for (const char* name : {"plot.pdf", "PLOT.PDF"})

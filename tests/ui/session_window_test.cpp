@@ -11,15 +11,10 @@
 
 #include "tools/session_tool.h"
 #include "ui/dialog_hooks.h"
+#include "ui/file_test_support.h"
 #include "ui/window_fixture.h"
 
 namespace {
-
-// Presses a key where the focus is, as the user does.
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus ? focus : &window, key, modifiers);
-}
 
 void PressSave(QWidget& w) {
   Press(w, Qt::Key_S, Qt::ControlModifier);
@@ -48,17 +43,6 @@ struct QuestionAnswer {
     return choice;
   }};
 };
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 QImage PlotPixels(GraphWindow& window) {
   const QRect graph = window.findChild<QWidget*>(QStringLiteral("Graph"))->geometry();

@@ -9,6 +9,7 @@
 
 #include "common/number_text.h"
 #include "plot/plot_defaults.h"
+#include "plot/session_fields.h"
 #include "plot/view_state.h"
 
 namespace {
@@ -313,7 +314,10 @@ SessionReadResult ReadSession(std::string_view bytes) {
 }
 
 PlotSettings SessionPlotSettings(const Session& s) {
-  const auto value = [&s](std::size_t i) { return LeadingNumber(s.fields[i]); };
+  // As the window shows the fields after opening the session, and as its plot reads them.
+  const auto value = [&s](std::size_t i) {
+    return LeadingNumber(LoadedFieldText(static_cast<int>(i), s.fields[i], s.ans, s.kind));
+  };
   PlotSettings settings;
   settings.xMin = value(0);
   settings.xMax = value(1);

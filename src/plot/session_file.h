@@ -70,5 +70,5 @@ std::string_view KindName(int kind);
 
 struct PlotSettings;
 // The plot settings that the session's field texts and Axes stand for, read as the plot reads
-// the fields.
+// the fields once the session is open (plot/session_fields.h).
 PlotSettings SessionPlotSettings(const Session& session);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <vector>
 
+#include "plot/session_fields.h"
 #include "tools/equation_kind_chooser.h"
 #include "ui/dialogs.h"
 #include "ui/message_box.h"
@@ -129,8 +130,10 @@ void SessionTool::Apply(const Session& s) {
     if (routine_.State().CurEqKind != k) button->click();
     c_.eq.EqText->setPlainText(QString::fromStdString(s.equations[static_cast<std::size_t>(k)]));
   }
-  for (std::size_t i = 0; i < s.fields.size(); ++i)
-    c_.fields.text[i]->setText(QString::fromStdString(s.fields[i]));
+  for (std::size_t i = 0; i < s.fields.size(); ++i) {
+    const std::string text = LoadedFieldText(static_cast<int>(i), s.fields[i], s.ans, s.kind);
+    c_.fields.text[i]->setText(QString::fromStdString(text));
+  }
   c_.plotSet.Axes->setChecked(s.axes);
   (s.zoomIn ? c_.zoom.ZoomIn : c_.zoom.ZoomOut)->setChecked(true);
   c_.zoom.XZoom->setChecked(s.zoomX);

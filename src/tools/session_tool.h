@@ -4,7 +4,8 @@
 // the window's session differs from it.
 //
 // Opening puts every value back as a user would: each kind's equations typed into the box with
-// that kind chosen, the field texts typed into their fields, the choices clicked, Ans set, the
+// that kind chosen, the field texts typed into their fields (a text the field would refuse
+// shown empty, as after a refusal: plot/session_fields.h), the choices clicked, Ans set, the
 // trace switched on or off with its button, and then PLOT for the current kind. A file that
 // cannot be read changes nothing in the window and gets one message.
 //

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "plot/session_fields.h"
+#include "plot/view_state.h"
+
 namespace {
 
 Session WithEquations(std::string explicitText, std::string parametric, std::string polar) {
@@ -173,6 +176,48 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
   for (int i = 0; i < 32766 / 2; ++i) pairs += "\xF0\x9F\x98\x80";  // 2 units each
   EXPECT_TRUE(ReadSession(Edited(good, "text(3)", "text(3) = \"" + pairs + "x\"")).session);
   EXPECT_FALSE(ReadSession(Edited(good, "text(3)", "text(3) = \"" + pairs + "xy\"")).session);
+}
+
+}  // namespace
+
+namespace {
+
+// Field texts are loaded as texts; only one the field would refuse comes in empty.
+TEST(SessionFields, RefusedTextsComeInEmpty) {
+  struct Case {
+    int field;
+    const char* text;
+    double ans;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {0, "2*pi", 0, "2*pi"},    // an expression stays as typed
+      {1, "1E-05", 0, "1E-05"},  // a number as the program writes it
+      {0, "-1", 0, "-1"},        // a range end may be negative
+      {4, "-1", 0, ""},          // the level of detail may not
+      {4, "0", 0, ""},           //
+      {5, "1E-05", 0, "1E-05"},  // a small zoom factor is above 0
+      {5, "ans-3", 2, ""},       // ans is the session's
+      {5, "ans-3", 5, "ans-3"},  //
+      {2, "log(0)", 0, ""},      // an error result
+      {3, "sqrt(-1)", 0, ""},    //
+      {6, "", 0, ""},            //
+      {7, "2*", 0, "2*"},        // a syntax error keeps the text
+      {8, "sin(x)", 0, ""},      // x has no value in a field yet
+      {9, "sum(1,3,n)", 0, "sum(1,3,n)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("text(") + std::to_string(c.field) + ") = " + c.text);
+    EXPECT_EQ(LoadedFieldText(c.field, c.text, c.ans, 0), c.loaded);
+  }
+  // The plot settings read the fields as shown.
+  Session s = DefaultSession();
+  s.fields[0] = "-2*pi";
+  s.fields[4] = "0";
+  const PlotSettings settings = SessionPlotSettings(s);
+  EXPECT_EQ(settings.xMin, -2);  // an expression reads as its leading number, as the plot reads it
+  EXPECT_EQ(settings.detail, 0);
+  EXPECT_EQ(settings.xMax, 9);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ class SessionWindowTest : public WindowTest {
   void BadFilesChangeNothing_data();
   void BadFilesChangeNothing();
   void FailedSavesKeepTheOldFile();
+  void FieldTextsComeAsTyped();
 
  private:
   SessionTool& Tool() { return *Find<SessionTool>(Window(), "SessionTool"); }
@@ -306,6 +307,27 @@ void SessionWindowTest::FailedSavesKeepTheOldFile() {
   // Nothing in the window changed: still the first file, still unsaved.
   QCOMPARE(Tool().FileName(), path);
   QCOMPARE(W().EqText->toPlainText().size(), 200000);
+}
+
+// Field texts come in as typed, not yet committed; one the field would refuse comes in empty,
+// silently, as after a refusal.
+void SessionWindowTest::FieldTextsComeAsTyped() {
+  Session session = DefaultSession();
+  session.fields[0] = "log(0)";
+  session.fields[1] = "2*pi";
+  session.fields[3] = "1E-05";
+  session.fields[4] = "0";
+  session.fields[5] = "2*";
+  session.equations[0] = "x";
+  const QString path = dir_.filePath("fields.plotwise");
+  Write(path, QByteArray::fromStdString(WriteSession(session)));
+  FileAnswer file{path};
+  PressOpen(Window());
+  const QStringList expected = {"",   "2*pi", "-6", "1E-05", "",
+                                "2*", "-12",  "12", "0",     "12.5663706143592"};
+  for (std::size_t i = 0; i < 10; ++i)
+    QCOMPARE(W().text[i]->text(), expected[static_cast<qsizetype>(i)]);
+  QCOMPARE(Window().windowTitle(), QStringLiteral("fields.plotwise \u2014 Plotwise"));
 }
 
 QTEST_MAIN(SessionWindowTest)

@@ -201,6 +201,8 @@ std::string WriteSession(const Session& s) {
 SessionReadResult ReadSession(std::string_view bytes) {
   if (static_cast<long long>(bytes.size()) > kMaxSessionFileBytes)
     return Fail(0, "it is larger than 1 MB, too large for a session");
+  // Some editors start UTF-8 text with a byte order mark.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (bytes.substr(0, kMagic.size()) != kMagic) return Fail(1, "it is not a Plotwise session");
   if (const std::size_t bad = FirstInvalidUtf8(bytes); bad != std::string_view::npos) {
     int line = 1;

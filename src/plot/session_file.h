@@ -19,7 +19,8 @@
 //
 // The version is MAJOR.MINOR. A reader refuses a newer major version; within its own major
 // version it skips keys it does not know, so a later minor version can add keys (every key of
-// version 1.0 must be there). Blank lines and lines starting with '#' are skipped.
+// version 1.0 must be there). Blank lines and lines starting with '#' are skipped, and so is a
+// byte order mark at the start.
 #pragma once
 
 #include <array>

@@ -88,11 +88,11 @@ TEST(SessionFile, WrittenFileReadsAsDocumented) {
   EXPECT_TRUE(text.ends_with("\nend\n"));
 }
 
-// A file as an editor may leave it: later minor version, unknown keys, comments, blank lines,
-// blanks around '=', Windows line ends, keys in another order.
+// A file as an editor may leave it: a byte order mark, a later minor version, unknown keys,
+// comments, blank lines, blanks around '=', Windows line ends, keys in another order.
 TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
   const std::string text =
-      "Plotwise session 1.7\r\n"
+      "\xEF\xBB\xBFPlotwise session 1.7\r\n"
       "# written by hand\r\n"
       "grid = true\r\n"
       "numbers=false\r\n"

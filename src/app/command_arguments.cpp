@@ -96,3 +96,9 @@ bool WantsCommandLine(const CommandArguments& arguments) {
   }
   return RequestedKind(options) < 0;
 }
+
+QString SessionFileToOpen(const CommandArguments& arguments) {
+  if (!arguments.options.isEmpty() || arguments.equations.size() != 1) return {};
+  const QString& name = arguments.equations.first();
+  return name.endsWith(QLatin1String(".plotwise"), Qt::CaseInsensitive) ? name : QString();
+}

@@ -28,6 +28,10 @@ CommandArguments SplitCommandArguments(const QStringList& arguments);
 // reports.
 bool WantsCommandLine(const CommandArguments& arguments);
 
+// The session file the window opens at its start: `plotwise FILE.plotwise`, as a file manager
+// starts it, one argument with that suffix and no option. Empty otherwise.
+QString SessionFileToOpen(const CommandArguments& arguments);
+
 // The kind 0..2 named by --kind's value ("explicit", "parametric", "polar"), or -1.
 int KindOfName(const QString& name);
 

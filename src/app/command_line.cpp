@@ -22,10 +22,13 @@
 #include "common/number_text.h"
 #include "eval/calculator_line.h"
 #include "parse/syntax_error_text.h"
+#include "ui/safe_file.h"
+#include "ui/session_io.h"
 
 namespace {
 
 constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
 
 void Print(std::FILE* stream, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -200,8 +203,10 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("EXPR"));
   const QCommandLineOption render(
       QStringLiteral("render"),
-      QStringLiteral("Draw the EQUATIONS into FILE.png as PLOT draws them, without a window."),
-      QStringLiteral("FILE.png"));
+      QStringLiteral("Draw the EQUATIONS (or a session file's current kind) into FILE as PLOT "
+                     "draws them, without a window: FILE.png, FILE.svg or FILE.pdf, or - for a "
+                     "PNG on standard output."),
+      QStringLiteral("FILE"));
   const QCommandLineOption kind(
       QStringLiteral("kind"),
       QStringLiteral("The kind of the equations: explicit (the default), parametric or polar."),
@@ -230,9 +235,9 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
-      QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)'; an equation may begin "
-                     "with '-', and everything after '--' is an equation. Drawn with --render, "
-                     "otherwise plotted in the window."),
+      QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
+                     "NAME.plotwise; an equation may begin with '-', and everything after '--' is "
+                     "an equation. Drawn with --render, otherwise plotted in the window."),
       QStringLiteral("[EQUATIONS...]"));
 
   // The equations after a "--", so that none beginning with "-" is taken for an option.
@@ -324,6 +329,21 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   }
   RenderRequest request;
   request.file = files.first();
+  if (request.file != QLatin1String("-")) {
+    // A device or a directory is never written, whatever its name.
+    if (const QString refused = RefusedTarget(request.file); !refused.isEmpty()) {
+      PrintError(QStringLiteral("cannot write %1: %2").arg(request.file, refused));
+      return kFailure;
+    }
+    const std::optional<PictureFormat> format = PictureFormatOfFile(request.file);
+    if (!format) {
+      PrintError(QStringLiteral("--render writes .png, .svg or .pdf files (or - for standard "
+                                "output), not '%1'.")
+                     .arg(request.file));
+      return kUsageError;
+    }
+    request.format = *format;
+  }
   if (parser.isSet(kind)) {
     request.kind = *ParseKind(parser.value(kind));
   }
@@ -333,6 +353,20 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.range = ParseRange(parser.value(range));
     if (!request.range) return kFailure;
   }
-  request.equations = parser.positionalArguments().join(QLatin1Char('\n')).toStdString();
+  const QStringList equations = parser.positionalArguments();
+  if (equations.size() == 1 && IsSessionFileName(equations.first())) {
+    const SessionLoad load = LoadSessionFile(equations.first());
+    if (!load.session) {
+      PrintError(load.message);
+      return kFailure;
+    }
+    // The session's own kind unless --kind chooses another of its three.
+    if (!parser.isSet(kind)) request.kind = load.session->kind;
+    request.equations = load.session->equations[static_cast<std::size_t>(request.kind)];
+    request.settings = SessionPlotSettings(*load.session);
+    request.ans = load.session->ans;
+  } else {
+    request.equations = equations.join(QLatin1Char('\n')).toStdString();
+  }
   return Render(std::move(request));
 }

@@ -31,9 +31,12 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   GraphWindow window;
   window.show();
-  // Equations given without --render are plotted at once, of the kind --kind names.
+  // `plotwise FILE.plotwise`, as a file manager starts it; equations given without --render
+  // are plotted at once, of the kind --kind names.
   const int kind = RequestedKind(arguments.options);
-  if (!arguments.equations.isEmpty() || kind != 0)
+  if (const QString session = SessionFileToOpen(arguments); !session.isEmpty())
+    window.OpenSession(session);
+  else if (!arguments.equations.isEmpty() || kind != 0)
     window.PlotEquations(kind, arguments.equations.join(QLatin1Char('\n')));
   return app.exec();
 }

@@ -1,8 +1,6 @@
-// The plot into a PNG file; see render_picture.h.
+// The plot into a picture file; see render_picture.h.
 #include "app/render_picture.h"
 
-#include <QImage>
-#include <QSaveFile>
 #include <sstream>
 
 #include "common/number_text.h"
@@ -11,7 +9,7 @@
 #include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
 #include "plot/view_state.h"
-#include "ui/canvas_image.h"
+#include "ui/safe_file.h"
 #include "window/main_window.h"
 
 namespace {
@@ -27,6 +25,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   RenderOutcome outcome;
   ViewState state;
   state.CurEqKind = request.kind;
+  state.Ans = request.ans;
   const GraphFrame frame;
   SetPlotRectangle(state, frame);
 
@@ -42,8 +41,11 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
   state.EqCount = parsed.eqCount;
 
-  PlotSettings settings;
-  settings.gridAndNumbers = request.gridAndNumbers;
+  PlotSettings settings = request.settings.value_or(PlotSettings{});
+  // --grid and --numbers add to what a session file asks for.
+  settings.gridAndNumbers.grid = settings.gridAndNumbers.grid || request.gridAndNumbers.grid;
+  settings.gridAndNumbers.numbers =
+      settings.gridAndNumbers.numbers || request.gridAndNumbers.numbers;
   if (request.range) {
     settings.xMin = request.range->xMin;
     settings.xMax = request.range->xMax;
@@ -66,27 +68,22 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
     }
   }
 
-  CanvasImage canvas(GraphWindow::ClientWidth, GraphWindow::ClientHeight, nullptr);
-  InkCountingCanvas counting(canvas, state.CurveColours);
-  DrawPlot(state, settings, tree, counting, frame, drawing);
+  PlotPictureRequest picture{
+      state, settings, &tree, frame, GraphWindow::ClientWidth, GraphWindow::ClientHeight};
+  picture.budget = drawing;
+  std::vector<int> blank;
+  picture.curvesWithoutLines = &blank;
+  const QByteArray bytes = PlotPictureBytes(picture, request.format);
   // Each curve is one line of the box text after the parse.
   std::vector<std::string> lines;
   std::istringstream box(parsed.rewritten ? parsed.boxText : request.equations);
   for (std::string line; std::getline(box, line);) lines.push_back(line);
-  for (const int curve : counting.CurvesWithoutLines(CurveCount(state.CurEqKind, state.EqCount))) {
+  for (const int curve : blank) {
     const auto index = static_cast<std::size_t>(curve - 1);
     outcome.curvesWithoutLines.push_back(index < lines.size() ? lines[index] : std::string());
   }
-  const QRect plot(static_cast<int>(state.PlotLeft), static_cast<int>(state.PlotTop),
-                   static_cast<int>(state.PlotRight - state.PlotLeft) + 1,
-                   static_cast<int>(state.PlotBottom - state.PlotTop) + 1);
-  const QImage picture = canvas.Image().copy(plot);
-
-  QSaveFile file(request.file);
-  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-    outcome.writeError = file.errorString();
-    return outcome;
-  }
-  outcome.ok = true;
+  outcome.writeError = request.file == QLatin1String("-") ? WriteStandardOutput(bytes)
+                                                          : WriteFileSafely(request.file, bytes);
+  outcome.ok = outcome.writeError.isEmpty();
   return outcome;
 }

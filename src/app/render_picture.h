@@ -1,4 +1,5 @@
-// `plotwise --render`: what PLOT draws on the plot, drawn without a window into a PNG file.
+// `plotwise --render`: what PLOT draws on the plot, drawn without a window into a PNG, SVG or
+// PDF file, or as PNG to standard output.
 #pragma once
 
 #include <QString>
@@ -7,18 +8,24 @@
 #include <vector>
 
 #include "plot/view_state.h"
+#include "ui/plot_picture.h"
 
 struct PlotRange {
   double xMin = -9, xMax = 9, yMin = -6, yMax = 6;
 };
 
 struct RenderRequest {
-  QString file;
+  QString file;  // "-" for standard output
+  PictureFormat format = PictureFormat::Png;
   int kind = 0;  // 0 explicit, 1 parametric, 2 polar
   bool autoscale = false;
   std::optional<PlotRange> range;  // the default range when empty
   std::string equations;           // the equation text, one equation per line
   GridAndNumbers gridAndNumbers;   // the numbers need a QGuiApplication for their font
+  // The settings of a session file, when one stands in for the equations; `range` is laid
+  // over them.
+  std::optional<PlotSettings> settings;
+  double ans = 0;
 };
 
 // A syntax error in the equations: the message, the equation text as it stood when the error
@@ -38,7 +45,7 @@ struct RenderOutcome {
 };
 
 // Parses the equations as PLOT does, fits the range first when asked (as AutoScale does), draws
-// the plot area exactly as the window's canvas holds it, and writes it to the file: through a
-// temporary file renamed into place, so an existing file is replaced only by a complete one and
-// is left as it was on any failure.
+// the plot area exactly as the window's canvas holds it, and writes it to the file through
+// WriteFileSafely (ui/safe_file.h): an existing file is replaced only by a complete one, and a
+// target that is not a regular file is never replaced.
 RenderOutcome RenderPicture(const RenderRequest& request);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "tools/program_keys.h"
 #include "window/main_window.h"
 
 KeyPreviewFilter::KeyPreviewFilter(GraphWindow* window) : QObject(window), window_(window) {}
@@ -25,9 +26,17 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
     // taken from the shortcuts and arrives as a key press, which the preview then sees like any
     // other.
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!window_->ClaimsShortcut(key->key(), key->modifiers())) return false;
-    event->accept();
-    return true;
+    if (window_->ClaimsShortcut(key->key(), key->modifiers())) {
+      event->accept();
+      return true;
+    }
+    // Otherwise the program's own keys go to their shortcuts, even from a field that would take
+    // them (a line edit reads Ctrl+E as the end of its line).
+    if (IsProgramKey(key->key(), key->modifiers())) {
+      event->ignore();
+      return true;
+    }
+    return false;
   }
   return window_->WindowKeyDown(*static_cast<QKeyEvent*>(event));
 }

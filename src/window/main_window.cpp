@@ -59,6 +59,9 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   qApp->installEventFilter(keyFilter_);
 
   StartUp();
+  // After the start-up, so that the session of a window without a file is the one it starts
+  // with.
+  CreateFileTools();
   // The first control of the focus order, so equations can be typed at once.
   eq_.EqText->setFocus(Qt::OtherFocusReason);
 }

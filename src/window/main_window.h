@@ -62,6 +62,9 @@ class CalculatorPanel;
 class WheelZoomTool;
 class PlotMenu;
 class CurveFeatureTool;
+class SessionTool;
+class PictureTool;
+class QCloseEvent;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -82,6 +85,8 @@ class GraphWindow : public QWidget {
   // The equations given on the command line: `kind` 0..2 is chosen, `equations` (one a line)
   // go into the equation box, and PLOT runs as its click does (start_equations.cpp).
   void PlotEquations(int kind, const QString& equations);
+  // Opens a session file as Ctrl+O does after its dialog (the file named on the command line).
+  bool OpenSession(const QString& path);
 
  protected:
   // Every key pressed anywhere in the window, before the focused control receives it; it never
@@ -89,6 +94,8 @@ class GraphWindow : public QWidget {
   // is offered.
   virtual void KeyPreview(int key, Qt::KeyboardModifiers modifiers);
   void paintEvent(QPaintEvent* event) override;
+  // Asks about unsaved changes of an open session file first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();  // build_window_rows.cpp, build_panels.cpp, in stacking order
@@ -99,6 +106,8 @@ class GraphWindow : public QWidget {
   void WirePanels();
   // Applies the default settings, takes the first undo snapshot and draws the first plot.
   void StartUp();
+  // The session file and the picture tools and their keys (file_keys.cpp).
+  void CreateFileTools();
 
   // ---- Controls, per row and panel ----
   TopRowControls topRow_;
@@ -136,6 +145,8 @@ class GraphWindow : public QWidget {
   WheelZoomTool* wheelZoom_ = nullptr;
   PlotMenu* plotMenu_ = nullptr;
   CurveFeatureTool* curveFeatures_ = nullptr;
+  SessionTool* sessionTool_ = nullptr;
+  PictureTool* pictureTool_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

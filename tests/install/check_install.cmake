@@ -26,6 +26,7 @@ foreach(file
     "share/icons/hicolor/48x48/apps/${id}.png"
     "share/icons/hicolor/256x256/apps/${id}.png"
     "share/metainfo/${id}.metainfo.xml"
+    "share/mime/packages/${id}.xml"
     "share/man/man1/plotwise.1")
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
@@ -72,13 +73,35 @@ endif()
 
 # The entry starts the installed program, quoted for the blank in the prefix.
 file(STRINGS "${entry}" exec REGEX "^Exec=")
-if(NOT exec STREQUAL "Exec=\"${PREFIX}/bin/plotwise\"")
+if(NOT exec STREQUAL "Exec=\"${PREFIX}/bin/plotwise\" %f")
   message(FATAL_ERROR "the entry does not start the installed program: ${exec}")
 endif()
 file(STRINGS "${entry}" icon REGEX "^Icon=")
 if(NOT icon STREQUAL "Icon=${id}")
   message(FATAL_ERROR "the entry's icon is not the installed one: ${icon}")
 endif()
+
+# The entry opens session files, and the MIME database built from the installed type knows
+# them by name and by their first line.
+file(STRINGS "${entry}" mime REGEX "^MimeType=application/x-plotwise;$")
+if(NOT mime)
+  message(FATAL_ERROR "the entry does not open session files: ${mime}")
+endif()
+find_program(update_mime update-mime-database)
+if(NOT update_mime)
+  message(FATAL_ERROR "update-mime-database is missing: run scripts/install-deps test")
+endif()
+set(mime_copy "${PREFIX}/../mime-check")
+file(REMOVE_RECURSE "${mime_copy}")
+file(COPY "${PREFIX}/share/mime/packages" DESTINATION "${mime_copy}")
+# It notes on standard error that the copy is not where desktops look, which is the point.
+execute_process(COMMAND ${update_mime} "${mime_copy}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(STRINGS "${mime_copy}/globs2" globs REGEX "application/x-plotwise:\\*\\.plotwise")
+file(STRINGS "${mime_copy}/magic" magic REGEX "Plotwise session")
+if(NOT rc EQUAL 0 OR NOT globs OR NOT magic)
+  message(FATAL_ERROR "the installed MIME type is not valid: ${rc} ${err}")
+endif()
+file(REMOVE_RECURSE "${mime_copy}")
 
 # Every placeholder of the templates was filled in.
 foreach(file "${entry}" "${metainfo}" "${PREFIX}/share/man/man1/plotwise.1")

@@ -18,6 +18,12 @@
 // PLOTWISE_STORM_STEPS=<n> sets the number of actions (at least the default in CI);
 // PLOTWISE_STORM_LOG=1 prints every action, to follow a replay up to its failure.
 //
+// The program's keys (files, the picture, the list of keys) are among the actions, and their
+// dialogs are answered by hooks at random: cancelled, or a name in a folder of the storm's own
+// (a good session, a damaged one, a picture of each format, a suffix of no format, a folder),
+// Save / Discard / Cancel to the question about unsaved changes, cancel or a PDF to the print
+// dialog. After a session was opened, every kind's text is the file's.
+//
 // Two kinds of action are left out because they open nested modal loops that no user event
 // can end here: context menus (right-clicks on text fields, the menu key), which the storm
 // swallows, and dragging selected text out of a text field, so the storm drags only on the
@@ -27,9 +33,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <atomic>
@@ -39,9 +47,13 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "parse/parser.h"
+#include "plot/session_file.h"
+#include "tools/program_keys.h"
+#include "ui/dialog_hooks.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -303,7 +315,17 @@ class InputStormTest : public WindowTest {
   void WindowKeepsItsPromisesUnderAStormOfInput();
 
  private:
-  enum class Action { Click, Type, Key, GraphMouse, ScrollBar, MenuLabel, PanelDrag, DoubleClick };
+  enum class Action {
+    Click,
+    Type,
+    Key,
+    GraphMouse,
+    ScrollBar,
+    MenuLabel,
+    PanelDrag,
+    DoubleClick,
+    ProgramKey
+  };
 
   struct Controls {
     std::vector<QAbstractButton*> buttons;
@@ -317,6 +339,9 @@ class InputStormTest : public WindowTest {
   Controls FindControls();
   QString RunAction(const Controls& controls);
   QString Check(const QString& textBefore, int kindBefore, const QString& action);
+  // The answers of the file dialogs, the question and the print dialog.
+  QString AnswerFileDialog(const FileDialogRequest& request);
+  void PrepareFiles();
 
   template <class T>
   T* PickFrom(const std::vector<T*>& from) {
@@ -344,7 +369,49 @@ class InputStormTest : public WindowTest {
   EditWatcher eqEdits_;
   int clears_ = 0, cancels_ = 0;
   std::array<QString, 3> textOfKind_;  // the text each kind had when it was last left
+  QTemporaryDir files_;
+  bool opened_ = false;  // a session file was chosen to open during the step
 };
+
+void InputStormTest::PrepareFiles() {
+  Session session = DefaultSession();
+  session.equations = {"sin(x)\ncos(x)\n2x", "cos(t); sin(t)", "t/4"};
+  session.fields[0] = "-2*pi";
+  session.kind = 1;
+  session.tracing = false;
+  const std::string good = WriteSession(session);
+  const auto write = [this](const char* name, const std::string& bytes) {
+    QFile file(files_.filePath(QLatin1String(name)));
+    if (file.open(QIODevice::WriteOnly))
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  };
+  write("good.plotwise", good);
+  write("damaged.plotwise", good.substr(0, good.size() / 2));
+  QDir(files_.path()).mkdir(QStringLiteral("folder.plotwise"));
+}
+
+QString InputStormTest::AnswerFileDialog(const FileDialogRequest& request) {
+  if (Pick(4) == 0) return {};  // cancelled
+  static const char* const kOpen[] = {"good.plotwise", "good.plotwise", "damaged.plotwise",
+                                      "missing.plotwise", "folder.plotwise"};
+  static const char* const kSave[] = {"saved.plotwise", "folder.plotwise", "good.plotwise"};
+  static const char* const kExport[] = {"plot.png", "plot.svg", "plot.pdf", "plot.jpg",
+                                        "folder.plotwise"};
+  const char* name = nullptr;
+  switch (request.kind) {
+    case FileDialogKind::OpenSession:
+      name = kOpen[Pick(std::size(kOpen))];
+      opened_ = true;
+      break;
+    case FileDialogKind::SaveSession:
+      name = kSave[Pick(std::size(kSave))];
+      break;
+    case FileDialogKind::ExportPicture:
+      name = kExport[Pick(std::size(kExport))];
+      break;
+  }
+  return files_.filePath(QLatin1String(name));
+}
 
 InputStormTest::Controls InputStormTest::FindControls() {
   Controls c;
@@ -373,11 +440,12 @@ InputStormTest::Controls InputStormTest::FindControls() {
 
 // Runs one random action and says what it was, for the failure message.
 QString InputStormTest::RunAction(const Controls& c) {
-  static const Action kActions[] = {
-      Action::Click,     Action::Click,      Action::Click,      Action::Type,
-      Action::Type,      Action::Type,       Action::Key,        Action::Key,
-      Action::Key,       Action::GraphMouse, Action::GraphMouse, Action::ScrollBar,
-      Action::MenuLabel, Action::MenuLabel,  Action::PanelDrag,  Action::DoubleClick};
+  static const Action kActions[] = {Action::Click,       Action::Click,      Action::Click,
+                                    Action::Type,        Action::Type,       Action::Type,
+                                    Action::Key,         Action::Key,        Action::Key,
+                                    Action::GraphMouse,  Action::GraphMouse, Action::ScrollBar,
+                                    Action::MenuLabel,   Action::MenuLabel,  Action::PanelDrag,
+                                    Action::DoubleClick, Action::ProgramKey};
   const Action action = kActions[Pick(std::size(kActions))];
   switch (action) {
     case Action::Click: {
@@ -416,6 +484,14 @@ QString InputStormTest::RunAction(const Controls& c) {
           .arg(key)
           .arg(modifiers.toInt())
           .arg(target->objectName());
+    }
+    case Action::ProgramKey: {
+      const QKeyCombination key = kProgramKeys[Pick(std::size(kProgramKeys))].combination;
+      QWidget* target = QApplication::focusWidget();
+      if (target == nullptr || target->window() != &Window()) target = &Window();
+      QTest::keyClick(target, key.key(), key.keyboardModifiers());
+      return QString("program key %1 to %2")
+          .arg(QKeySequence(key).toString(), target->objectName());
     }
     case Action::GraphMouse: {
       if (c.graph == nullptr) break;
@@ -497,7 +573,16 @@ QString InputStormTest::Check(const QString& textBefore, int kindBefore, const Q
   const QString text = w.EqText->toPlainText();
   const bool edited = eqEdits_.edits > 0 || clears_ > 0 || cancels_ > 0;
   const int kind = w.State.CurEqKind;
-  if (kind != kindBefore && kind >= 0 && kind <= 2) {
+  const QString title = Window().windowTitle();
+  if (title != QLatin1String("Plotwise") &&
+      !(title.endsWith(QStringLiteral(".plotwise \u2014 Plotwise")) ||
+        title.endsWith(QStringLiteral(".plotwise* \u2014 Plotwise"))))
+    return "the title is \"" + title + "\"";
+  if (std::exchange(opened_, false)) {
+    // A session file may have been opened: every kind's text is then the file's.
+    for (int k = 0; k < 3; ++k)
+      textOfKind_[static_cast<std::size_t>(k)] = k == kind ? text : w.Kinds.TextOfKind(k);
+  } else if (kind != kindBefore && kind >= 0 && kind <= 2) {
     // Each kind keeps its own text: the one it had when it was left comes back.
     const QString kept = textOfKind_[static_cast<std::size_t>(kind)];
     textOfKind_[static_cast<std::size_t>(kindBefore)] = textBefore;
@@ -554,6 +639,19 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
 
   ContextMenuBlocker blocker;
   qApp->installEventFilter(&blocker);
+  QVERIFY(files_.isValid());
+  PrepareFiles();
+  const ScopedFileDialogHook files(
+      [this](const FileDialogRequest& request) { return AnswerFileDialog(request); });
+  const ScopedSaveQuestionHook question([this](const QString&) {
+    const SaveChoice choices[] = {SaveChoice::Save, SaveChoice::Discard, SaveChoice::Cancel};
+    return choices[Pick(3)];
+  });
+  const ScopedPrintDialogHook print([this](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(files_.filePath(QStringLiteral("printed.pdf")));
+    return Pick(2) == 0;
+  });
   // Clear and Cancel also come from their access keys and Esc, a moment later (an animated
   // click): their signals say when they ran.
   connect(W().EqClear, &QPushButton::clicked, this, [this] { ++clears_; });

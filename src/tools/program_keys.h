@@ -1,0 +1,33 @@
+// The keys of the program beyond those of the controls: files, the picture and this list.
+// The window binds them; F1 shows them, and every other key the window answers, in the
+// message box.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <array>
+
+enum class ProgramKey { Open, Save, SaveAs, Export, Copy, Print, Keys };
+
+struct ProgramKeyBinding {
+  ProgramKey key;
+  QKeyCombination combination;
+};
+
+inline constexpr std::array<ProgramKeyBinding, 7> kProgramKeys = {{
+    {ProgramKey::Open, QKeyCombination(Qt::ControlModifier, Qt::Key_O)},
+    {ProgramKey::Save, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
+    {ProgramKey::SaveAs, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S)},
+    {ProgramKey::Export, QKeyCombination(Qt::ControlModifier, Qt::Key_E)},
+    {ProgramKey::Copy, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)},
+    {ProgramKey::Print, QKeyCombination(Qt::ControlModifier, Qt::Key_P)},
+    {ProgramKey::Keys, QKeyCombination(Qt::NoModifier, Qt::Key_F1)},
+}};
+
+// True for a key press that is one of the keys above: these go to the window whichever
+// control has the focus (a field would take Ctrl+E as the end of its line), except while the
+// options menu is open: its letters run its items with any modifier, Ctrl+O and Ctrl+S too.
+bool IsProgramKey(int key, Qt::KeyboardModifiers modifiers);
+
+// The text F1 shows.
+QString ProgramKeysText();

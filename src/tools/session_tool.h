@@ -1,0 +1,78 @@
+// SessionTool: the session file of the window. Ctrl+O opens one, Ctrl+S saves to the open file
+// (or asks for a name the first time), Ctrl+Shift+S saves under a new name; `plotwise FILE`
+// opens one at the start. The window's title names the file, with a "*" after the name while
+// the window's session differs from it.
+//
+// Opening puts every value back as a user would: each kind's equations typed into the box with
+// that kind chosen, the field texts typed into their fields (a text the field would refuse
+// shown empty, as after a refusal: plot/session_fields.h), the choices clicked, Ans set, the
+// trace switched on or off with its button, and then PLOT for the current kind. A file that
+// cannot be read changes nothing in the window and gets one message.
+//
+// Unsaved changes: once the session came from or went to a file, closing the window or opening
+// another file asks Save / Discard / Cancel while the window differs from the file. Work that
+// was never saved is not asked about on closing (the window closes as it always has), but it is
+// before another file is opened over it, since that would replace it without a trace.
+//
+// Dialogs and questions go through ui/dialogs.h; messages through ShowMessage.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "plot/session_file.h"
+#include "ui/window_controls.h"
+
+class EquationKindChooser;
+class PlotRoutine;
+
+// The controls a session holds.
+struct SessionControls {
+  EqControls eq;
+  EqTypeControls eqType;
+  NumberFields fields;
+  PlotSetControls plotSet;
+  ZoomControls zoom;
+  TraceControls trace;
+  CalcControls calc;
+};
+
+class SessionTool : public QObject {
+  Q_OBJECT
+ public:
+  // `window` is the window whose title the tool writes and over which its dialogs stand.
+  SessionTool(QWidget* window, const SessionControls& controls, const EquationKindChooser& kinds,
+              PlotRoutine& routine, QObject* parent);
+
+  // Ctrl+O.
+  void Open();
+  // Opens `path` without asking first (the start-up's file). False when it could not be read.
+  bool OpenFile(const QString& path);
+  // Ctrl+S; false when nothing was saved (cancelled or failed).
+  bool Save();
+  // Ctrl+Shift+S.
+  bool SaveAs();
+  // Before the window closes: true when it may (saved, discarded, or nothing to lose).
+  bool MayClose();
+
+  // The session as the window holds it now.
+  Session CurrentSession() const;
+  // The open file, empty when there is none.
+  const QString& FileName() const { return file_; }
+  bool Modified() const;
+
+ private:
+  void Apply(const Session& session);
+  bool SaveTo(const QString& path);
+  // Asks about unsaved changes before they would be lost; true when the work may go on.
+  bool MayReplace(bool askForNeverSaved);
+  void UpdateTitle();
+
+  QWidget* window_;
+  SessionControls c_;
+  const EquationKindChooser& kinds_;
+  PlotRoutine& routine_;
+  QString file_;
+  // The session of the open file, or the window's start while there is none.
+  Session saved_;
+};

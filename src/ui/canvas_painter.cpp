@@ -1,0 +1,67 @@
+// The canvas on a QPainter; see canvas_painter.h.
+#include "ui/canvas_painter.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+QColor ToQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(QPainter& painter, int width, int height, Rgb background)
+    : painter_(painter), width_(width), height_(height), background_(background) {}
+
+CanvasPainter::~CanvasPainter() {
+  Flush();
+}
+
+void CanvasPainter::Flush() {
+  if (run_.size() < 2) {
+    run_.clear();
+    return;
+  }
+  // One pixel of the pixel canvas is the square from (x, y) to (x+1, y+1): the lines run
+  // through the pixels' centres, one unit wide, with square ends that cover the end pixels.
+  painter_.setPen(QPen(ToQColor(runColour_), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPolyline(run_);
+  run_.clear();
+}
+
+void CanvasPainter::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  const QPointF from(x1 + 0.5, y1 + 0.5), to(x2 + 0.5, y2 + 0.5);
+  if (!run_.isEmpty() && colour == runColour_) {
+    // A curve may come drawn from each new point back to the one before: the first line of a
+    // run is then turned round, and the run goes on from its far end either way.
+    if (run_.size() == 2 && run_.front() == to && run_.back() != from) std::swap(run_[0], run_[1]);
+    if (run_.back() == from) {
+      run_ << to;
+      return;
+    }
+    if (run_.back() == to) {
+      run_ << from;
+      return;
+    }
+  }
+  Flush();
+  run_ << from << to;
+  runColour_ = colour;
+}
+
+void CanvasPainter::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  // What was drawn before the box lies beneath it.
+  Flush();
+  const double left = std::round(std::min(x1, x2)), right = std::round(std::max(x1, x2));
+  const double top = std::round(std::min(y1, y2)), bottom = std::round(std::max(y1, y2));
+  // Both corners included, as on the pixel canvas.
+  painter_.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), ToQColor(colour));
+}

@@ -1,0 +1,78 @@
+// The program's dialogs; see dialogs.h.
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <utility>
+
+#include "ui/message_box.h"
+
+namespace {
+
+template <class Hook>
+Hook& Current() {
+  static Hook hook;
+  return hook;
+}
+
+}  // namespace
+
+FileDialogHook SetFileDialogHook(FileDialogHook hook) {
+  return std::exchange(Current<FileDialogHook>(), std::move(hook));
+}
+
+SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) {
+  return std::exchange(Current<SaveQuestionHook>(), std::move(hook));
+}
+
+PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
+  return std::exchange(Current<PrintDialogHook>(), std::move(hook));
+}
+
+QString ChooseFile(QWidget* parent, const FileDialogRequest& request) {
+  if (const FileDialogHook& hook = Current<FileDialogHook>()) return hook(request);
+  QFileDialog dialog(parent, request.caption, request.suggested);
+  if (request.kind == FileDialogKind::OpenSession) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Plotwise sessions (*.plotwise)"), QStringLiteral("All files (*)")});
+  } else if (request.kind == FileDialogKind::SaveSession) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Plotwise sessions (*.plotwise)"));
+    dialog.setDefaultSuffix(QStringLiteral("plotwise"));
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PNG pictures (*.png)"),
+                           QStringLiteral("SVG drawings (*.svg)"),
+                           QStringLiteral("PDF documents (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // A name typed without a suffix takes the one of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+      dialog.setDefaultSuffix(f.section(QLatin1String("*."), 1).chopped(1));
+    });
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+SaveChoice AskSaveChanges(QWidget* parent, const QString& text) {
+  if (const SaveQuestionHook& hook = Current<SaveQuestionHook>()) return hook(text);
+  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProgramTitle), text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  if (answer == QMessageBox::Save) return SaveChoice::Save;
+  if (answer == QMessageBox::Discard) return SaveChoice::Discard;
+  return SaveChoice::Cancel;
+}
+
+bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  if (const PrintDialogHook& hook = Current<PrintDialogHook>()) return hook(printer);
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}

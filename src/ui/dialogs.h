@@ -1,0 +1,40 @@
+// The program's dialogs other than the message box: the file dialogs, the question whether to
+// save changes, and the print dialog. Every one goes through one function here, and a test (or
+// the input storm) sets a hook that answers in the dialog's place, as it does for ShowMessage
+// (message_box.h). An empty hook restores the real dialog.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+enum class FileDialogKind {
+  OpenSession,    // an existing .plotwise file
+  SaveSession,    // a .plotwise file to write
+  ExportPicture,  // a .png, .svg or .pdf file to write
+};
+
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::OpenSession;
+  QString caption;
+  QString suggested;  // the path the dialog starts with
+};
+
+// The chosen path, or an empty text when the dialog was cancelled.
+QString ChooseFile(QWidget* parent, const FileDialogRequest& request);
+using FileDialogHook = std::function<QString(const FileDialogRequest& request)>;
+FileDialogHook SetFileDialogHook(FileDialogHook hook);
+
+enum class SaveChoice { Save, Discard, Cancel };
+
+// Asks `text` with the buttons Save, Discard and Cancel; Esc or closing the box is Cancel.
+SaveChoice AskSaveChanges(QWidget* parent, const QString& text);
+using SaveQuestionHook = std::function<SaveChoice(const QString& text)>;
+SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook);
+
+// The platform's print dialog for `printer`: true when the user chose to print.
+bool ChoosePrinter(QWidget* parent, QPrinter& printer);
+using PrintDialogHook = std::function<bool(QPrinter& printer)>;
+PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);

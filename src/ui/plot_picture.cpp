@@ -1,0 +1,92 @@
+// The plot as PNG, SVG or PDF; see plot_picture.h.
+#include "ui/plot_picture.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "plot/curve_ink.h"
+#include "plot/draw_plot.h"
+#include "ui/canvas_image.h"
+#include "ui/canvas_painter.h"
+
+std::optional<PictureFormat> PictureFormatOfFile(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("png")) return PictureFormat::Png;
+  if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
+  if (suffix == QLatin1String("pdf")) return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+QRect PlotRectangle(const ViewState& state) {
+  return QRect(static_cast<int>(state.PlotLeft), static_cast<int>(state.PlotTop),
+               static_cast<int>(state.PlotRight - state.PlotLeft) + 1,
+               static_cast<int>(state.PlotBottom - state.PlotTop) + 1);
+}
+
+namespace {
+
+// DrawPlot onto `canvas`, noting the curves that drew nothing where the request asks.
+void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
+  InkCountingCanvas counting(canvas, request.state.CurveColours);
+  DrawPlot(request.state, request.settings, *request.tree, counting, request.frame, request.budget);
+  if (request.curvesWithoutLines)
+    *request.curvesWithoutLines =
+        counting.CurvesWithoutLines(CurveCount(request.state.CurEqKind, request.state.EqCount));
+}
+
+}  // namespace
+
+void PaintPlotPicture(QPainter& painter, PlotPictureRequest request) {
+  const QRect plot = PlotRectangle(request.state);
+  painter.setClipRect(QRect(QPoint(0, 0), plot.size()));
+  painter.translate(-plot.topLeft());
+  CanvasPainter canvas(painter, request.canvasWidth, request.canvasHeight, request.background);
+  DrawRequest(request, canvas);
+  canvas.Flush();
+}
+
+QImage PlotImage(PlotPictureRequest request) {
+  // The background is the owner's palette colour; without an owner the canvas takes white,
+  // which only the margins outside the plot rectangle show.
+  CanvasImage canvas(request.canvasWidth, request.canvasHeight, nullptr);
+  DrawRequest(request, canvas);
+  return canvas.Image().copy(PlotRectangle(request.state));
+}
+
+QByteArray PlotPictureBytes(PlotPictureRequest request, PictureFormat format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QSize size = PlotRectangle(request.state).size();
+  switch (format) {
+    case PictureFormat::Png:
+      PlotImage(request).save(&buffer, "PNG");
+      break;
+    case PictureFormat::Svg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(size);
+      svg.setViewBox(QRect(QPoint(0, 0), size));
+      svg.setTitle(QStringLiteral("Plotwise plot"));
+      QPainter painter(&svg);
+      PaintPlotPicture(painter, request);
+      break;
+    }
+    case PictureFormat::Pdf: {
+      QPdfWriter pdf(&buffer);
+      // One unit of the drawing is one point: the page is the plot's size, no margins.
+      pdf.setResolution(72);
+      pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+      pdf.setCreator(QStringLiteral("Plotwise"));
+      QPainter painter(&pdf);
+      PaintPlotPicture(painter, request);
+      break;
+    }
+  }
+  return bytes;
+}

@@ -1,0 +1,223 @@
+// The session file: states that must come back identical through writing and reading, and the
+// files that must be refused, each with the line that is at fault.
+#include "plot/session_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plot/session_fields.h"
+#include "plot/view_state.h"
+
+namespace {
+
+Session WithEquations(std::string explicitText, std::string parametric, std::string polar) {
+  Session s = DefaultSession();
+  s.equations = {std::move(explicitText), std::move(parametric), std::move(polar)};
+  return s;
+}
+
+std::string ManyLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i)
+    text += "x^" + std::to_string(i) + "/" + std::to_string(i) + "\n";
+  return text;
+}
+
+TEST(SessionFile, StatesComeBackIdentical) {
+  struct Case {
+    const char* name;
+    Session session;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"default", DefaultSession()});
+  {
+    Session s = WithEquations("sin(x)\ncos(x)/2", "cos(t); sin(t)", "t/4");
+    s.kind = 1;
+    cases.push_back({"three kinds with text, parametric current", s});
+  }
+  cases.push_back({"empty boxes and blank lines", WithEquations("\n\n\nx\n\n", "", "  \t  ")});
+  cases.push_back({"more than twenty lines", WithEquations(ManyLines(27), "", ManyLines(21))});
+  cases.push_back({"quotes, backslashes, carriage returns, text past the last line break",
+                   WithEquations("\"a\\b\"\r\nx=\\n", "key = value\n# not a comment\nend",
+                                 "\xCF\x80\xF0\x9F\x98\x80")});
+  {
+    Session s = DefaultSession();
+    s.fields[0] = "2*pi";
+    s.fields[1] = "1E-05";
+    s.fields[2] = "";
+    s.fields[3] = " 6 ";
+    s.fields[5] = "sum(1,3,n)";
+    s.fields[9] = "\"=\\";
+    s.kind = 2;
+    s.axes = false;
+    s.zoomIn = false;
+    s.zoomX = false;
+    s.zoomY = true;
+    s.tracing = false;
+    cases.push_back({"odd field texts and every choice changed", s});
+  }
+  for (const double ans : {1.0 / 3, 1E+300, -0.0, 5e-324, -1.7976931348623157e308, 0.1}) {
+    Session s = DefaultSession();
+    s.ans = ans;
+    cases.push_back({"ans", s});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = WriteSession(c.session);
+    const SessionReadResult read = ReadSession(text);
+    ASSERT_TRUE(read.session.has_value()) << read.error.line << ": " << read.error.message;
+    EXPECT_EQ(*read.session, c.session);
+    // Bit for bit, the sign of a zero included.
+    EXPECT_EQ(std::signbit(read.session->ans), std::signbit(c.session.ans));
+    EXPECT_EQ(WriteSession(*read.session), text);
+  }
+}
+
+TEST(SessionFile, WrittenFileReadsAsDocumented) {
+  Session s = DefaultSession();
+  s.equations[0] = "sin(x)\ncos(x)";
+  s.ans = 1.0 / 3;
+  const std::string text = WriteSession(s);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Plotwise session 1.0");
+  EXPECT_NE(text.find("\nequations.explicit = \"sin(x)\\ncos(x)\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\nans = 0.3333333333333333\n"), std::string::npos);
+  EXPECT_NE(text.find("\ntext(9) = \"12.5663706143592\"\n"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("\nend\n"));
+}
+
+// A file as an editor may leave it: a byte order mark, a later minor version, unknown keys,
+// comments, blank lines, blanks around '=', Windows line ends, keys in another order.
+TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
+  const std::string text =
+      "\xEF\xBB\xBFPlotwise session 1.7\r\n"
+      "# written by hand\r\n"
+      "grid = true\r\n"
+      "numbers=false\r\n"
+      "\r\n"
+      "tracing = false\r\n"
+      "kind=polar\r\n"
+      "equations.polar   =   \"t/4\"\r\n"
+      "equations.explicit = \"\"\r\n"
+      "equations.parametric = \"\"\r\n"
+      "text(0) = \"-1\"\r\ntext(1) = \"1\"\r\ntext(2) = \"-1\"\r\ntext(3) = \"1\"\r\n"
+      "text(4) = \"1\"\r\ntext(5) = \"4\"\r\ntext(6) = \"-12\"\r\ntext(7) = \"12\"\r\n"
+      "text(8) = \"0\"\r\ntext(9) = \"6\"\r\n"
+      "axes = true\r\nzoom.direction = out\r\nzoom.x = true\r\nzoom.y = false\r\n"
+      "ans = 1E+300\r\n"
+      "end\r\n\r\n";
+  const SessionReadResult read = ReadSession(text);
+  ASSERT_TRUE(read.session.has_value()) << read.error.line << ": " << read.error.message;
+  EXPECT_EQ(read.session->kind, 2);
+  EXPECT_EQ(read.session->equations[2], "t/4");
+  EXPECT_EQ(read.session->fields[9], "6");
+  EXPECT_FALSE(read.session->tracing);
+  EXPECT_FALSE(read.session->zoomIn);
+  EXPECT_FALSE(read.session->zoomY);
+  EXPECT_EQ(read.session->ans, 1e300);
+}
+
+// Replaces the first line that starts with `key` by `line` ("" removes it).
+std::string Edited(std::string text, const std::string& key, const std::string& line) {
+  const std::size_t at = text.find("\n" + key) + 1;
+  const std::size_t end = text.find('\n', at) + 1;
+  return text.replace(at, end - at, line.empty() ? "" : line + "\n");
+}
+
+TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
+  const std::string good = WriteSession(DefaultSession());
+  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 22;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int line;
+    const char* words;  // part of the message
+  };
+  const Case cases[] = {
+      {"empty file", "", 1, "not a Plotwise session"},
+      {"another format", "<svg></svg>\n", 1, "not a Plotwise session"},
+      {"no version", "Plotwise session \nend\n", 1, "not a Plotwise session"},
+      {"newer major version", "Plotwise session 2.0\n" + good.substr(good.find('\n') + 1), 1,
+       "newer Plotwise"},
+      {"cut short inside the file", good.substr(0, good.find("axes")), axesLine - 1, "is missing"},
+      {"cut short before the end line", good.substr(0, good.size() - 4), lastLine - 1,
+       "no end line"},
+      {"cut short inside a text", good.substr(0, good.find("-9") + 1), kindLine + 4,
+       "damaged (the value of text(0))"},
+      {"not UTF-8", Edited(good, "ans", "ans = 0\n# caf\xE9"), ansLine + 1, "not UTF-8"},
+      {"a surrogate in UTF-8",
+       Edited(good, "equations.polar", "equations.polar = \"\xED\xA0\x80\""), 5, "not UTF-8"},
+      {"unknown kind", Edited(good, "kind", "kind = spherical"), kindLine, "'spherical'"},
+      {"unknown escape", Edited(good, "equations.polar", "equations.polar = \"\\q\""), 5,
+       "equations.polar"},
+      {"unquoted text", Edited(good, "text(3)", "text(3) = 6"), 9, "text(3)"},
+      {"line break in a field", Edited(good, "text(3)", "text(3) = \"6\\n7\""), 9, "text(3)"},
+      {"field too long for its box",
+       Edited(good, "text(3)", "text(3) = \"" + std::string(32768, '1') + "\""), 9,
+       "too long for its box"},
+      {"no equals sign", Edited(good, "axes", "axes true"), axesLine, "without '='"},
+      {"bad boolean", Edited(good, "axes", "axes = yes"), axesLine, "axes"},
+      {"bad number", Edited(good, "ans", "ans = 1/3"), ansLine, "ans"},
+      {"key twice", Edited(good, "axes", "axes = true\naxes = false"), axesLine + 1, "twice"},
+      {"text after the end", good + "kind = polar\n", lastLine + 1, "after its end"},
+      {"larger than 1 MB", good + std::string(1 << 20, '\n'), 0, "larger than 1 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SessionReadResult read = ReadSession(c.bytes);
+    ASSERT_FALSE(read.session.has_value());
+    EXPECT_EQ(read.error.line, c.line);
+    EXPECT_NE(read.error.message.find(c.words), std::string::npos) << read.error.message;
+  }
+  // A field of exactly the longest length, counted in UTF-16 units, is taken.
+  std::string pairs;
+  for (int i = 0; i < 32766 / 2; ++i) pairs += "\xF0\x9F\x98\x80";  // 2 units each
+  EXPECT_TRUE(ReadSession(Edited(good, "text(3)", "text(3) = \"" + pairs + "x\"")).session);
+  EXPECT_FALSE(ReadSession(Edited(good, "text(3)", "text(3) = \"" + pairs + "xy\"")).session);
+}
+
+}  // namespace
+
+namespace {
+
+// Field texts are loaded as texts; only one the field would refuse comes in empty.
+TEST(SessionFields, RefusedTextsComeInEmpty) {
+  struct Case {
+    int field;
+    const char* text;
+    double ans;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {0, "2*pi", 0, "2*pi"},    // an expression stays as typed
+      {1, "1E-05", 0, "1E-05"},  // a number as the program writes it
+      {0, "-1", 0, "-1"},        // a range end may be negative
+      {4, "-1", 0, ""},          // the level of detail may not
+      {4, "0", 0, ""},           //
+      {5, "1E-05", 0, "1E-05"},  // a small zoom factor is above 0
+      {5, "ans-3", 2, ""},       // ans is the session's
+      {5, "ans-3", 5, "ans-3"},  //
+      {2, "log(0)", 0, ""},      // an error result
+      {3, "sqrt(-1)", 0, ""},    //
+      {6, "", 0, ""},            //
+      {7, "2*", 0, "2*"},        // a syntax error keeps the text
+      {8, "sin(x)", 0, ""},      // x has no value in a field yet
+      {9, "sum(1,3,n)", 0, "sum(1,3,n)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("text(") + std::to_string(c.field) + ") = " + c.text);
+    EXPECT_EQ(LoadedFieldText(c.field, c.text, c.ans, 0), c.loaded);
+  }
+  // The plot settings read the fields as shown.
+  Session s = DefaultSession();
+  s.fields[0] = "-2*pi";
+  s.fields[4] = "0";
+  const PlotSettings settings = SessionPlotSettings(s);
+  EXPECT_EQ(settings.xMin, -2);  // an expression reads as its leading number, as the plot reads it
+  EXPECT_EQ(settings.detail, 0);
+  EXPECT_EQ(settings.xMax, 9);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The plot out of the window: Ctrl+E writes the pixels `--render` draws (PNG) or vector lines
+// (SVG, PDF) and refuses other suffixes and targets that are no files; Ctrl+Shift+C puts the
+// same pixels on the clipboard; Ctrl+P prints through the print dialog, which the test answers;
+// F1 lists the keys. The keys work wherever the focus is.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ui/dialog_hooks.h"
+#include "ui/file_test_support.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+struct FileAnswer {
+  QString path;
+  int asked = 0;
+  ScopedFileDialogHook hook{[this](const FileDialogRequest& request) {
+    ++asked;
+    if (request.kind != FileDialogKind::ExportPicture) qFatal("not the export dialog");
+    return path;
+  }};
+};
+
+// `plotwise --render` of the same equations, range and kind.
+QImage Rendered(const QStringList& arguments, const QString& file) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(PLOTWISE_BINARY), QStringList{"--render", file} + arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class PictureExportTest : public WindowTest {
+  Q_OBJECT
+ private slots:
+  void PngIsWhatRenderDraws_data();
+  void PngIsWhatRenderDraws();
+  void VectorFormatsHoldLines();
+  void RefusedExportsChangeNothing();
+  void ClipboardGetsThePlot();
+  void PrintGoesThroughTheDialog();
+  void F1ListsTheKeys();
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void PictureExportTest::PngIsWhatRenderDraws_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QStringList>("equations");
+  QTest::addColumn<QStringList>("range");  // text(0)..text(3), empty for the default
+  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << QStringList{};
+  QTest::newRow("range") << 0 << QStringList{"sin(x)", "cos(x)"}
+                         << QStringList{"-6.28318530717958", "6.28318530717958", "-1.5", "1.5"};
+  QTest::newRow("parametric") << 1 << QStringList{"cos(t); sin(t)", "t/4; sin(t)"} << QStringList{};
+  QTest::newRow("polar") << 2 << QStringList{"t/4", "sin(2*t)"} << QStringList{};
+}
+
+void PictureExportTest::PngIsWhatRenderDraws() {
+  QFETCH(int, kind);
+  QFETCH(QStringList, equations);
+  QFETCH(QStringList, range);
+  if (kind != 0) ChooseKind(kind);
+  for (int i = 0; i < range.size(); ++i) W().text[static_cast<std::size_t>(i)]->setText(range[i]);
+  PlotEquations(equations.join(QLatin1Char('\n')));
+  // Typed after the plot and not plotted: the picture is still the plot that is shown.
+  W().text[0]->setText(QStringLiteral("-1"));
+  FileAnswer answer{dir_.filePath("plot.png")};
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(answer.asked, 1);
+  const QImage exported = QImage(answer.path).convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(exported.size(), QSize(721, 481));
+
+  const char* const kinds[] = {"explicit", "parametric", "polar"};
+  QStringList arguments = {"--kind", kinds[kind]};
+  if (!range.isEmpty()) arguments << "--range" << range.join(QLatin1Char(','));
+  const QImage rendered = Rendered(arguments + equations, dir_.filePath("render.png"));
+  QVERIFY(!rendered.isNull());
+  QCOMPARE(exported, rendered);
+}
+
+void PictureExportTest::VectorFormatsHoldLines() {
+  PlotEquations(QStringLiteral("sin(x)\nx/3"));
+  FileAnswer answer;
+  // Ctrl+E from a number field, which would take it as the end of its line.
+  W().text[0]->setFocus();
+  for (const char* name : {"plot.svg", "plot.pdf", "no suffix"}) {
+    answer.path = dir_.filePath(name);
+    Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  }
+  QCOMPARE(answer.asked, 3);
+  QCOMPARE(W().text[0]->text(), QStringLiteral("-9"));
+  const QByteArray svg = Contents(dir_.filePath("plot.svg"));
+  QVERIFY(svg.contains("<svg"));
+  QVERIFY(!svg.contains("<image"));
+  QVERIFY2(LongestVectorLine(svg) > 300, qPrintable(QString::number(LongestVectorLine(svg))));
+  QVERIFY(svg.contains("stroke=\"#ff00ff\""));  // the second curve's colour
+  QVERIFY(Contents(dir_.filePath("plot.pdf")).startsWith("%PDF"));
+  // A name without a suffix is a PNG.
+  QCOMPARE(QImage(dir_.filePath("no suffix.png")).size(), QSize(721, 481));
+}
+
+void PictureExportTest::RefusedExportsChangeNothing() {
+  PlotEquations(QStringLiteral("x"));
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QVERIFY(QDir(dir.path()).mkdir("folder.png"));
+  const QString old = dir.filePath("old.jpg");
+  {
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  const QImage before = Grab();
+  FileAnswer answer;
+  for (const QString& path : {old, dir.filePath("folder.png")}) {
+    answer.path = path;
+    Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  }
+  // Cancelled: nothing written, nothing said.
+  answer.path.clear();
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(answer.asked, 3);
+  const std::vector<Message>& messages = Messages();
+  QCOMPARE(messages.size(), std::size_t{2});
+  QVERIFY2(messages[0].text.contains(QStringLiteral(".png, .svg or .pdf")),
+           qPrintable(messages[0].text));
+  QVERIFY2(messages[1].text.contains(QStringLiteral("it is a directory")),
+           qPrintable(messages[1].text));
+  QCOMPARE(Contents(old), QByteArray("old"));
+  QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+           (QStringList{"folder.png", "old.jpg"}));
+  QCOMPARE(Grab(), before);
+}
+
+void PictureExportTest::ClipboardGetsThePlot() {
+  PlotEquations(QStringLiteral("sin(x)"));
+  QApplication::clipboard()->clear();
+  Press(Window(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  FileAnswer answer{dir_.filePath("plot.png")};
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(copied, QImage(answer.path).convertToFormat(QImage::Format_RGB32));
+}
+
+void PictureExportTest::PrintGoesThroughTheDialog() {
+  PlotEquations(QStringLiteral("sin(x)"));
+  const QString pdf = dir_.filePath("printed.pdf");
+  bool accept = false;
+  int asked = 0;
+  ScopedPrintDialogHook hook([&](QPrinter& printer) {
+    ++asked;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return accept;
+  });
+  Press(Window(), Qt::Key_P, Qt::ControlModifier);  // cancelled
+  QCOMPARE(asked, 1);
+  QVERIFY(!QFile::exists(pdf));
+  accept = true;
+  Press(Window(), Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(asked, 2);
+  const QByteArray printed = Contents(pdf);
+  QVERIFY(printed.startsWith("%PDF"));
+  QVERIFY(printed.size() > 1000);
+}
+
+void PictureExportTest::F1ListsTheKeys() {
+  Press(Window(), Qt::Key_F1, Qt::NoModifier);
+  const std::vector<Message>& messages = Messages();
+  QCOMPARE(messages.size(), std::size_t{1});
+  for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P",
+                          "F1", "Alt+", "Esc", "Tab"})
+    QVERIFY2(messages[0].text.contains(QLatin1String(key)), key);
+}
+
+QTEST_MAIN(PictureExportTest)
+#include "picture_export_test.moc"

@@ -240,6 +240,10 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
                      "an equation. Drawn with --render, otherwise plotted in the window."),
       QStringLiteral("[EQUATIONS...]"));
 
+  if (const QString option = OptionWithoutValue(arguments.options); !option.isEmpty()) {
+    PrintError(QStringLiteral("Missing value after '%1'. See plotwise --help.").arg(option));
+    return kFailure;
+  }
   // The equations after a "--", so that none beginning with "-" is taken for an option.
   const QStringList parsed = QStringList{QCoreApplication::arguments().value(0)} +
                              arguments.options + QStringList{QStringLiteral("--")} +

@@ -216,6 +216,12 @@ void CommandLineTest::BadInputWritesNoFile_data() {
       << QStringList{"--eval", "1", "sin(x)"}
       << "plotwise: --eval takes one expression each (--eval EXPR); equations are drawn with "
          "--render FILE.png or without options in the window.\n";
+  // A value option at the end has no value, even with equations before it.
+  QTest::newRow("render without a file")
+      << QStringList{"x", "--render"}
+      << "plotwise: Missing value after '--render'. See plotwise --help.\n";
+  QTest::newRow("eval without an expression")
+      << QStringList{"--eval"} << "plotwise: Missing value after '--eval'. See plotwise --help.\n";
   QTest::newRow("misspelt option") << QStringList{"--rendr", "FILE", "x"}
                                    << "plotwise: Unknown option 'rendr'. See plotwise --help.\n";
   QTest::newRow("unknown kind for the window")

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
+#include "tools/curve_feature_tool.h"
 #include "tools/picture_tool.h"
 #include "tools/program_keys.h"
 #include "tools/session_tool.h"
@@ -12,6 +13,8 @@
 void GraphWindow::CreateFileTools() {
   sessionTool_ = new SessionTool(this, {eq_, eqType_, fields_, plotSet_, zoom_, trace_, calc_},
                                  *kindChooser_, *routine_, this);
+  // After the calculator takes the found x as Ans.
+  connect(curveFeatures_, &CurveFeatureTool::Found, sessionTool_, &SessionTool::UpdateTitle);
   pictureTool_ = new PictureTool(this, *routine_, this);
   for (const ProgramKeyBinding& binding : kProgramKeys) {
     auto* shortcut = new QShortcut(QKeySequence(binding.combination), this);

@@ -103,7 +103,7 @@ std::optional<double> RangeValue(const QString& value) {
   }
   if (!IsNumberText(outcome.resultText)) {
     PrintError(QStringLiteral("--range: '%1' has no value (%2)")
-                   .arg(value, QString::fromStdString(outcome.resultText)));
+                   .arg(value, QString::fromStdString(NoValueReason(outcome.resultText))));
     return std::nullopt;
   }
   return LeadingNumber(NumberText(outcome.ans));

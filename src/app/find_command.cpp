@@ -28,6 +28,14 @@ std::optional<CurveFeature> FeatureOf(const QString& name) {
   return std::nullopt;
 }
 
+}  // namespace
+
+std::string NoValueReason(const std::string& resultText) {
+  return resultText.empty() ? "x and t have values only on a plotted curve" : resultText;
+}
+
+namespace {
+
 // The value of --near, taken as a number field takes its text.
 std::optional<double> NearValue(const QString& text) {
   ExprTree tree;
@@ -40,7 +48,7 @@ std::optional<double> NearValue(const QString& text) {
     return std::nullopt;
   }
   if (!IsNumberText(outcome.resultText)) {
-    PrintError("--near: '" + line + "' has no value (" + outcome.resultText + ")");
+    PrintError("--near: '" + line + "' has no value (" + NoValueReason(outcome.resultText) + ")");
     return std::nullopt;
   }
   return LeadingNumber(outcome.resultText);

@@ -240,6 +240,9 @@ void CommandLineTest::BadInputWritesNoFile_data() {
   QTest::newRow("range without a value")
       << render + QStringList{"--range", "0,1,log(0),1", "x"}
       << "plotwise: --range: 'log(0)' has no value (Infinite result)\n";
+  QTest::newRow("x in the range")
+      << render + QStringList{"--range", "x,1,0,1", "x"}
+      << "plotwise: --range: 'x' has no value (x and t have values only on a plotted curve)\n";
   QTest::newRow("syntax error in the range")
       << render + QStringList{"--range", "0,1,2*,1", "x"}
       << "Operator '*' doesn't have second operand\n2*\n ^\n";
@@ -346,6 +349,8 @@ void CommandLineTest::FindPrintsThePoint_data() {
       "No zero of this curve lies in view.\n");
   row("undefined everywhere", {"--find", "max", "--near", "0", "sqrt(-1-x^2)"}, 1, "",
       "No maximum of this curve lies in view.\n");
+  row("near without a value", {"--find", "zero", "--near", "2x", "x"}, 1, "",
+      "plotwise: --near: '2x' has no value (x and t have values only on a plotted curve)\n");
   row("crossing of one", {"--find", "crossing", "--near", "0", "x"}, 1, "",
       "plotwise: --find crossing takes two equations.\n");
   row("no near", {"--find", "zero", "x"}, 1, "", "plotwise: --find needs --near X.\n");

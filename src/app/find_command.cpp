@@ -89,6 +89,13 @@ int RunFind(const FindRequest& request) {
     return kFailure;
   }
   state.EqCount = parsed.eqCount;
+  // The tidying drops blank and repeated equations, and a parametric line without its y(t) is
+  // no curve.
+  if (CurveCount(request.kind, state.EqCount) < wanted) {
+    PrintError(crossing ? "--find crossing needs two different curves."
+                        : "--find has no curve to search.");
+    return kFailure;
+  }
 
   // The view as a plot of these settings leaves it.
   PlotSettings settings;

@@ -351,6 +351,13 @@ void CommandLineTest::FindPrintsThePoint_data() {
       "No maximum of this curve lies in view.\n");
   row("near without a value", {"--find", "zero", "--near", "2x", "x"}, 1, "",
       "plotwise: --near: '2x' has no value (x and t have values only on a plotted curve)\n");
+  // What the tidying leaves is no curve, or only one for a crossing.
+  row("empty equation", {"--find", "zero", "--near", "0", " "}, 1, "",
+      "plotwise: --find has no curve to search.\n");
+  row("half a pair", {"--find", "zero", "--near", "0", "--kind", "parametric", "t"}, 1, "",
+      "plotwise: --find has no curve to search.\n");
+  row("crossing with itself", {"--find", "crossing", "--near", "0", "sin(x)", "SIN(x)"}, 1, "",
+      "plotwise: --find crossing needs two different curves.\n");
   row("crossing of one", {"--find", "crossing", "--near", "0", "x"}, 1, "",
       "plotwise: --find crossing takes two equations.\n");
   row("no near", {"--find", "zero", "x"}, 1, "", "plotwise: --find needs --near X.\n");

@@ -62,6 +62,7 @@ class PlotReadingTest : public WindowTest {
   void FoundPointGetsMarkerReadOutAndAns_data();
   void FoundPointGetsMarkerReadOutAndAns();
   void NoPointInViewSaysSoAndChangesNothing();
+  void FindSearchesThePlottedTRange();
 
  private:
   void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos) {
@@ -318,6 +319,18 @@ void PlotReadingTest::NoPointInViewSaysSoAndChangesNothing() {
   QCOMPARE(W().CursorPosition->text(), readOut);
   QCOMPARE(W().State.Ans, 5.0);
   QVERIFY(!IsShown(Find<RectangleOverlay>(Window(), "FeatureMarker")));
+}
+
+// A t range typed after the plot and not plotted is not the curve that is shown.
+void PlotReadingTest::FindSearchesThePlottedTRange() {
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  ChooseKind(1);
+  PlotEquations("t; t-1");
+  W().text[6]->setText("5");
+  RightClick(GraphPixel(1, 0));
+  ActionOf(OpenMenu(), "FindZeroAction")->trigger();
+  CloseMenu();
+  QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
 }
 
 QTEST_MAIN(PlotReadingTest)

@@ -130,9 +130,11 @@ int RunFind(const FindRequest& request) {
       search.low = state.XMin;
       search.high = state.XMax;
   }
-  const std::optional<FoundPoint> point = FindCurveFeature(state, tree, search);
+  bool workSpent = false;
+  const std::optional<FoundPoint> point = FindCurveFeature(state, tree, search, &workSpent);
   if (!point) {
-    std::fputs((NoFeatureInViewText(*feature) + "\n").c_str(), stderr);
+    const std::string why = workSpent ? SearchWorkSpentText() : NoFeatureInViewText(*feature);
+    std::fputs((why + "\n").c_str(), stderr);
     return kFailure;
   }
   std::fputs((NumberText(point->x) + " " + NumberText(point->y) + "\n").c_str(), stdout);

@@ -68,11 +68,15 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
     }
   }
 
-  PlotPictureRequest picture{
-      state, settings, &tree, frame, GraphWindow::ClientWidth, GraphWindow::ClientHeight};
-  picture.budget = drawing;
   std::vector<int> blank;
-  picture.curvesWithoutLines = &blank;
+  const PlotPictureRequest picture{.state = state,
+                                   .settings = settings,
+                                   .tree = &tree,
+                                   .frame = frame,
+                                   .canvasWidth = GraphWindow::ClientWidth,
+                                   .canvasHeight = GraphWindow::ClientHeight,
+                                   .budget = drawing,
+                                   .curvesWithoutLines = &blank};
   const QByteArray bytes = PlotPictureBytes(picture, request.format);
   // Each curve is one line of the box text after the parse.
   std::vector<std::string> lines;

@@ -68,9 +68,13 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
     }
   }
 
-  PlotPictureRequest picture{
-      state, settings, &tree, frame, GraphWindow::ClientWidth, GraphWindow::ClientHeight};
-  picture.budget = drawing;
+  PlotPictureRequest picture{.state = state,
+                             .settings = settings,
+                             .tree = &tree,
+                             .frame = frame,
+                             .canvasWidth = GraphWindow::ClientWidth,
+                             .canvasHeight = GraphWindow::ClientHeight,
+                             .budget = drawing};
   std::vector<int> blank;
   picture.curvesWithoutLines = &blank;
   const QByteArray bytes = PlotPictureBytes(picture, request.format);

@@ -1,11 +1,14 @@
 // The plot out of the window: Ctrl+E writes the pixels `--render` draws (PNG) or vector lines
 // (SVG, PDF) and refuses other suffixes and targets that are no files; Ctrl+Shift+C puts the
 // same pixels on the clipboard; Ctrl+P prints through the print dialog, which the test answers;
-// F1 lists the keys. The keys work wherever the focus is.
+// F1 lists the keys. The keys work wherever the focus is; the plot's menu copies and exports
+// the same picture.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,6 +52,7 @@ class PictureExportTest : public WindowTest {
   void ClipboardGetsThePlot();
   void PrintGoesThroughTheDialog();
   void F1ListsTheKeys();
+  void PlotMenuCopiesAndExports();
 
  private:
   QTemporaryDir dir_;
@@ -181,6 +185,53 @@ void PictureExportTest::F1ListsTheKeys() {
   for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P",
                           "F1", "Alt+", "Esc", "Tab"})
     QVERIFY2(messages[0].text.contains(QLatin1String(key)), key);
+}
+
+void PictureExportTest::PlotMenuCopiesAndExports() {
+  PlotEquations(QStringLiteral("sin(x)\nx/3"));
+  FileAnswer keyAnswer{dir_.filePath("by key.png")};
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  const QImage byKey = QImage(keyAnswer.path).convertToFormat(QImage::Format_RGB32);
+  QVERIFY(!byKey.isNull());
+
+  // A right click in place on the plot opens its menu; an item is clicked as a user clicks it.
+  const auto clickItem = [this](const char* name) {
+    GraphBox* graph = W().Graph;
+    const QPointF at(200, 150);
+    QMouseEvent press(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, graph->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &release);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return QStringList{};
+    QStringList items;
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions()) {
+      items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+      if (a->objectName() == QLatin1String(name)) chosen = a;
+    }
+    if (chosen) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    if (menu->isVisible()) menu->hide();
+    return items;
+  };
+
+  QApplication::clipboard()->clear();
+  const QStringList items = clickItem("CopyPictureAction");
+  // The picture items stand in the last group, before the undo item.
+  QCOMPARE(items.mid(items.lastIndexOf(QStringLiteral("-"))),
+           (QStringList{"-", "CopyPictureAction", "ExportPictureAction", "PlotMenuUndoAction"}));
+  QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), byKey);
+
+  for (const char* name : {"by menu.png", "by menu.svg"}) {
+    FileAnswer answer{dir_.filePath(name)};
+    clickItem("ExportPictureAction");
+    QCOMPARE(answer.asked, 1);
+  }
+  QCOMPARE(QImage(dir_.filePath("by menu.png")).convertToFormat(QImage::Format_RGB32), byKey);
+  QVERIFY(Contents(dir_.filePath("by menu.svg")).contains("<svg"));
+  QVERIFY(Messages().empty());
 }
 
 QTEST_MAIN(PictureExportTest)

@@ -11,8 +11,14 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <set>
 
+#include "plot/axis_numbers.h"
+#include "ui/canvas_image.h"
 #include "ui/dialog_hooks.h"
 #include "ui/file_test_support.h"
 #include "ui/window_fixture.h"
@@ -48,6 +54,7 @@ class PictureExportTest : public WindowTest {
   void PngIsWhatRenderDraws_data();
   void PngIsWhatRenderDraws();
   void VectorFormatsHoldLines();
+  void VectorFormatsHoldTheNumbers();
   void RefusedExportsChangeNothing();
   void ClipboardGetsThePlot();
   void PrintGoesThroughTheDialog();
@@ -111,6 +118,61 @@ void PictureExportTest::VectorFormatsHoldLines() {
   QVERIFY(Contents(dir_.filePath("plot.pdf")).startsWith("%PDF"));
   // A name without a suffix is a PNG.
   QCOMPARE(QImage(dir_.filePath("no suffix.png")).size(), QSize(721, 481));
+}
+
+void PictureExportTest::VectorFormatsHoldTheNumbers() {
+  PlotEquations(QStringLiteral("sin(x)"));
+  FileAnswer answer{dir_.filePath("plain.svg")};
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  answer.path = dir_.filePath("plain.pdf");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  Press(Window(), Qt::Key_L, Qt::ControlModifier);
+  answer.path = dir_.filePath("numbers.svg");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  answer.path = dir_.filePath("numbers.pdf");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(answer.asked, 4);
+
+  const QRegularExpression textElement(
+      QStringLiteral(R"re(<text\b[^>]*\bx="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re"));
+  struct SvgText {
+    QString text;
+    double x, y;  // the left end of its baseline
+  };
+  const auto texts = [&](const QString& file) {
+    std::vector<SvgText> found;
+    const QString svg = QString::fromUtf8(Contents(file));
+    for (const QRegularExpressionMatch& m : textElement.globalMatch(svg))
+      found.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    return found;
+  };
+  QVERIFY(texts(dir_.filePath("plain.svg")).empty());
+  QVERIFY(!Contents(dir_.filePath("plain.pdf")).contains("/FontDescriptor"));
+  QVERIFY(Contents(dir_.filePath("numbers.pdf")).contains("/FontDescriptor"));
+
+  // Each number where the pixel canvas of `--render` puts it: the placement measured as that
+  // canvas measures, its box's left edge at the same whole pixel, the same baseline below it for
+  // each.
+  const CanvasImage pixels(1, 1, nullptr);
+  const AxisNumbers placed = PlaceAxisNumbers(
+      W().State, true, [&](const std::string& text) { return pixels.MeasureText(text); });
+  const std::vector<SvgText> svg = texts(dir_.filePath("numbers.svg"));
+  QCOMPARE(svg.size(), placed.xNumbers.size() + placed.yNumbers.size());
+  QVERIFY(placed.xNumbers.size() >= 10 && placed.yNumbers.size() >= 8);
+  std::set<double> baselineBelowTop;
+  for (const auto* numbers : {&placed.xNumbers, &placed.yNumbers})
+    for (const PlacedNumber& n : *numbers) {
+      const QString text = QString::fromStdString(n.text);
+      const double left = static_cast<double>(std::lround(n.left));
+      const auto at = std::find_if(svg.begin(), svg.end(),
+                                   [&](const SvgText& t) { return t.text == text && t.x == left; });
+      QVERIFY2(at != svg.end(), qPrintable(text));
+      baselineBelowTop.insert(at->y - static_cast<double>(std::lround(n.top)));
+    }
+  // The SVG writes six digits: 90.0625 and 290.063 are the same baseline.
+  const double low = *baselineBelowTop.begin(), high = *baselineBelowTop.rbegin();
+  QVERIFY2(high - low < 0.01, qPrintable(QStringLiteral("%1 %2").arg(low).arg(high)));
+  QVERIFY(low > 0 && high < pixels.MeasureText("8").height);
 }
 
 void PictureExportTest::RefusedExportsChangeNothing() {

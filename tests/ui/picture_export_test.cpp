@@ -48,6 +48,8 @@ QImage Rendered(const QStringList& arguments, const QString& file) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(GridAndNumbers)
+
 class PictureExportTest : public WindowTest {
   Q_OBJECT
  private slots:
@@ -69,18 +71,33 @@ void PictureExportTest::PngIsWhatRenderDraws_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QStringList>("equations");
   QTest::addColumn<QStringList>("range");  // text(0)..text(3), empty for the default
-  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << QStringList{};
+  QTest::addColumn<GridAndNumbers>("aids");
+  const GridAndNumbers none, both{true, true};
+  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << QStringList{} << none;
   QTest::newRow("range") << 0 << QStringList{"sin(x)", "cos(x)"}
-                         << QStringList{"-6.28318530717958", "6.28318530717958", "-1.5", "1.5"};
-  QTest::newRow("parametric") << 1 << QStringList{"cos(t); sin(t)", "t/4; sin(t)"} << QStringList{};
-  QTest::newRow("polar") << 2 << QStringList{"t/4", "sin(2*t)"} << QStringList{};
+                         << QStringList{"-6.28318530717958", "6.28318530717958", "-1.5", "1.5"}
+                         << none;
+  QTest::newRow("parametric") << 1 << QStringList{"cos(t); sin(t)", "t/4; sin(t)"} << QStringList{}
+                              << none;
+  QTest::newRow("polar") << 2 << QStringList{"t/4", "sin(2*t)"} << QStringList{} << none;
+  QTest::newRow("grid and numbers") << 0 << QStringList{"sin(x)", "x^2/4"} << QStringList{} << both;
+  // Steps between the ticks, the y axis out of view: its numbers along the plot's edge.
+  QTest::newRow("grid and numbers, narrow range")
+      << 0 << QStringList{"x^2"} << QStringList{"1", "1.001", "0.998", "1.004"} << both;
+  QTest::newRow("numbers alone, polar")
+      << 2 << QStringList{"t/4"} << QStringList{} << GridAndNumbers{false, true};
+  QTest::newRow("grid alone, parametric")
+      << 1 << QStringList{"3*cos(t); 2*sin(t)"} << QStringList{} << GridAndNumbers{true, false};
 }
 
 void PictureExportTest::PngIsWhatRenderDraws() {
   QFETCH(int, kind);
   QFETCH(QStringList, equations);
   QFETCH(QStringList, range);
+  QFETCH(GridAndNumbers, aids);
   if (kind != 0) ChooseKind(kind);
+  if (aids.grid) Press(Window(), Qt::Key_G, Qt::ControlModifier);
+  if (aids.numbers) Press(Window(), Qt::Key_L, Qt::ControlModifier);
   for (int i = 0; i < range.size(); ++i) W().text[static_cast<std::size_t>(i)]->setText(range[i]);
   PlotEquations(equations.join(QLatin1Char('\n')));
   // Typed after the plot and not plotted: the picture is still the plot that is shown.
@@ -94,6 +111,8 @@ void PictureExportTest::PngIsWhatRenderDraws() {
   const char* const kinds[] = {"explicit", "parametric", "polar"};
   QStringList arguments = {"--kind", kinds[kind]};
   if (!range.isEmpty()) arguments << "--range" << range.join(QLatin1Char(','));
+  if (aids.grid) arguments << "--grid";
+  if (aids.numbers) arguments << "--numbers";
   const QImage rendered = Rendered(arguments + equations, dir_.filePath("render.png"));
   QVERIFY(!rendered.isNull());
   QCOMPARE(exported, rendered);

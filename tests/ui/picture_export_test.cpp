@@ -263,8 +263,9 @@ void PictureExportTest::F1ListsTheKeys() {
   Press(Window(), Qt::Key_F1, Qt::NoModifier);
   const std::vector<Message>& messages = Messages();
   QCOMPARE(messages.size(), std::size_t{1});
-  for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P",
-                          "F1", "Alt+", "Esc", "Tab"})
+  for (const char* key :
+       {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P", "Ctrl+G", "Ctrl+L",
+        "Shift+F10", "Menu key", "Mouse wheel", "F1", "Alt+", "Esc", "Tab"})
     QVERIFY2(messages[0].text.contains(QLatin1String(key)), key);
 }
 

@@ -257,6 +257,12 @@ void PictureExportTest::PrintGoesThroughTheDialog() {
   const QByteArray printed = Contents(pdf);
   QVERIFY(printed.startsWith("%PDF"));
   QVERIFY(printed.size() > 1000);
+  QVERIFY(!printed.contains("/FontDescriptor"));
+  // With the numbers on, the print has their letters.
+  Press(Window(), Qt::Key_L, Qt::ControlModifier);
+  Press(Window(), Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(asked, 3);
+  QVERIFY(Contents(pdf).contains("/FontDescriptor"));
 }
 
 void PictureExportTest::F1ListsTheKeys() {

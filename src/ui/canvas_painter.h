@@ -46,12 +46,12 @@ class CanvasPainter : public Canvas {
   void Flush();
 
  private:
-  QPainter& painter_;
-  int width_, height_;
-  Rgb background_;
   // The metrics of the text's font, or nothing where no font can be had.
   const QFontMetricsF* Metrics() const;
 
+  QPainter& painter_;
+  int width_, height_;
+  Rgb background_;
   QPolygonF run_;  // the lines joined so far, all of colour runColour_
   Rgb runColour_;
   mutable std::optional<QFont> font_;

@@ -171,13 +171,22 @@ QString HelpText(const QCommandLineParser& parser) {
   return text;
 }
 
+// True when the equations are a lone session file that shows the numbers on the axes: its
+// picture needs them as --numbers does. A file that cannot be read is reported later.
+bool SessionShowsNumbers(const CommandArguments& arguments) {
+  if (arguments.equations.size() != 1 || !IsSessionFileName(arguments.equations.first()))
+    return false;
+  const SessionLoad load = LoadSessionFile(arguments.equations.first());
+  return load.session && load.session->gridAndNumbers.numbers;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   std::unique_ptr<QCoreApplication> application;
   // The numbers on a rendered plot need fonts, which only a QGuiApplication has; it runs on the
   // offscreen platform, since nothing is shown.
-  if (arguments.options.contains(QStringLiteral("--numbers"))) {
+  if (arguments.options.contains(QStringLiteral("--numbers")) || SessionShowsNumbers(arguments)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The platform's notes on its start (a missing runtime folder) are no output of ours.
     const QtMessageHandler previous =

@@ -68,10 +68,15 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
     }
   }
 
-  PlotPictureRequest picture{
-      state, settings, &tree, frame, GraphWindow::ClientWidth, GraphWindow::ClientHeight};
-  picture.budget = drawing;
   std::vector<int> blank;
+  PlotPictureRequest picture;
+  picture.state = state;
+  picture.settings = settings;
+  picture.tree = &tree;
+  picture.frame = frame;
+  picture.canvasWidth = GraphWindow::ClientWidth;
+  picture.canvasHeight = GraphWindow::ClientHeight;
+  picture.budget = drawing;
   picture.curvesWithoutLines = &blank;
   const QByteArray bytes = PlotPictureBytes(picture, request.format);
   // Each curve is one line of the box text after the parse.

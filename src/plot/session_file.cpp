@@ -17,6 +17,21 @@ namespace {
 constexpr std::string_view kMagic = "Plotwise session ";
 constexpr std::array<std::string_view, 3> kKindNames = {"explicit", "parametric", "polar"};
 
+// The keys added after 1.0, with the minor version that brought each. A file of an older minor
+// version has no such key and keeps the Session's default (grid and numbers off).
+struct KeySince {
+  const char* key;
+  int minor;
+};
+constexpr KeySince kLaterKeys[] = {{"grid", 1}, {"numbers", 1}};
+
+// True when `key` came after the version `fileMinor` of the file, so the file need not hold it.
+bool NewerThan(const std::string& key, int fileMinor) {
+  for (const KeySince& later : kLaterKeys)
+    if (key == later.key) return later.minor > fileMinor;
+  return false;
+}
+
 std::string FieldKey(std::size_t i) {
   return "text(" + std::to_string(i) + ")";
 }
@@ -194,6 +209,8 @@ std::string WriteSession(const Session& s) {
   put("zoom.y", Bool(s.zoomY));
   put("ans", RoundTripNumber(s.ans));
   put("tracing", Bool(s.tracing));
+  put("grid", Bool(s.gridAndNumbers.grid));
+  put("numbers", Bool(s.gridAndNumbers.numbers));
   out += "end\n";
   return out;
 }
@@ -219,6 +236,9 @@ SessionReadResult ReadSession(std::string_view bytes) {
   for (std::size_t i = 0; i < 10; ++i) expect(FieldKey(i));
   for (const char* key : {"axes", "zoom.direction", "zoom.x", "zoom.y", "ans", "tracing"})
     expect(key);
+
+  for (const KeySince& later : kLaterKeys) expect(later.key);
+  int fileMinor = 0;
 
   bool ended = false;
   int lineNumber = 0;
@@ -248,6 +268,7 @@ SessionReadResult ReadSession(std::string_view bytes) {
         return Fail(1, "it was written by a newer Plotwise (session version " +
                            std::string(version) + "); this one reads version " +
                            std::to_string(kSessionMajorVersion) + ".x");
+      fileMinor = *minor;
       continue;
     }
     const std::string_view trimmed = Trim(line);
@@ -306,11 +327,14 @@ SessionReadResult ReadSession(std::string_view bytes) {
       if (key == "zoom.x") s.zoomX = *b;
       if (key == "zoom.y") s.zoomY = *b;
       if (key == "tracing") s.tracing = *b;
+      if (key == "grid") s.gridAndNumbers.grid = *b;
+      if (key == "numbers") s.gridAndNumbers.numbers = *b;
     }
   }
   if (lineNumber == 0) return Fail(1, "it is not a Plotwise session");
   for (const auto& [key, found] : seen)
-    if (!found) return Fail(lineNumber, "it is cut short or damaged (" + key + " is missing)");
+    if (!found && !NewerThan(key, fileMinor))
+      return Fail(lineNumber, "it is cut short or damaged (" + key + " is missing)");
   if (!ended) return Fail(lineNumber, "it is cut short (no end line)");
   return {s, {}};
 }
@@ -331,5 +355,6 @@ PlotSettings SessionPlotSettings(const Session& s) {
   settings.polTMin = value(8);
   settings.polTMax = value(9);
   settings.axes = s.axes;
+  settings.gridAndNumbers = s.gridAndNumbers;
   return settings;
 }

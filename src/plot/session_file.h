@@ -1,11 +1,11 @@
 // The session file: what the window holds, kept as plain UTF-8 text so that it can be read,
 // mailed and put under version control. A session is the equation text of each of the three
 // kinds, the current kind, the texts of the ten number fields, Axes, the zoom panel's choices,
-// Ans and whether tracing is on.
+// Ans, whether tracing is on, and whether the plot shows its grid and its axis numbers.
 //
 // The format, one `key = value` per line after a first line that names it:
 //
-//   Plotwise session 1.0
+//   Plotwise session 1.1
 //   kind = explicit
 //   equations.explicit = "sin(x)\ncos(x)/2"
 //   ...
@@ -18,15 +18,18 @@
 // to the same double. The last line is `end`, so a file cut short at a line break is seen.
 //
 // The version is MAJOR.MINOR. A reader refuses a newer major version; within its own major
-// version it skips keys it does not know, so a later minor version can add keys (every key of
-// version 1.0 must be there). Blank lines and lines starting with '#' are skipped, and so is a
-// byte order mark at the start.
+// version it skips keys it does not know, so a later minor version can add keys. Every key of
+// the file's own version must be there: `grid` and `numbers` came with 1.1, and a 1.0 file,
+// which has neither, shows both off. Blank lines and lines starting with '#' are skipped, and so is
+// a byte order mark at the start.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "plot/view_state.h"
 
 struct Session {
   std::array<std::string, 3> equations;  // the equation text of kinds 0..2, as the box holds it
@@ -37,6 +40,7 @@ struct Session {
   bool zoomX = true, zoomY = true;
   double ans = 0;
   bool tracing = true;
+  GridAndNumbers gridAndNumbers;  // since 1.1
 
   friend bool operator==(const Session&, const Session&) = default;
 };
@@ -45,7 +49,7 @@ struct Session {
 Session DefaultSession();
 
 inline constexpr int kSessionMajorVersion = 1;
-inline constexpr int kSessionMinorVersion = 0;
+inline constexpr int kSessionMinorVersion = 1;
 // Larger files are refused before they are read.
 inline constexpr long long kMaxSessionFileBytes = 1 << 20;
 // The most characters (UTF-16 units, as the window counts them) a number field takes.

@@ -29,5 +29,5 @@ inline constexpr std::array<ProgramKeyBinding, 7> kProgramKeys = {{
 // options menu is open: its letters run its items with any modifier, Ctrl+O and Ctrl+S too.
 bool IsProgramKey(int key, Qt::KeyboardModifiers modifiers);
 
-// The text F1 shows.
+// The text F1 shows: these keys, the plot's (its menu binds them) and the controls'.
 QString ProgramKeysText();

@@ -29,6 +29,7 @@ SessionTool::SessionTool(QWidget* window, const SessionControls& controls,
     connect(kind, &QAbstractButton::clicked, this, changed);
   // Ans changes with the calculator's Go! here, and with a point found (the window tells).
   connect(c_.calc.CalcGoButton, &QAbstractButton::clicked, this, changed);
+  connect(&routine_, &PlotRoutine::GridAndNumbersChanged, this, changed);
 }
 
 Session SessionTool::CurrentSession() const {
@@ -47,6 +48,7 @@ Session SessionTool::CurrentSession() const {
   s.zoomY = c_.zoom.YZoom->isChecked();
   s.ans = state.Ans;
   s.tracing = c_.trace.TraceCheck->isChecked();
+  s.gridAndNumbers = routine_.GridAndNumbersShown();
   return s;
 }
 
@@ -140,6 +142,8 @@ void SessionTool::Apply(const Session& s) {
   c_.zoom.YZoom->setChecked(s.zoomY);
   routine_.State().Ans = s.ans;
   if (c_.trace.TraceCheck->isChecked() != s.tracing) c_.trace.TraceCheck->click();
+  // Switched as the menu switches them; the PLOT below draws them.
+  routine_.SetGridAndNumbers(s.gridAndNumbers);
   routine_.State().EqChanged = true;
   routine_.PlotCommand();
 }

@@ -6,8 +6,9 @@
 // Opening puts every value back as a user would: each kind's equations typed into the box with
 // that kind chosen, the field texts typed into their fields (a text the field would refuse
 // shown empty, as after a refusal: plot/session_fields.h), the choices clicked, Ans set, the
-// trace switched on or off with its button, and then PLOT for the current kind. A file that
-// cannot be read changes nothing in the window and gets one message.
+// trace switched on or off with its button, the grid and the numbers as the plot's menu switches
+// them, and then PLOT for the current kind. A file that cannot be read changes nothing in the
+// window and gets one message.
 //
 // Unsaved changes: once the session came from or went to a file, closing the window or opening
 // another file asks Save / Discard / Cancel while the window differs from the file. Work that

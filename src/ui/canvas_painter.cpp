@@ -1,11 +1,14 @@
 // The canvas on a QPainter; see canvas_painter.h.
 #include "ui/canvas_painter.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "ui/design_look.h"
 
 namespace {
 
@@ -56,6 +59,20 @@ void CanvasPainter::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   runColour_ = colour;
 }
 
+void CanvasPainter::Polyline(std::span<const CanvasPoint> points, Rgb colour) {
+  Flush();
+  runColour_ = colour;
+  // A point that is not finite ends a stretch, as a line with such an end is left out.
+  for (const CanvasPoint& p : points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      Flush();
+      continue;
+    }
+    run_ << QPointF(p.x + 0.5, p.y + 0.5);
+  }
+  Flush();
+}
+
 void CanvasPainter::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   // What was drawn before the box lies beneath it.
@@ -64,4 +81,34 @@ void CanvasPainter::FillBox(float x1, float y1, float x2, float y2, Rgb colour) 
   const double top = std::round(std::min(y1, y2)), bottom = std::round(std::max(y1, y2));
   // Both corners included, as on the pixel canvas.
   painter_.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), ToQColor(colour));
+}
+
+const QFontMetricsF* CanvasPainter::Metrics() const {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
+  if (!font_) {
+    font_ = DefaultFont();
+    // Measured on an image, as the pixel canvas measures, not on the painter's device: an SVG
+    // or a printer has its own resolution, which would move the numbers.
+    measuredOn_.emplace(1, 1, QImage::Format_RGB32);
+    metrics_.emplace(*font_, &*measuredOn_);
+  }
+  return &*metrics_;
+}
+
+TextExtent CanvasPainter::MeasureText(const std::string& text) const {
+  const QFontMetricsF* metrics = Metrics();
+  if (!metrics) return {};
+  return {metrics->horizontalAdvance(QString::fromStdString(text)), metrics->height()};
+}
+
+void CanvasPainter::Text(float left, float top, const std::string& text, Rgb colour) {
+  const QFontMetricsF* metrics = Metrics();
+  if (!metrics || !std::isfinite(left) || !std::isfinite(top)) return;
+  Flush();
+  // At the whole pixel the pixel canvas puts the text's box, on its baseline.
+  const QPointF baseline(static_cast<double>(std::lround(left)),
+                         static_cast<double>(std::lround(top)) + metrics->ascent());
+  painter_.setFont(*font_);
+  painter_.setPen(ToQColor(colour));
+  painter_.drawText(baseline, QString::fromStdString(text));
 }

@@ -2,13 +2,22 @@
 // printer): each line of the plot is a line of the picture, each box a filled rectangle, so the
 // picture stays sharp at any size. The pixel canvas (canvas_image.h) is the one the window shows.
 //
-// A curve arrives as thousands of short lines, each starting where the last one ended: those
-// are joined into one polyline, so an SVG holds a path per stretch of curve instead of a path
-// per sample, and stays small and quick to write and to read.
+// A curve arrives as runs of points (Polyline), each drawn as one polyline, so an SVG holds a
+// path per stretch of curve instead of a path per sample, and stays small and quick to write
+// and to read; single lines that each start where the last one ended are joined the same way.
+//
+// Text (the numbers of the axes) is drawn in the design's default font, the one the pixel
+// canvas uses for the window and for `--render`, measured on an image as that canvas measures
+// it and put at the same whole pixel, so the numbers stand where they stand in a PNG of the
+// same plot. Like the pixel canvas, it needs a QGuiApplication for any text.
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPolygonF>
+#include <optional>
 
 #include "plot/canvas.h"
 
@@ -25,7 +34,10 @@ class CanvasPainter : public Canvas {
   CanvasPainter& operator=(const CanvasPainter&) = delete;
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Polyline(std::span<const CanvasPoint> points, Rgb colour) override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Text(float left, float top, const std::string& text, Rgb colour) override;
+  TextExtent MeasureText(const std::string& text) const override;
   Rgb BackgroundColour() const override { return background_; }
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -34,9 +46,15 @@ class CanvasPainter : public Canvas {
   void Flush();
 
  private:
+  // The metrics of the text's font, or nothing where no font can be had.
+  const QFontMetricsF* Metrics() const;
+
   QPainter& painter_;
   int width_, height_;
   Rgb background_;
   QPolygonF run_;  // the lines joined so far, all of colour runColour_
   Rgb runColour_;
+  mutable std::optional<QFont> font_;
+  mutable std::optional<QImage> measuredOn_;  // the device the metrics are of
+  mutable std::optional<QFontMetricsF> metrics_;
 };

@@ -1,10 +1,12 @@
-// GraphWindow: the session file and the picture tools, the program's keys that run them, and
-// the close that asks about unsaved changes; see main_window.h.
+// GraphWindow: the session file and the picture tools, the program's keys that run them, the
+// plot menu's picture items, and the close that asks about unsaved changes; see main_window.h.
+#include <QAction>
 #include <QCloseEvent>
 #include <QShortcut>
 
 #include "tools/curve_feature_tool.h"
 #include "tools/picture_tool.h"
+#include "tools/plot_menu.h"
 #include "tools/program_keys.h"
 #include "tools/session_tool.h"
 #include "ui/message_box.h"
@@ -16,6 +18,21 @@ void GraphWindow::CreateFileTools() {
   // After the calculator takes the found x as Ans.
   connect(curveFeatures_, &CurveFeatureTool::Found, sessionTool_, &SessionTool::UpdateTitle);
   pictureTool_ = new PictureTool(this, *routine_, this);
+  // The plot menu's picture items run what Ctrl+Shift+C and Ctrl+E run; the keys are shown
+  // beside them and bound by the window's shortcuts below, not by these items.
+  const auto pictureItem = [this](const char* name, const QString& text, QKeySequence key,
+                                  void (PictureTool::*run)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, pictureTool_, run);
+    plotMenu_->AddPictureAction(action);
+  };
+  pictureItem("CopyPictureAction", QStringLiteral("Copy &picture"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PictureTool::CopyToClipboard);
+  pictureItem("ExportPictureAction", QStringLiteral("&Export picture\u2026"),
+              QKeySequence(Qt::CTRL | Qt::Key_E), &PictureTool::Export);
   for (const ProgramKeyBinding& binding : kProgramKeys) {
     auto* shortcut = new QShortcut(QKeySequence(binding.combination), this);
     shortcut->setContext(Qt::WindowShortcut);

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <chrono>
 
 #include "tools/calculator_panel.h"
 #include "tools/colour_index.h"
@@ -37,8 +38,10 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphWindow"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   // The icon is no part of the first picture: decoding its renderings and handing them to the
-  // window system wait until the window is up.
-  QTimer::singleShot(0, this, [this] { setWindowIcon(LoadWindowIcon()); });
+  // window system wait until the window is up. Not a zero timer: that would run before the
+  // window's first paint and hold the first picture back by the decoding.
+  QTimer::singleShot(std::chrono::milliseconds(100), this,
+                     [this] { setWindowIcon(LoadWindowIcon()); });
   // The layout is fixed: the window cannot be resized, so nothing needs to follow a size.
   setFixedSize(ClientWidth, ClientHeight);
   QPalette palette = ControlPalette(QColor(255, 0, 0), QColor(0, 0, 0));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,13 @@ TEST(SessionFile, StatesComeBackIdentical) {
     s.zoomX = false;
     s.zoomY = true;
     s.tracing = false;
+    s.gridAndNumbers = {true, true};
     cases.push_back({"odd field texts and every choice changed", s});
+  }
+  for (const GridAndNumbers shown : {GridAndNumbers{true, false}, GridAndNumbers{false, true}}) {
+    Session s = DefaultSession();
+    s.gridAndNumbers = shown;
+    cases.push_back({"grid or numbers alone", s});
   }
   for (const double ans : {1.0 / 3, 1E+300, -0.0, 5e-324, -1.7976931348623157e308, 0.1}) {
     Session s = DefaultSession();
@@ -81,10 +88,11 @@ TEST(SessionFile, WrittenFileReadsAsDocumented) {
   s.equations[0] = "sin(x)\ncos(x)";
   s.ans = 1.0 / 3;
   const std::string text = WriteSession(s);
-  EXPECT_EQ(text.substr(0, text.find('\n')), "Plotwise session 1.0");
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Plotwise session 1.1");
   EXPECT_NE(text.find("\nequations.explicit = \"sin(x)\\ncos(x)\"\n"), std::string::npos);
   EXPECT_NE(text.find("\nans = 0.3333333333333333\n"), std::string::npos);
   EXPECT_NE(text.find("\ntext(9) = \"12.5663706143592\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\n"), std::string::npos);
   EXPECT_TRUE(text.ends_with("\nend\n"));
 }
 
@@ -117,6 +125,52 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
   EXPECT_FALSE(read.session->zoomIn);
   EXPECT_FALSE(read.session->zoomY);
   EXPECT_EQ(read.session->ans, 1e300);
+  EXPECT_EQ(read.session->gridAndNumbers, (GridAndNumbers{true, false}));
+}
+
+// Which keys a file must hold follows the version on its first line: grid and numbers came
+// with 1.1, so a 1.0 file without them shows both off, and a 1.1 file without them is damaged.
+TEST(SessionFile, KeysOfLaterMinorVersionsFollowTheFilesVersion) {
+  Session on = DefaultSession();
+  on.gridAndNumbers = {true, true};
+  const std::string current = WriteSession(on);
+  const auto versioned = [](std::string text, const std::string& version) {
+    return text.replace(0, text.find('\n'), "Plotwise session " + version);
+  };
+  const auto without = [](std::string text, const std::string& key) {
+    const std::size_t at = text.find("\n" + key + " = ") + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  const std::string both = without(without(current, "grid"), "numbers");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<GridAndNumbers> shown;  // nothing: refused
+  };
+  const Case cases[] = {
+      {"1.1 as written", current, GridAndNumbers{true, true}},
+      {"1.0 without them", versioned(both, "1.0"), GridAndNumbers{}},
+      {"1.0 naming them anyway", versioned(current, "1.0"), GridAndNumbers{true, true}},
+      {"1.1 without grid", without(current, "grid"), std::nullopt},
+      {"1.1 without either", both, std::nullopt},
+      {"1.2 without numbers", versioned(without(current, "numbers"), "1.2"), std::nullopt},
+      {"1.2 with a key of its own",
+       versioned(current.substr(0, current.size() - 4) + "theme = \"dark\"\nend\n", "1.2"),
+       GridAndNumbers{true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SessionReadResult read = ReadSession(c.bytes);
+    ASSERT_EQ(read.session.has_value(), c.shown.has_value()) << read.error.message;
+    if (c.shown) {
+      EXPECT_EQ(read.session->gridAndNumbers, *c.shown);
+      Session expected = on;
+      expected.gridAndNumbers = *c.shown;
+      EXPECT_EQ(*read.session, expected);
+    } else {
+      EXPECT_NE(read.error.message.find("is missing"), std::string::npos) << read.error.message;
+    }
+  }
 }
 
 // Replaces the first line that starts with `key` by `line` ("" removes it).
@@ -128,7 +182,7 @@ std::string Edited(std::string text, const std::string& key, const std::string& 
 
 TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
   const std::string good = WriteSession(DefaultSession());
-  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 22;
+  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 24;
   struct Case {
     const char* name;
     std::string bytes;

@@ -22,7 +22,10 @@
 // dialogs are answered by hooks at random: cancelled, or a name in a folder of the storm's own
 // (a good session, a damaged one, a picture of each format, a suffix of no format, a folder),
 // Save / Discard / Cancel to the question about unsaved changes, cancel or a PDF to the print
-// dialog. After a session was opened, every kind's text is the file's.
+// dialog. After a session was opened, every kind's text is the file's. The plot's keys (Ctrl+G,
+// Ctrl+L, Shift+F10 and the Menu key, which open the plot's menu) go with them, the wheel turns
+// over the plot, and an item of the plot's menu is clicked while it is open (the finds, the
+// switches, the picture's copy and export, the undo).
 //
 // Two kinds of action are left out because they open nested modal loops that no user event
 // can end here: context menus (right-clicks on text fields, the menu key), which the storm
@@ -32,6 +35,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -39,6 +43,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -324,7 +329,9 @@ class InputStormTest : public WindowTest {
     MenuLabel,
     PanelDrag,
     DoubleClick,
-    ProgramKey
+    ProgramKey,
+    Wheel,
+    PlotMenuItem
   };
 
   struct Controls {
@@ -440,12 +447,12 @@ InputStormTest::Controls InputStormTest::FindControls() {
 
 // Runs one random action and says what it was, for the failure message.
 QString InputStormTest::RunAction(const Controls& c) {
-  static const Action kActions[] = {Action::Click,       Action::Click,      Action::Click,
-                                    Action::Type,        Action::Type,       Action::Type,
-                                    Action::Key,         Action::Key,        Action::Key,
-                                    Action::GraphMouse,  Action::GraphMouse, Action::ScrollBar,
-                                    Action::MenuLabel,   Action::MenuLabel,  Action::PanelDrag,
-                                    Action::DoubleClick, Action::ProgramKey};
+  static const Action kActions[] = {
+      Action::Click,      Action::Click,      Action::Click,       Action::Type,
+      Action::Type,       Action::Type,       Action::Key,         Action::Key,
+      Action::Key,        Action::GraphMouse, Action::GraphMouse,  Action::ScrollBar,
+      Action::MenuLabel,  Action::MenuLabel,  Action::PanelDrag,   Action::DoubleClick,
+      Action::ProgramKey, Action::Wheel,      Action::PlotMenuItem};
   const Action action = kActions[Pick(std::size(kActions))];
   switch (action) {
     case Action::Click: {
@@ -486,12 +493,43 @@ QString InputStormTest::RunAction(const Controls& c) {
           .arg(target->objectName());
     }
     case Action::ProgramKey: {
-      const QKeyCombination key = kProgramKeys[Pick(std::size(kProgramKeys))].combination;
+      // The program's keys and those of the plot, which its menu binds.
+      static const QKeyCombination kPlotKeys[] = {QKeyCombination(Qt::ControlModifier, Qt::Key_G),
+                                                  QKeyCombination(Qt::ControlModifier, Qt::Key_L),
+                                                  QKeyCombination(Qt::ShiftModifier, Qt::Key_F10),
+                                                  QKeyCombination(Qt::NoModifier, Qt::Key_Menu)};
+      const int pick = Pick(static_cast<int>(std::size(kProgramKeys) + std::size(kPlotKeys)));
+      const QKeyCombination key =
+          pick < static_cast<int>(std::size(kProgramKeys))
+              ? kProgramKeys[static_cast<std::size_t>(pick)].combination
+              : kPlotKeys[static_cast<std::size_t>(pick) - std::size(kProgramKeys)];
       QWidget* target = QApplication::focusWidget();
       if (target == nullptr || target->window() != &Window()) target = &Window();
       QTest::keyClick(target, key.key(), key.keyboardModifiers());
       return QString("program key %1 to %2")
           .arg(QKeySequence(key).toString(), target->objectName());
+    }
+    case Action::Wheel: {
+      if (c.graph == nullptr) break;
+      // Whole notches either way, a touchpad's small steps, and a fast spin.
+      const int deltas[] = {120, -120, 120, -120, 15, -15, 600, -960};
+      const int delta = deltas[Pick(std::size(deltas))];
+      const QPointF at = PointIn(c.graph);
+      QWheelEvent event(at, c.graph->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Modifiers(), Qt::NoScrollPhase, false);
+      QApplication::sendEvent(c.graph, &event);
+      return QString("wheel %1 over Graph").arg(delta);
+    }
+    case Action::PlotMenuItem: {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr || menu->objectName() != QLatin1String("PlotMenu")) break;
+      std::vector<QAction*> items;
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items.push_back(a);
+      QAction* item = PickFrom(items);
+      if (item == nullptr) break;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+      return "plot menu item " + item->objectName();
     }
     case Action::GraphMouse: {
       if (c.graph == nullptr) break;

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void InventoryTest::WindowItself() {
   QCOMPARE(w.window.windowTitle(), QString("Plotwise"));
   QCOMPARE(w.window.size(), QSize(792, 553));
   QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
-  QVERIFY(!w.window.windowIcon().isNull());
+  QTRY_VERIFY(!w.window.windowIcon().isNull());  // set once the window is up
   QCOMPARE(w.window.palette().color(QPalette::Window), QColor(255, 0, 0));
   QCOMPARE(w.window.font().pixelSize(), 13);
   QVERIFY(w.window.font().bold());

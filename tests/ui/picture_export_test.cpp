@@ -1,15 +1,24 @@
 // The plot out of the window: Ctrl+E writes the pixels `--render` draws (PNG) or vector lines
 // (SVG, PDF) and refuses other suffixes and targets that are no files; Ctrl+Shift+C puts the
 // same pixels on the clipboard; Ctrl+P prints through the print dialog, which the test answers;
-// F1 lists the keys. The keys work wherever the focus is.
+// F1 lists the keys. The keys work wherever the focus is; the plot's menu copies and exports
+// the same picture.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <set>
 
+#include "plot/axis_numbers.h"
+#include "ui/canvas_image.h"
 #include "ui/dialog_hooks.h"
 #include "ui/file_test_support.h"
 #include "ui/window_fixture.h"
@@ -39,6 +48,8 @@ QImage Rendered(const QStringList& arguments, const QString& file) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(GridAndNumbers)
+
 class PictureExportTest : public WindowTest {
   Q_OBJECT
  private slots:
@@ -46,10 +57,12 @@ class PictureExportTest : public WindowTest {
   void PngIsWhatRenderDraws();
   void VectorFormatsHoldLines();
   void VectorFormatsAreThePlotShown();
+  void VectorFormatsHoldTheNumbers();
   void RefusedExportsChangeNothing();
   void ClipboardGetsThePlot();
   void PrintGoesThroughTheDialog();
   void F1ListsTheKeys();
+  void PlotMenuCopiesAndExports();
 
  private:
   QTemporaryDir dir_;
@@ -59,18 +72,33 @@ void PictureExportTest::PngIsWhatRenderDraws_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QStringList>("equations");
   QTest::addColumn<QStringList>("range");  // text(0)..text(3), empty for the default
-  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << QStringList{};
+  QTest::addColumn<GridAndNumbers>("aids");
+  const GridAndNumbers none, both{true, true};
+  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << QStringList{} << none;
   QTest::newRow("range") << 0 << QStringList{"sin(x)", "cos(x)"}
-                         << QStringList{"-6.28318530717958", "6.28318530717958", "-1.5", "1.5"};
-  QTest::newRow("parametric") << 1 << QStringList{"cos(t); sin(t)", "t/4; sin(t)"} << QStringList{};
-  QTest::newRow("polar") << 2 << QStringList{"t/4", "sin(2*t)"} << QStringList{};
+                         << QStringList{"-6.28318530717958", "6.28318530717958", "-1.5", "1.5"}
+                         << none;
+  QTest::newRow("parametric") << 1 << QStringList{"cos(t); sin(t)", "t/4; sin(t)"} << QStringList{}
+                              << none;
+  QTest::newRow("polar") << 2 << QStringList{"t/4", "sin(2*t)"} << QStringList{} << none;
+  QTest::newRow("grid and numbers") << 0 << QStringList{"sin(x)", "x^2/4"} << QStringList{} << both;
+  // Steps between the ticks, the y axis out of view: its numbers along the plot's edge.
+  QTest::newRow("grid and numbers, narrow range")
+      << 0 << QStringList{"x^2"} << QStringList{"1", "1.001", "0.998", "1.004"} << both;
+  QTest::newRow("numbers alone, polar")
+      << 2 << QStringList{"t/4"} << QStringList{} << GridAndNumbers{false, true};
+  QTest::newRow("grid alone, parametric")
+      << 1 << QStringList{"3*cos(t); 2*sin(t)"} << QStringList{} << GridAndNumbers{true, false};
 }
 
 void PictureExportTest::PngIsWhatRenderDraws() {
   QFETCH(int, kind);
   QFETCH(QStringList, equations);
   QFETCH(QStringList, range);
+  QFETCH(GridAndNumbers, aids);
   if (kind != 0) ChooseKind(kind);
+  if (aids.grid) Press(Window(), Qt::Key_G, Qt::ControlModifier);
+  if (aids.numbers) Press(Window(), Qt::Key_L, Qt::ControlModifier);
   for (int i = 0; i < range.size(); ++i) W().text[static_cast<std::size_t>(i)]->setText(range[i]);
   PlotEquations(equations.join(QLatin1Char('\n')));
   // Typed after the plot and not plotted: the picture is still the plot that is shown.
@@ -84,6 +112,8 @@ void PictureExportTest::PngIsWhatRenderDraws() {
   const char* const kinds[] = {"explicit", "parametric", "polar"};
   QStringList arguments = {"--kind", kinds[kind]};
   if (!range.isEmpty()) arguments << "--range" << range.join(QLatin1Char(','));
+  if (aids.grid) arguments << "--grid";
+  if (aids.numbers) arguments << "--numbers";
   const QImage rendered = Rendered(arguments + equations, dir_.filePath("render.png"));
   QVERIFY(!rendered.isNull());
   QCOMPARE(exported, rendered);
@@ -132,6 +162,61 @@ void PictureExportTest::VectorFormatsAreThePlotShown() {
   QVERIFY(shown.contains("<svg"));
   QCOMPARE(Contents(dir_.filePath("typed.svg")), shown);
   QCOMPARE(Contents(dir_.filePath("kind.svg")), shown);
+}
+
+void PictureExportTest::VectorFormatsHoldTheNumbers() {
+  PlotEquations(QStringLiteral("sin(x)"));
+  FileAnswer answer{dir_.filePath("plain.svg")};
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  answer.path = dir_.filePath("plain.pdf");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  Press(Window(), Qt::Key_L, Qt::ControlModifier);
+  answer.path = dir_.filePath("numbers.svg");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  answer.path = dir_.filePath("numbers.pdf");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(answer.asked, 4);
+
+  const QRegularExpression textElement(
+      QStringLiteral(R"re(<text\b[^>]*\bx="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re"));
+  struct SvgText {
+    QString text;
+    double x, y;  // the left end of its baseline
+  };
+  const auto texts = [&](const QString& file) {
+    std::vector<SvgText> found;
+    const QString svg = QString::fromUtf8(Contents(file));
+    for (const QRegularExpressionMatch& m : textElement.globalMatch(svg))
+      found.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    return found;
+  };
+  QVERIFY(texts(dir_.filePath("plain.svg")).empty());
+  QVERIFY(!Contents(dir_.filePath("plain.pdf")).contains("/FontDescriptor"));
+  QVERIFY(Contents(dir_.filePath("numbers.pdf")).contains("/FontDescriptor"));
+
+  // Each number where the pixel canvas of `--render` puts it: the placement measured as that
+  // canvas measures, its box's left edge at the same whole pixel, the same baseline below it for
+  // each.
+  const CanvasImage pixels(1, 1, nullptr);
+  const AxisNumbers placed = PlaceAxisNumbers(
+      W().State, true, [&](const std::string& text) { return pixels.MeasureText(text); });
+  const std::vector<SvgText> svg = texts(dir_.filePath("numbers.svg"));
+  QCOMPARE(svg.size(), placed.xNumbers.size() + placed.yNumbers.size());
+  QVERIFY(placed.xNumbers.size() >= 10 && placed.yNumbers.size() >= 8);
+  std::set<double> baselineBelowTop;
+  for (const auto* numbers : {&placed.xNumbers, &placed.yNumbers})
+    for (const PlacedNumber& n : *numbers) {
+      const QString text = QString::fromStdString(n.text);
+      const double left = static_cast<double>(std::lround(n.left));
+      const auto at = std::find_if(svg.begin(), svg.end(),
+                                   [&](const SvgText& t) { return t.text == text && t.x == left; });
+      QVERIFY2(at != svg.end(), qPrintable(text));
+      baselineBelowTop.insert(at->y - static_cast<double>(std::lround(n.top)));
+    }
+  // The SVG writes six digits: 90.0625 and 290.063 are the same baseline.
+  const double low = *baselineBelowTop.begin(), high = *baselineBelowTop.rbegin();
+  QVERIFY2(high - low < 0.01, qPrintable(QStringLiteral("%1 %2").arg(low).arg(high)));
+  QVERIFY(low > 0 && high < pixels.MeasureText("8").height);
 }
 
 void PictureExportTest::RefusedExportsChangeNothing() {
@@ -197,15 +282,69 @@ void PictureExportTest::PrintGoesThroughTheDialog() {
   const QByteArray printed = Contents(pdf);
   QVERIFY(printed.startsWith("%PDF"));
   QVERIFY(printed.size() > 1000);
+  QVERIFY(!printed.contains("/FontDescriptor"));
+  // With the numbers on, the print has their letters.
+  Press(Window(), Qt::Key_L, Qt::ControlModifier);
+  Press(Window(), Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(asked, 3);
+  QVERIFY(Contents(pdf).contains("/FontDescriptor"));
 }
 
 void PictureExportTest::F1ListsTheKeys() {
   Press(Window(), Qt::Key_F1, Qt::NoModifier);
   const std::vector<Message>& messages = Messages();
   QCOMPARE(messages.size(), std::size_t{1});
-  for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P",
-                          "F1", "Alt+", "Esc", "Tab"})
+  for (const char* key :
+       {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P", "Ctrl+G", "Ctrl+L",
+        "Shift+F10", "Menu key", "Mouse wheel", "F1", "Alt+", "Esc", "Tab"})
     QVERIFY2(messages[0].text.contains(QLatin1String(key)), key);
+}
+
+void PictureExportTest::PlotMenuCopiesAndExports() {
+  PlotEquations(QStringLiteral("sin(x)\nx/3"));
+  FileAnswer keyAnswer{dir_.filePath("by key.png")};
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  const QImage byKey = QImage(keyAnswer.path).convertToFormat(QImage::Format_RGB32);
+  QVERIFY(!byKey.isNull());
+
+  // A right click in place on the plot opens its menu; an item is clicked as a user clicks it.
+  const auto clickItem = [this](const char* name) {
+    GraphBox* graph = W().Graph;
+    const QPointF at(200, 150);
+    QMouseEvent press(QEvent::MouseButtonPress, at, graph->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, graph->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &release);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return QStringList{};
+    QStringList items;
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions()) {
+      items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+      if (a->objectName() == QLatin1String(name)) chosen = a;
+    }
+    if (chosen) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    if (menu->isVisible()) menu->hide();
+    return items;
+  };
+
+  QApplication::clipboard()->clear();
+  const QStringList items = clickItem("CopyPictureAction");
+  // The picture items stand in the last group, before the undo item.
+  QCOMPARE(items.mid(items.lastIndexOf(QStringLiteral("-"))),
+           (QStringList{"-", "CopyPictureAction", "ExportPictureAction", "PlotMenuUndoAction"}));
+  QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), byKey);
+
+  for (const char* name : {"by menu.png", "by menu.svg"}) {
+    FileAnswer answer{dir_.filePath(name)};
+    clickItem("ExportPictureAction");
+    QCOMPARE(answer.asked, 1);
+  }
+  QCOMPARE(QImage(dir_.filePath("by menu.png")).convertToFormat(QImage::Format_RGB32), byKey);
+  QVERIFY(Contents(dir_.filePath("by menu.svg")).contains("<svg"));
+  QVERIFY(Messages().empty());
 }
 
 QTEST_MAIN(PictureExportTest)

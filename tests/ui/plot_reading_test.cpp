@@ -191,7 +191,8 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
   QStringList items;
   for (QAction* a : menu->actions()) items << (a->isSeparator() ? "-" : a->text());
   QCOMPARE(items, QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing",
-                               "-", "Show &grid", "Show &numbers", "-", "&Undo last plot"}));
+                               "-", "Show &grid", "Show &numbers", "-", "Copy &picture",
+                               "&Export picture\u2026", "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

@@ -197,6 +197,23 @@ void RenderFilesTest::SessionFileStandsInForTheEquations() {
       RunProgram({"--render", dir.filePath("polar.png"), "--kind", "polar", kExample});
   QCOMPARE(polar.exitCode, 0);
   QVERIFY(QImage(dir.filePath("polar.png")) != session);
+
+  // A session of 1.1 with the grid and the numbers on draws them, as --grid --numbers do.
+  QByteArray aids = Contents(kExample);
+  aids.replace("Plotwise session 1.0", "Plotwise session 1.1");
+  aids.replace("\nend\n", "\ngrid = true\nnumbers = true\nend\n");
+  Write(dir.filePath("aids.plotwise"), aids);
+  const Run withAids =
+      RunProgram({"--render", dir.filePath("aids.png"), dir.filePath("aids.plotwise")});
+  QCOMPARE(withAids.err, QString());
+  QCOMPARE(withAids.exitCode, 0);
+  const Run flags = RunProgram({"--render", dir.filePath("flags.png"), "--grid", "--numbers",
+                                "--range", "-6.28318530717959,6.28318530717959,-2,2", "sin(x)",
+                                "cos(x)/2", "sin(2*x)*cos(x/2)", "sin(x)/x"});
+  QCOMPARE(flags.exitCode, 0);
+  const QImage drawn(dir.filePath("aids.png"));
+  QVERIFY(drawn != session);
+  QCOMPARE(drawn, QImage(dir.filePath("flags.png")));
 }
 
 void RenderFilesTest::DamagedSessionIsRefused() {

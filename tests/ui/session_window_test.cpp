@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -90,8 +91,11 @@ void SessionWindowTest::SaveAndOpenBringBackTheWindow() {
   QTest::mouseClick(W().CalcGoButton, Qt::LeftButton);
   QTest::mouseClick(W().CalcClose, Qt::LeftButton);
   QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  Press(Window(), Qt::Key_G, Qt::ControlModifier);
+  Press(Window(), Qt::Key_L, Qt::ControlModifier);
   PlotEquations(many);
   const Session saved = Tool().CurrentSession();
+  QCOMPARE(saved.gridAndNumbers, (GridAndNumbers{true, true}));
   QCOMPARE(saved.ans, 1.0 / 3);
   QCOMPARE(saved.equations[1], std::string("cos(t); sin(t)\n\n3cos(t); sin(t)"));
 
@@ -120,6 +124,10 @@ void SessionWindowTest::SaveAndOpenBringBackTheWindow() {
   QVERIFY(!o.XZoom->isChecked() && o.YZoom->isChecked());
   QVERIFY(!o.TraceCheck->isChecked());
   QCOMPARE(o.State.Ans, 1.0 / 3);
+  // The grid and the numbers, and the plot menu's check marks with them.
+  QCOMPARE(o.routine.GridAndNumbersShown(), (GridAndNumbers{true, true}));
+  for (const char* item : {"ShowGridAction", "ShowNumbersAction"})
+    QVERIFY2(Find<QAction>(other, item)->isChecked(), item);
   // PLOT ran: twenty curves of the twenty-three lines, on the saved range.
   QCOMPARE(o.State.EqCount, 20);
   QCOMPARE(PlotPixels(other), PlotPixels(Window()));
@@ -144,6 +152,10 @@ void SessionWindowTest::TitleNamesTheFileAndMarksChanges() {
   QCOMPARE(Window().windowTitle(), QStringLiteral("title.plotwise* \u2014 Plotwise"));
   PressSave(Window());
   QCOMPARE(answer.asked, 1);
+  QCOMPARE(Window().windowTitle(), QStringLiteral("title.plotwise \u2014 Plotwise"));
+  Press(Window(), Qt::Key_G, Qt::ControlModifier);
+  QCOMPARE(Window().windowTitle(), QStringLiteral("title.plotwise* \u2014 Plotwise"));
+  Press(Window(), Qt::Key_G, Qt::ControlModifier);  // taken back
   QCOMPARE(Window().windowTitle(), QStringLiteral("title.plotwise \u2014 Plotwise"));
   QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
   QCOMPARE(Window().windowTitle(), QStringLiteral("title.plotwise* \u2014 Plotwise"));
@@ -233,7 +245,7 @@ void SessionWindowTest::BadFilesChangeNothing_data() {
   QTest::addColumn<QString>("words");     // part of the message after the file's name
   const QByteArray good = QByteArray::fromStdString(WriteSession(DefaultSession()));
   QByteArray newer = good;
-  newer.replace("session 1.0", "session 2.0");
+  newer.replace("session 1.", "session 2.");
   QByteArray unknownKind = good;
   unknownKind.replace("kind = explicit", "kind = conic");
   QByteArray latin1 = good;

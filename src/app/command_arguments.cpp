@@ -64,6 +64,15 @@ CommandArguments SplitCommandArguments(const QStringList& arguments) {
   return split;
 }
 
+QString OptionWithoutValue(const QStringList& options) {
+  for (qsizetype i = 0; i < options.size(); ++i) {
+    if (!IsOneOf(options[i], kValueOptions)) continue;
+    if (i + 1 == options.size()) return options[i];
+    ++i;
+  }
+  return {};
+}
+
 int KindOfName(const QString& name) {
   const QStringList kinds = {QStringLiteral("explicit"), QStringLiteral("parametric"),
                              QStringLiteral("polar")};

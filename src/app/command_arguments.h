@@ -32,6 +32,10 @@ bool WantsCommandLine(const CommandArguments& arguments);
 // starts it, one argument with that suffix and no option. Empty otherwise.
 QString SessionFileToOpen(const CommandArguments& arguments);
 
+// The last option when it takes a value and none follows it ("--render" at the end), else empty.
+// The parser would take the "--" before the equations for its value.
+QString OptionWithoutValue(const QStringList& options);
+
 // The kind 0..2 named by --kind's value ("explicit", "parametric", "polar"), or -1.
 int KindOfName(const QString& name);
 

@@ -103,7 +103,7 @@ std::optional<double> RangeValue(const QString& value) {
   }
   if (!IsNumberText(outcome.resultText)) {
     PrintError(QStringLiteral("--range: '%1' has no value (%2)")
-                   .arg(value, QString::fromStdString(outcome.resultText)));
+                   .arg(value, QString::fromStdString(NoValueReason(outcome.resultText))));
     return std::nullopt;
   }
   return LeadingNumber(NumberText(outcome.ans));
@@ -249,6 +249,10 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
                      "an equation. Drawn with --render, otherwise plotted in the window."),
       QStringLiteral("[EQUATIONS...]"));
 
+  if (const QString option = OptionWithoutValue(arguments.options); !option.isEmpty()) {
+    PrintError(QStringLiteral("Missing value after '%1'. See plotwise --help.").arg(option));
+    return kFailure;
+  }
   // The equations after a "--", so that none beginning with "-" is taken for an option.
   const QStringList parsed = QStringList{QCoreApplication::arguments().value(0)} +
                              arguments.options + QStringList{QStringLiteral("--")} +

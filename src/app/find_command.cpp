@@ -28,6 +28,14 @@ std::optional<CurveFeature> FeatureOf(const QString& name) {
   return std::nullopt;
 }
 
+}  // namespace
+
+std::string NoValueReason(const std::string& resultText) {
+  return resultText.empty() ? "x and t have values only on a plotted curve" : resultText;
+}
+
+namespace {
+
 // The value of --near, taken as a number field takes its text.
 std::optional<double> NearValue(const QString& text) {
   ExprTree tree;
@@ -40,7 +48,7 @@ std::optional<double> NearValue(const QString& text) {
     return std::nullopt;
   }
   if (!IsNumberText(outcome.resultText)) {
-    PrintError("--near: '" + line + "' has no value (" + outcome.resultText + ")");
+    PrintError("--near: '" + line + "' has no value (" + NoValueReason(outcome.resultText) + ")");
     return std::nullopt;
   }
   return LeadingNumber(outcome.resultText);
@@ -81,6 +89,13 @@ int RunFind(const FindRequest& request) {
     return kFailure;
   }
   state.EqCount = parsed.eqCount;
+  // The tidying drops blank and repeated equations, and a parametric line without its y(t) is
+  // no curve.
+  if (CurveCount(request.kind, state.EqCount) < wanted) {
+    PrintError(crossing ? "--find crossing needs two different curves."
+                        : "--find has no curve to search.");
+    return kFailure;
+  }
 
   // The view as a plot of these settings leaves it.
   PlotSettings settings;
@@ -115,9 +130,11 @@ int RunFind(const FindRequest& request) {
       search.low = state.XMin;
       search.high = state.XMax;
   }
-  const std::optional<FoundPoint> point = FindCurveFeature(state, tree, search);
+  bool workSpent = false;
+  const std::optional<FoundPoint> point = FindCurveFeature(state, tree, search, &workSpent);
   if (!point) {
-    std::fputs((NoFeatureInViewText(*feature) + "\n").c_str(), stderr);
+    const std::string why = workSpent ? SearchWorkSpentText() : NoFeatureInViewText(*feature);
+    std::fputs((why + "\n").c_str(), stderr);
     return kFailure;
   }
   std::fputs((NumberText(point->x) + " " + NumberText(point->y) + "\n").c_str(), stdout);

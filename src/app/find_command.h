@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 #include "app/render_picture.h"
 
@@ -21,6 +22,10 @@ struct FindRequest {
   std::optional<PlotRange> range;
   QStringList equations;
 };
+
+// Why a value given on the command line has no number: the calculator's text for it ("Infinite
+// result"), or for x and t, where the calculator shows nothing, that they have none here.
+std::string NoValueReason(const std::string& resultText);
 
 // Runs the search and prints its outcome; the exit status.
 int RunFind(const FindRequest& request);

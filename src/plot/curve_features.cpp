@@ -88,6 +88,9 @@ class CurveValues {
     context.ans = ans_;
     context.curEqKind = kind_;
     const EvalResult result = EvaluateWithinRun(tree, context, budget_, spent_);
+    // The run's summation passes spent make every further sum "too much work" without
+    // marking the work spent; either way the curve's values from here on are unknown.
+    if (result.status == EvalStatus::TooMuchWork) spent_ = true;
     if (!result.IsNumber()) return std::nullopt;
     return result.value;
   }
@@ -201,13 +204,18 @@ bool InView(const ViewState& s, GraphPoint p) {
 }  // namespace
 
 std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTree& tree,
-                                           const FeatureSearch& search) {
+                                           const FeatureSearch& search, bool* workSpent) {
+  if (workSpent) *workSpent = false;
   const bool crossing = search.feature == CurveFeature::Crossing;
   if (crossing && (state.CurEqKind != 0 || search.otherCurve <= 0)) return std::nullopt;
   const double low = std::min(search.low, search.high), high = std::max(search.low, search.high);
   if (!std::isfinite(low) || !std::isfinite(high) || !(high > low)) return std::nullopt;
   CurveValues curve(state, tree, search.curve, crossing ? search.otherCurve : 0);
   auto values = [&](double p) { return curve.Value(p); };
+  const auto spent = [&] {
+    if (workSpent) *workSpent = true;
+    return std::nullopt;
+  };
 
   const double step = (high - low) / kFeatureSamples;
   std::vector<double> at(kFeatureSamples + 1);
@@ -216,7 +224,7 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
     at[i] = i == kFeatureSamples ? high : low + step * i;
     v[i] = values(at[i]);
   }
-  if (curve.Spent()) return std::nullopt;
+  if (curve.Spent()) return spent();
 
   const bool turn =
       search.feature == CurveFeature::Minimum || search.feature == CurveFeature::Maximum;
@@ -249,7 +257,7 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
   };
   for (const Candidate& c : candidates) {
     const std::optional<double> p = refine(c.index);
-    if (curve.Spent()) return std::nullopt;
+    if (curve.Spent()) return spent();
     if (!p) continue;
     const std::optional<GraphPoint> point = curve.Point(*p);
     if (!point) continue;
@@ -352,9 +360,16 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
     search.otherCurve = other->curve;
   }
   FeatureOutcome outcome;
-  outcome.point = FindCurveFeature(state, tree, search);
-  if (!outcome.point) outcome.message = NoFeatureInViewText(feature);
+  bool workSpent = false;
+  outcome.point = FindCurveFeature(state, tree, search, &workSpent);
+  if (!outcome.point)
+    outcome.message = workSpent ? SearchWorkSpentText() : NoFeatureInViewText(feature);
   return outcome;
+}
+
+std::string SearchWorkSpentText() {
+  return "The search stopped at its limit of work before it was done. Shorter sums let it "
+         "finish.";
 }
 
 std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point) {

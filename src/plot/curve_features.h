@@ -46,9 +46,10 @@ struct FoundPoint {
 
 // The point of the search, or nothing when no such point lies in the visible range of `state`
 // (XMin..XMax and YMin..YMax, either order). Evaluates with the state's Ans and CurEqKind and
-// leaves the state as it was.
+// leaves the state as it was. `workSpent`, when given, tells whether the search stopped at its
+// limit of work (long sums), when nothing found says nothing about the view.
 std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTree& tree,
-                                           const FeatureSearch& search);
+                                           const FeatureSearch& search, bool* workSpent = nullptr);
 
 struct CurveNearPoint {
   int curve = 0;     // 1-based
@@ -75,6 +76,8 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
 
 // The message when no `feature` of the curve lies in view.
 std::string NoFeatureInViewText(CurveFeature feature);
+// The message when the search stopped at its limit of work.
+std::string SearchWorkSpentText();
 
 // The read-out of a found point: "Zero x = 1.4142135623731 y = 0", and "Minimum", "Maximum",
 // "Crossing" likewise, each number as its 15-digit text.

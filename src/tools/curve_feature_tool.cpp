@@ -28,7 +28,8 @@ CurveFeatureTool::CurveFeatureTool(const TopRowControls& topRow, const PlotAreaC
 }
 
 void CurveFeatureTool::Find(CurveFeature feature, GraphPoint near) {
-  const PlotSettings settings = routine_.ReadPlotSettings();
+  // The t range of the curves shown, not one typed since.
+  const PlotSettings& settings = routine_.PlottedSettings();
   const ViewState& state = routine_.State();
   const bool polar = state.CurEqKind == 2;
   const FeatureOutcome outcome = FindFeatureNear(state, routine_.Tree(), feature, near,

@@ -22,13 +22,9 @@ PictureTool::PictureTool(QWidget* window, PlotRoutine& routine, QObject* parent)
 
 PlotPictureRequest PictureTool::Picture() const {
   PlotPictureRequest request;
-  request.state = routine_.State();
-  // The ranges of the last plot, which the fields may no longer hold (typed, not yet plotted).
-  request.settings = routine_.ReadPlotSettings();
-  request.settings.xMin = request.state.XMin;
-  request.settings.xMax = request.state.XMax;
-  request.settings.yMin = request.state.YMin;
-  request.settings.yMax = request.state.YMax;
+  // The plot that is shown, whatever has been typed or chosen since and not plotted.
+  request.state = routine_.PlottedState();
+  request.settings = routine_.PlottedSettings();
   request.tree = &routine_.Tree();
   request.frame = routine_.Frame();
   request.canvasWidth = routine_.Canvas().Width();

@@ -2,6 +2,8 @@
 #include "tools/plot_menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <cmath>
 
@@ -74,6 +76,18 @@ PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
           [this](Qt::MouseButton button, Qt::MouseButtons, QPointF pos) { Released(button, pos); });
   connect(&routine_, &PlotRoutine::GridAndNumbersChanged, this, &PlotMenu::ShowChecks);
   ShowChecks(routine_.GridAndNumbersShown());
+  qApp->installEventFilter(this);
+}
+
+bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu ||
+      static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+    return false;
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != c_.Graph->window()) return false;
+  // The key's shortcut may have opened the menu already.
+  if (!menu_->isVisible()) OpenFromKeys();
+  return true;
 }
 
 PlotMenu::~PlotMenu() = default;

@@ -47,6 +47,11 @@ class PlotMenu : public QObject {
   void FindChosen(CurveFeature feature, GraphPoint near);
   void UndoChosen();
 
+ protected:
+  // The Menu key also asks the focused control for its own menu (a text box's edit menu), which
+  // would stand over the plot's: within the window, such a request opens the plot's menu.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Pressed(Qt::MouseButton button, QPointF pos);
   void Released(Qt::MouseButton button, QPointF pos);

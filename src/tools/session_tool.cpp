@@ -27,7 +27,7 @@ SessionTool::SessionTool(QWidget* window, const SessionControls& controls,
     connect(button, &QAbstractButton::toggled, this, changed);
   for (QRadioButton* kind : c_.eqType.EqType)
     connect(kind, &QAbstractButton::clicked, this, changed);
-  // Ans changes with the calculator's Go! and with nothing else.
+  // Ans changes with the calculator's Go! here, and with a point found (the window tells).
   connect(c_.calc.CalcGoButton, &QAbstractButton::clicked, this, changed);
   connect(&routine_, &PlotRoutine::GridAndNumbersChanged, this, changed);
 }

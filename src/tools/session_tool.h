@@ -61,13 +61,15 @@ class SessionTool : public QObject {
   // The open file, empty when there is none.
   const QString& FileName() const { return file_; }
   bool Modified() const;
+  // Writes the title anew: the window calls it when Ans changed outside the calculator (a point
+  // found on a curve), which no control of the session shows.
+  void UpdateTitle();
 
  private:
   void Apply(const Session& session);
   bool SaveTo(const QString& path);
   // Asks about unsaved changes before they would be lost; true when the work may go on.
   bool MayReplace(bool askForNeverSaved);
-  void UpdateTitle();
 
   QWidget* window_;
   SessionControls c_;

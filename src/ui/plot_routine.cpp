@@ -54,6 +54,7 @@ PlotRoutine::PlotRoutine(QWidget* window, const GraphBox* graph, const EqControl
   setObjectName(QStringLiteral("PlotRoutine"));
   // The plot rectangle lies two pixels inside the frame as laid out, fixed from now on.
   SetPlotRectangle(state_, frame_);
+  plottedState_ = state_;
   canvas_.Clear();
 }
 
@@ -92,7 +93,9 @@ void PlotRoutine::DrawGraph() {
 void PlotRoutine::DrawGraph(RunBudget& budget) {
   {
     const BusyPointer busy;
-    DrawPlot(state_, ReadPlotSettings(), tree_, canvas_, frame_, budget);
+    plottedSettings_ = ReadPlotSettings();
+    DrawPlot(state_, plottedSettings_, tree_, canvas_, frame_, budget);
+    plottedState_ = state_;
   }
   // Repainting the window repaints the shown panels over the fresh drawing. They always stand
   // above the canvas, so they need no hiding and showing again, which would move the focus

@@ -53,6 +53,11 @@ class PlotRoutine : public QObject {
   // The plot settings as numbers, read now from text(0)..text(9) and Axes, with the grid and
   // the numbers as they stand.
   PlotSettings ReadPlotSettings() const;
+  // What the last DrawGraph drew from, the picture that is shown: its view state and settings,
+  // whatever the fields, Axes or the equation kind hold since. The picture out of the window
+  // draws it again.
+  const ViewState& PlottedState() const { return plottedState_; }
+  const PlotSettings& PlottedSettings() const { return plottedSettings_; }
   // The grid and the numbers on the axes: off at start, switched by the plot's menu and its
   // keys. Setting them draws nothing; the next DrawGraph shows them.
   const GridAndNumbers& GridAndNumbersShown() const { return gridAndNumbers_; }
@@ -98,6 +103,8 @@ class PlotRoutine : public QObject {
   ButtonRoles& roles_;
 
   ViewState state_;
+  ViewState plottedState_;
+  PlotSettings plottedSettings_;
   GridAndNumbers gridAndNumbers_;
   ExprTree tree_;
   GraphFrame frame_;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
+#include "tools/curve_feature_tool.h"
 #include "tools/picture_tool.h"
 #include "tools/plot_menu.h"
 #include "tools/program_keys.h"
@@ -14,6 +15,8 @@
 void GraphWindow::CreateFileTools() {
   sessionTool_ = new SessionTool(this, {eq_, eqType_, fields_, plotSet_, zoom_, trace_, calc_},
                                  *kindChooser_, *routine_, this);
+  // After the calculator takes the found x as Ans.
+  connect(curveFeatures_, &CurveFeatureTool::Found, sessionTool_, &SessionTool::UpdateTitle);
   pictureTool_ = new PictureTool(this, *routine_, this);
   // The plot menu's picture items run what Ctrl+Shift+C and Ctrl+E run; the keys are shown
   // beside them and bound by the window's shortcuts below, not by these items.

@@ -126,6 +126,18 @@ TEST(CurveFeatures, ParametricAndPolarCurvesSearchTheirHeight) {
   EXPECT_EQ(Find(1, {"cos(t)", "sin(t)", "t", "t"}, Crossing, 0, -3, 3), std::nullopt);
 }
 
+// A search that stops at its limit of work says so: the zero of this curve near 2E-09 lies in
+// view.
+TEST(CurveFeatures, SearchOutOfWorkSaysSo) {
+  ViewState state;
+  ExprTree tree;
+  ASSERT_TRUE(PlaceEquations(tree, state, 0, {"sum(1,30000,n)*x-1"}));
+  const FeatureOutcome outcome =
+      FindFeatureNear(state, tree, CurveFeature::Zero, {0.5, 0}, -12, 12);
+  EXPECT_FALSE(outcome.point);
+  EXPECT_EQ(outcome.message, SearchWorkSpentText());
+}
+
 TEST(CurveFeatures, NearestCurve) {
   ViewState state;
   ExprTree tree;

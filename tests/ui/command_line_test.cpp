@@ -216,6 +216,12 @@ void CommandLineTest::BadInputWritesNoFile_data() {
       << QStringList{"--eval", "1", "sin(x)"}
       << "plotwise: --eval takes one expression each (--eval EXPR); equations are drawn with "
          "--render FILE.png or without options in the window.\n";
+  // A value option at the end has no value, even with equations before it.
+  QTest::newRow("render without a file")
+      << QStringList{"x", "--render"}
+      << "plotwise: Missing value after '--render'. See plotwise --help.\n";
+  QTest::newRow("eval without an expression")
+      << QStringList{"--eval"} << "plotwise: Missing value after '--eval'. See plotwise --help.\n";
   QTest::newRow("misspelt option") << QStringList{"--rendr", "FILE", "x"}
                                    << "plotwise: Unknown option 'rendr'. See plotwise --help.\n";
   QTest::newRow("unknown kind for the window")
@@ -234,6 +240,9 @@ void CommandLineTest::BadInputWritesNoFile_data() {
   QTest::newRow("range without a value")
       << render + QStringList{"--range", "0,1,log(0),1", "x"}
       << "plotwise: --range: 'log(0)' has no value (Infinite result)\n";
+  QTest::newRow("x in the range")
+      << render + QStringList{"--range", "x,1,0,1", "x"}
+      << "plotwise: --range: 'x' has no value (x and t have values only on a plotted curve)\n";
   QTest::newRow("syntax error in the range")
       << render + QStringList{"--range", "0,1,2*,1", "x"}
       << "Operator '*' doesn't have second operand\n2*\n ^\n";
@@ -340,6 +349,15 @@ void CommandLineTest::FindPrintsThePoint_data() {
       "No zero of this curve lies in view.\n");
   row("undefined everywhere", {"--find", "max", "--near", "0", "sqrt(-1-x^2)"}, 1, "",
       "No maximum of this curve lies in view.\n");
+  row("near without a value", {"--find", "zero", "--near", "2x", "x"}, 1, "",
+      "plotwise: --near: '2x' has no value (x and t have values only on a plotted curve)\n");
+  // What the tidying leaves is no curve, or only one for a crossing.
+  row("empty equation", {"--find", "zero", "--near", "0", " "}, 1, "",
+      "plotwise: --find has no curve to search.\n");
+  row("half a pair", {"--find", "zero", "--near", "0", "--kind", "parametric", "t"}, 1, "",
+      "plotwise: --find has no curve to search.\n");
+  row("crossing with itself", {"--find", "crossing", "--near", "0", "sin(x)", "SIN(x)"}, 1, "",
+      "plotwise: --find crossing needs two different curves.\n");
   row("crossing of one", {"--find", "crossing", "--near", "0", "x"}, 1, "",
       "plotwise: --find crossing takes two equations.\n");
   row("no near", {"--find", "zero", "x"}, 1, "", "plotwise: --find needs --near X.\n");

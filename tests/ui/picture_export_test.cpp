@@ -56,6 +56,7 @@ class PictureExportTest : public WindowTest {
   void PngIsWhatRenderDraws_data();
   void PngIsWhatRenderDraws();
   void VectorFormatsHoldLines();
+  void VectorFormatsAreThePlotShown();
   void VectorFormatsHoldTheNumbers();
   void RefusedExportsChangeNothing();
   void ClipboardGetsThePlot();
@@ -137,6 +138,30 @@ void PictureExportTest::VectorFormatsHoldLines() {
   QVERIFY(Contents(dir_.filePath("plot.pdf")).startsWith("%PDF"));
   // A name without a suffix is a PNG.
   QCOMPARE(QImage(dir_.filePath("no suffix.png")).size(), QSize(721, 481));
+}
+
+// Settings typed after the plot and not plotted (the t range, the level of detail, Axes) are
+// in none of the pictures, as the PNG's pixels are those shown.
+void PictureExportTest::VectorFormatsAreThePlotShown() {
+  ChooseKind(1);
+  PlotEquations(QStringLiteral("cos(t); sin(t)"));
+  FileAnswer answer{dir_.filePath("shown.svg")};
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  W().text[6]->setText(QStringLiteral("0"));
+  W().text[7]->setText(QStringLiteral("1"));
+  W().text[4]->setText(QStringLiteral("7"));
+  W().Axes->setChecked(false);
+  answer.path = dir_.filePath("typed.svg");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  // Another kind chosen, its equations not yet plotted.
+  ChooseKind(0);
+  answer.path = dir_.filePath("kind.svg");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(answer.asked, 3);
+  const QByteArray shown = Contents(dir_.filePath("shown.svg"));
+  QVERIFY(shown.contains("<svg"));
+  QCOMPARE(Contents(dir_.filePath("typed.svg")), shown);
+  QCOMPARE(Contents(dir_.filePath("kind.svg")), shown);
 }
 
 void PictureExportTest::VectorFormatsHoldTheNumbers() {

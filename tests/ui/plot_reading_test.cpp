@@ -2,6 +2,7 @@
 // zoom about the pointer, the plot's menu from the mouse and the keys, and the points it finds,
 // with their marker, their read-out and Ans.
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -58,10 +59,13 @@ class PlotReadingTest : public WindowTest {
   void RightClickInPlaceOpensTheMenu();
   void RightDragStaysTheZoomBox();
   void KeysOpenTheMenuAtTheTraceCross();
+  void MenuKeyInATextBoxOpensThePlotMenu_data();
+  void MenuKeyInATextBoxOpensThePlotMenu();
   void MenuSwitchesAndUndo();
   void FoundPointGetsMarkerReadOutAndAns_data();
   void FoundPointGetsMarkerReadOutAndAns();
   void NoPointInViewSaysSoAndChangesNothing();
+  void FindSearchesThePlottedTRange();
 
  private:
   void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos) {
@@ -229,6 +233,30 @@ void PlotReadingTest::KeysOpenTheMenuAtTheTraceCross() {
   QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
 }
 
+// The Menu key also reaches the focused control as a context menu request, on which a text box
+// would open its own edit menu over the plot's.
+void PlotReadingTest::MenuKeyInATextBoxOpensThePlotMenu_data() {
+  QTest::addColumn<QString>("box");
+  QTest::newRow("equation box") << "EqText";
+  QTest::newRow("calculator line") << "CalcText";
+}
+
+void PlotReadingTest::MenuKeyInATextBoxOpensThePlotMenu() {
+  QFETCH(QString, box);
+  RunOption(W().CalcOption);
+  auto* focused = Find<QWidget>(Window(), box);
+  focused->setFocus();
+  QTest::keyClick(focused, Qt::Key_Menu);
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            focused->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(focused, &request);
+  QWidget* popup = QApplication::activePopupWidget();
+  QVERIFY(popup != nullptr);
+  QCOMPARE(popup->objectName(), QString("PlotMenu"));
+  CloseMenu();
+  QVERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
 void PlotReadingTest::MenuSwitchesAndUndo() {
   RightClick(QPointF(100, 100));
   ActionOf(OpenMenu(), "ShowNumbersAction")->trigger();
@@ -319,6 +347,18 @@ void PlotReadingTest::NoPointInViewSaysSoAndChangesNothing() {
   QCOMPARE(W().CursorPosition->text(), readOut);
   QCOMPARE(W().State.Ans, 5.0);
   QVERIFY(!IsShown(Find<RectangleOverlay>(Window(), "FeatureMarker")));
+}
+
+// A t range typed after the plot and not plotted is not the curve that is shown.
+void PlotReadingTest::FindSearchesThePlottedTRange() {
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  ChooseKind(1);
+  PlotEquations("t; t-1");
+  W().text[6]->setText("5");
+  RightClick(GraphPixel(1, 0));
+  ActionOf(OpenMenu(), "FindZeroAction")->trigger();
+  CloseMenu();
+  QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
 }
 
 QTEST_MAIN(PlotReadingTest)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "tools/session_tool.h"
@@ -162,6 +163,17 @@ void SessionWindowTest::TitleNamesTheFileAndMarksChanges() {
   answer.path = dir_.filePath("second.plotwise");
   Press(Window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(Window().windowTitle(), QStringLiteral("second.plotwise \u2014 Plotwise"));
+  // A point found from the plot's menu changes Ans, which the session holds.
+  PlotEquations(QStringLiteral("x-1"));
+  PressSave(Window());
+  QCOMPARE(Window().windowTitle(), QStringLiteral("second.plotwise \u2014 Plotwise"));
+  QTest::keyClick(&Window(), Qt::Key_Menu);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  Find<QAction>(*menu, "FindZeroAction")->trigger();
+  menu->hide();
+  QCOMPARE(W().State.Ans, 1.0);
+  QCOMPARE(Window().windowTitle(), QStringLiteral("second.plotwise* \u2014 Plotwise"));
 }
 
 void SessionWindowTest::CloseAsksAboutUnsavedChanges_data() {

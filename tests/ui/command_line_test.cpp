@@ -11,31 +11,11 @@
 
 #include "tools/equation_kind_chooser.h"
 #include "ui/plot_routine.h"
+#include "ui/program_run.h"
 #include "ui/window_fixture.h"
 #include "window/main_window.h"
 
 namespace {
-
-struct Run {
-  int exitCode = -1;
-  QString out, err;
-};
-
-// The program as a user's script runs it: no display, no platform chosen for it.
-Run RunProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    environment.remove(QString::fromLatin1(name));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(PLOTWISE_BINARY), arguments);
-  Run run;
-  if (!process.waitForFinished(60000)) return run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
 
 QStringList EvalArguments(const QStringList& lines) {
   QStringList arguments;

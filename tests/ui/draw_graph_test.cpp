@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "ui/busy_pointer.h"
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 class DrawGraphTest : public WindowTest {
   Q_OBJECT

@@ -3,8 +3,8 @@
 // panel is shown.
 #include <QTest>
 
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 class EquationPanelTest : public WindowTest {
   Q_OBJECT

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 class PanelDragTest : public WindowTest {
   Q_OBJECT

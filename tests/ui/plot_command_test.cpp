@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "common/number_text.h"
-#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -19,43 +19,10 @@
 #include <cstring>
 
 #include "ui/file_test_support.h"
+#include "ui/program_run.h"
 #include "ui/window_fixture.h"
 
 namespace {
-
-struct Run {
-  int exitCode = -1;
-  QByteArray out;
-  QString err;
-};
-
-struct RunOptions {
-  long fileSizeLimit = -1;  // bytes, for the child alone
-  QString standardOutput;   // a file for standard output
-};
-
-Run RunProgram(const QStringList& arguments, const RunOptions& options = {}) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    environment.remove(QString::fromLatin1(name));
-  process.setProcessEnvironment(environment);
-  if (!options.standardOutput.isEmpty()) process.setStandardOutputFile(options.standardOutput);
-  if (options.fileSizeLimit >= 0) {
-    const rlim_t limit = static_cast<rlim_t>(options.fileSizeLimit);
-    process.setChildProcessModifier([limit] {
-      rlimit r{limit, limit};
-      setrlimit(RLIMIT_FSIZE, &r);
-    });
-  }
-  process.start(QStringLiteral(PLOTWISE_BINARY), arguments);
-  Run run;
-  if (!process.waitForFinished(60000)) return run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = process.readAllStandardOutput();
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
 
 QStringList Entries(const QString& dir) {
   return QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name);
@@ -100,7 +67,7 @@ void RenderFilesTest::FormatFollowsTheSuffix() {
   const Run piped = RunProgram(QStringList{"--render", "-"} + curve);
   QCOMPARE(piped.exitCode, 0);
   QImage fromPipe;
-  QVERIFY(fromPipe.loadFromData(piped.out, "PNG"));
+  QVERIFY(fromPipe.loadFromData(piped.output, "PNG"));
   QCOMPARE(fromPipe.convertToFormat(QImage::Format_RGB32),
            png.convertToFormat(QImage::Format_RGB32));
 }

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "window/main_window.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 class StartupTest : public WindowTest {
   Q_OBJECT

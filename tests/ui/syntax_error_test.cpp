@@ -7,10 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/syntax_error_report.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/window_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 

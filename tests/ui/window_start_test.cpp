@@ -8,35 +8,7 @@
 #include <vector>
 
 #include "app/display_check.h"
-
-namespace {
-
-struct Run {
-  int exitCode = -1;
-  QString out, err;
-};
-
-// The program as a script over ssh starts it: no display, no platform chosen for it.
-Run RunProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    environment.remove(QString::fromLatin1(name));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(PLOTWISE_BINARY), arguments);
-  Run run;
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
-
-}  // namespace
+#include "ui/program_run.h"
 
 class WindowStartTest : public QObject {
   Q_OBJECT

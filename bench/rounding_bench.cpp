@@ -60,6 +60,20 @@ void BM_RoundTo15DigitsSampled(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundTo15DigitsSampled);
 
+// A block of sampled values at a time, as the block evaluator rounds every node's results.
+void BM_RoundTo15DigitsBlock(benchmark::State& state) {
+  std::vector<double> values;
+  for (double x = -9; values.size() < 256; x += 0.025) values.push_back(std::sin(x) * x);
+  std::vector<double> out(values.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        RoundTo15DigitsBlock(values.data(), out.data(), static_cast<int>(values.size())));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(BM_RoundTo15DigitsBlock);
+
 void BM_PrintfStrtod(benchmark::State& state) {
   const std::vector<double>& values = Values();
   std::size_t i = 0;

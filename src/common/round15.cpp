@@ -202,53 +202,98 @@ constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> MakeSplitPowers() {
 }
 constexpr std::array<SplitPower, MaxExactPowerOfTen + 1> SplitPowers = MakeSplitPowers();
 
+// The powers of ten a lane reads, each lane from the tables.
+struct TablePowers {
+  [[gnu::always_inline]] double Power(std::size_t k) const { return ExactPowersOfTen[k]; }
+  [[gnu::always_inline]] SplitPower Split(std::size_t k) const { return SplitPowers[k]; }
+};
+
+// The same powers for a chunk whose values share their scale s, so that k is s or s − 1:
+// held in registers instead of read from the tables lane by lane, which made the quick way
+// an eighth slower. The same values, so the same bits.
+struct SharedPowers {
+  explicit SharedPowers(std::size_t scale)
+      : s(scale),
+        power(ExactPowersOfTen[scale]),
+        lowerPower(ExactPowersOfTen[scale - 1]),
+        split(SplitPowers[scale]),
+        lowerSplit(SplitPowers[scale - 1]) {}
+  // Bitwise, so that the choice stays in vector lanes.
+  [[gnu::always_inline]] static double Choose(bool first, double a, double b) {
+    const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(first);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & mask) |
+                                 (std::bit_cast<std::uint64_t>(b) & ~mask));
+  }
+  [[gnu::always_inline]] double Power(std::size_t k) const {
+    return Choose(k == s, power, lowerPower);
+  }
+  [[gnu::always_inline]] SplitPower Split(std::size_t k) const {
+    const bool same = k == s;
+    return {Choose(same, split.high, lowerSplit.high), Choose(same, split.low, lowerSplit.low)};
+  }
+  std::size_t s;
+  double power, lowerPower;
+  SplitPower split, lowerSplit;
+};
+
 // The exact error of the product a × 10^k that was rounded to `scaled`: Dekker's product,
 // or one fused multiply-add where the machine has it. Both give the exact value (a product's
 // error is a double when nothing underflows, and here a × 10^k is near 10^14), so both roads
 // give the same bits.
 struct DekkerError {
-  [[gnu::always_inline]] static double Of(double a, std::size_t k, double scaled) {
+  template <typename Powers>
+  [[gnu::always_inline]] static double Of(double a, const Powers& powers, std::size_t k,
+                                          double scaled) {
     const double c = SplitFactor * a;
     const double aHigh = c - (c - a);
     const double aLow = a - aHigh;
-    const SplitPower& p = SplitPowers[k];
+    const SplitPower p = powers.Split(k);
     return ((aHigh * p.high - scaled) + aHigh * p.low + aLow * p.high) + aLow * p.low;
   }
 };
 #if defined(__x86_64__) && defined(__GNUC__)
 #define PLOTWISE_FMA_ROAD
 struct FusedError {
-  [[gnu::always_inline]] static double Of(double a, std::size_t k, double scaled) {
-    return __builtin_fma(a, ExactPowersOfTen[k], -scaled);
+  template <typename Powers>
+  [[gnu::always_inline]] static double Of(double a, const Powers& powers, std::size_t k,
+                                          double scaled) {
+    return __builtin_fma(a, powers.Power(k), -scaled);
   }
 };
 #endif
 
-template <typename Error>
-[[gnu::always_inline]] inline double RoundLaneQuickly(double v, std::int64_t& decided) {
+// The scale of a value: 10^s brings it into [10^14, 10^16) within the quick way's
+// magnitudes; held within 1..22 for the others, whose lanes are left undecided.
+[[gnu::always_inline]] inline std::int64_t ScaleOf(double v) {
+  const auto binary =
+      static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(std::fabs(v)) >> 52) - 1023;
+  const std::int64_t lower = (binary * 78913) >> 18;  // floor(log10 2 × binary)
+  const std::int64_t s = 14 - lower;
+  return s < 1 ? 1 : s > MaxExactPowerOfTen ? MaxExactPowerOfTen : s;
+}
+
+template <typename Error, typename Powers>
+[[gnu::always_inline]] inline double RoundLaneQuickly(double v, std::int64_t s,
+                                                      const Powers& powers,
+                                                      std::int64_t& decided) {
   const double a = std::fabs(v);
-  const auto binary = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
-  const std::int64_t lower = (binary * 78913) >> 18;
-  std::int64_t s = 14 - lower;
-  s = s < 1 ? 1 : s;
-  s = s > MaxExactPowerOfTen ? MaxExactPowerOfTen : s;
-  double scaled = a * ExactPowersOfTen[static_cast<std::size_t>(s)];
+  double scaled = a * powers.Power(static_cast<std::size_t>(s));
   s -= scaled >= 1e15;
   const auto k = static_cast<std::size_t>(s);
-  scaled = a * ExactPowersOfTen[k];
+  scaled = a * powers.Power(k);
   constexpr double Shift = 0x1p52;
   const double digits = (scaled + Shift) - Shift;
   // Dekker's product: a × 10^s = scaled + error exactly, so the exact value's distance from
   // `digits` is fraction + error. Where that sum, rounded, is not exactly a half, it tells on
   // which side of the half the exact value lies, and the nearest whole number is digits, or
   // the next one on that side. An exact half (or a sum rounded onto it) is left undecided.
-  const double error = Error::Of(a, k, scaled);
+  const double error = Error::Of(a, powers, k, scaled);
   const double fraction = (scaled - digits) + error;
   const double step = (fraction > 0.5 ? 1.0 : 0.0) - (fraction < -0.5 ? 1.0 : 0.0);
   // For a value outside the magnitudes `scaled` may be 0 or beyond the range: `decided` is
   // false there anyway.
   decided = (a >= 1e-7) & (a < 1e15) & (std::fabs(fraction) != 0.5);
-  return std::copysign((digits + step) / ExactPowersOfTen[k], v);
+  return std::copysign((digits + step) / powers.Power(k), v);
 }
 
 }  // namespace
@@ -268,7 +313,7 @@ double RoundTo15DigitsExactly(double v) {
   // all but exact halves.
   if (a >= 1e-7 && a < 1e15) {
     std::int64_t decided = 0;
-    const double quick = RoundLaneQuickly<DekkerError>(v, decided);
+    const double quick = RoundLaneQuickly<DekkerError>(v, ScaleOf(v), TablePowers{}, decided);
     if (decided != 0) return quick;
   }
   Decimal15 decimal;
@@ -290,10 +335,25 @@ template <typename Error>
                                                          double* __restrict out,
                                                          std::int64_t* __restrict decided,
                                                          int count) {
-  std::int64_t all = 1;
+  // The samples of a curve mostly share their scale from value to value.
+  std::int64_t low = MaxExactPowerOfTen, high = 1;
   for (int i = 0; i < count; ++i) {
-    out[i] = RoundLaneQuickly<Error>(in[i], decided[i]);
-    all &= decided[i];
+    const std::int64_t s = ScaleOf(in[i]);
+    low = s < low ? s : low;
+    high = s > high ? s : high;
+  }
+  std::int64_t all = 1;
+  if (low == high) {
+    const SharedPowers powers(static_cast<std::size_t>(low));
+    for (int i = 0; i < count; ++i) {
+      out[i] = RoundLaneQuickly<Error>(in[i], low, powers, decided[i]);
+      all &= decided[i];
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      out[i] = RoundLaneQuickly<Error>(in[i], ScaleOf(in[i]), TablePowers{}, decided[i]);
+      all &= decided[i];
+    }
   }
   return all != 0;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -193,11 +194,18 @@ TEST(RoundTo15DigitsTest, MatchesTheCLibraryForEveryKindOfDouble) {
   }
 }
 
-TEST(RoundTo15DigitsTest, BlockGivesTheSameBitsAsOneAtATime) {
-  // The whole mix, non-finite values and zeros mixed in, so that undecided values sit in
-  // blocks of decided ones at every position and some blocks are all decided; once into
-  // another array and once in place.
+// The whole mix, non-finite values and zeros mixed in, so that undecided values sit in
+// blocks of decided ones at every position and some blocks are all decided; once into
+// another array and once in place. Once as made, where neighbours differ in magnitude, and
+// once ordered by magnitude, as a curve's samples mostly are, so that the blocks whose values
+// share one power of ten (read once for the block) meet near-ties, both ends of a decade and
+// undecided values too.
+void ExpectBlocksRoundAsOneAtATime(bool ordered) {
   std::vector<double> in = MakeValues().All();
+  if (ordered) {
+    std::stable_sort(in.begin(), in.end(),
+                     [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+  }
   constexpr double Inf = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < in.size(); i += 97) in[i] = (i / 97) % 3 == 0 ? 0.0 : -Inf;
   for (std::size_t i = 50; i < in.size(); i += 1013) in[i] = std::nan("");
@@ -231,6 +239,11 @@ TEST(RoundTo15DigitsTest, BlockGivesTheSameBitsAsOneAtATime) {
       }
     }
   }
+}
+
+TEST(RoundTo15DigitsTest, BlockGivesTheSameBitsAsOneAtATime) {
+  ExpectBlocksRoundAsOneAtATime(false);
+  ExpectBlocksRoundAsOneAtATime(true);
 }
 
 TEST(RoundTo15DigitsTest, BlockTellsWhetherEveryResultIsFinite) {

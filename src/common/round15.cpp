@@ -335,15 +335,19 @@ template <typename Error>
                                                          double* __restrict out,
                                                          std::int64_t* __restrict decided,
                                                          int count) {
-  // The samples of a curve mostly share their scale from value to value.
-  std::int64_t low = MaxExactPowerOfTen, high = 1;
+  // The samples of a curve mostly share their scale from value to value. The scale falls as
+  // the magnitude grows, and magnitudes order as their bits, so the smallest and the largest
+  // tell whether all share one (a NaN counts as the largest, which keeps its chunk apart).
+  std::int64_t smallest = std::numeric_limits<std::int64_t>::max(), largest = 0;
   for (int i = 0; i < count; ++i) {
-    const std::int64_t s = ScaleOf(in[i]);
-    low = s < low ? s : low;
-    high = s > high ? s : high;
+    const auto bits = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(in[i]) &
+                                                0x7fff'ffff'ffff'ffff);
+    smallest = bits < smallest ? bits : smallest;
+    largest = bits > largest ? bits : largest;
   }
+  const std::int64_t low = ScaleOf(std::bit_cast<double>(largest));
   std::int64_t all = 1;
-  if (low == high) {
+  if (low == ScaleOf(std::bit_cast<double>(smallest))) {
     const SharedPowers powers(static_cast<std::size_t>(low));
     for (int i = 0; i < count; ++i) {
       out[i] = RoundLaneQuickly<Error>(in[i], low, powers, decided[i]);

@@ -167,6 +167,13 @@ bool Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, doubl
       ownFromRounding(out);
       return false;
     case '-': {
+      if constexpr (std::is_same_v<U, Same>) {
+        if (u.c == 0) {
+          // A negation of every lane: -v of a rounded value is rounded already.
+          for (int i = 0; i < count; ++i) out[i] = 0.0 - v[i];
+          return true;
+        }
+      }
       for (int i = 0; i < count; ++i) raw[i] = u[i] - v[i];
       const bool allFinite = RoundTo15DigitsBlock(raw, rounded, count);
       // A negation is held as 0 - v: -v of a rounded value is rounded already.
@@ -184,6 +191,15 @@ bool Operate(char op, U u, V v, int count, double* out, std::uint8_t* own, doubl
       ownFromRounding(out);
       return false;
     case '/': {
+      if constexpr (std::is_same_v<V, Same>) {
+        if (v.c != 0) {
+          // One divisor, not zero, for every lane: a loop the compiler vectorises.
+          for (int i = 0; i < count; ++i) raw[i] = u[i] / v.c + 0.0;
+          if (RoundTo15DigitsBlock(raw, out, count)) return true;
+          ownFromRounding(out);
+          return false;
+        }
+      }
       // The divisors are read before the rounding, which may write over them.
       bool anyByZero = false;
       for (int i = 0; i < count; ++i) {

@@ -38,6 +38,10 @@ const char* const Expressions[] = {
     "@/3",
     "3/@",
     "@/0",
+    "(@*10^300)/1E-10",
+    "-(@*10^307*100)",
+    "-sqrt(@-2)",
+    "@/(1/0)",
     "0/@",
     // Divisors computed into the storage that the quotient takes over.
     "1/(@-1)",

@@ -407,10 +407,16 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
         const Function function = step.function;
         bool allPlain = true;
         switch (function) {
+          case Function::Abs:
+            if (argumentKinds == nullptr) {
+              // The magnitude of a plain number is one, rounded already.
+              for (int i = 0; i < count; ++i) v[i] = std::fabs(e.lanes[i]);
+              break;
+            }
+            [[fallthrough]];
           case Function::Int:
           case Function::Sgn:
           case Function::Fac:
-          case Function::Abs:
           case Function::None:
             for (int i = 0; i < count; ++i) {
               const std::uint8_t argument = argumentKinds != nullptr ? argumentKinds[i] : PlainKind;
@@ -440,7 +446,14 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
                 !ApplyCheckedFunction(function, e.lanes, raw, own, count)) {
               ApplyFunctionLaneByLane(function, e.lanes, argumentKinds, raw, own, count);
             }
-            RoundTo15DigitsBlock(raw, v, count);
+            if (RoundTo15DigitsBlock(raw, v, count)) {
+              // Every rounded value finite: each lane keeps its own status.
+              for (int i = 0; i < count; ++i) {
+                k[i] = own[i];
+                allPlain &= own[i] == PlainKind;
+              }
+              break;
+            }
             for (int i = 0; i < count; ++i) {
               k[i] = IsNumberKind(own[i]) && !std::isfinite(v[i]) ? NotFinite(raw[i]).kind : own[i];
               allPlain &= k[i] == PlainKind;

@@ -52,17 +52,27 @@ class CurveDrawing : public CurveSink {
   CurveDrawing(ViewState& state, const PlotSettings& settings, Canvas& canvas)
       : state_(state), settings_(settings), mapping_(state), canvas_(canvas) {}
 
+  // An explicit curve's x on the canvas, the same at a counter for every curve of the run, so
+  // worked out once: a float, NaN exactly when the double was.
+  void PrepareCounters(std::span<const double> counters, std::span<float> column) const override {
+    const ViewState& m = mapping_;
+    if (m.CurEqKind != 0) return;
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+      column[i] = CanvasCoordinate(m.PlotLeft + (counters[i] - m.XMin) / m.XScale);
+    }
+  }
+
   // Reads only the run's own copy of the range.
   void Prepare(std::span<CurveSample> samples, std::span<CanvasPoint> points,
-               std::size_t seeds) const override {
+               std::span<const float> column, std::size_t seeds) const override {
     const ViewState& m = mapping_;
     switch (m.CurEqKind) {
       case 0:
         for (std::size_t i = seeds; i < samples.size(); ++i) {
           CurveSample& sample = samples[i];
-          const double x = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
           const double y = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
-          sample.joined = ToCanvasPoint(x, y, points[i]) && sample.first.IsNumber();
+          points[i] = {column[i], CanvasCoordinate(y)};
+          sample.joined = !std::isnan(column[i]) && !std::isnan(y) && sample.first.IsNumber();
         }
         break;
       case 1:

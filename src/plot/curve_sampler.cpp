@@ -60,7 +60,7 @@ struct Task {
 // Working memory of one thread.
 struct WorkerScratch {
   BlockProgram::Scratch block;
-  EvalResult results[B];
+  EvalResult results[2][B];  // of each slot
 };
 
 constexpr std::size_t None = static_cast<std::size_t>(-1);
@@ -443,14 +443,23 @@ class Sampler {
     CurveSample* const samples = round.samples.data() + task.first;
     const int count = static_cast<int>(task.count);
     const double* const counters = counters_.data() + task.position;
-    for (int i = 0; i < count; ++i) samples[i].counter = counters[i];
     // Rounded once for every curve, where every value of this block came out finite.
     const double* const rounded =
         task.position + task.count <= sharedFinite_ ? rounded_.data() + task.position : nullptr;
     for (int slot = 0; slot < plan.slots; ++slot) {
-      plan.programs[slot]->Evaluate(counters, count, scratch.results, scratch.block, rounded);
+      plan.programs[slot]->Evaluate(counters, count, scratch.results[slot], scratch.block, rounded);
+    }
+    // Each sample in one go: the first touch of its memory in the round is most of the cost.
+    if (plan.slots == 1) {
       for (int i = 0; i < count; ++i) {
-        (slot == 0 ? samples[i].first : samples[i].second) = scratch.results[i];
+        samples[i].counter = counters[i];
+        samples[i].first = scratch.results[0][i];
+      }
+    } else {
+      for (int i = 0; i < count; ++i) {
+        samples[i].counter = counters[i];
+        samples[i].first = scratch.results[0][i];
+        samples[i].second = scratch.results[1][i];
       }
     }
     // The sample that found the work spent after its first slot: the rest has no value.

@@ -7,10 +7,11 @@
 // segment of the next. Before its loop each curve evaluates its first point once more (twice
 // for polar curves) to seed the previous point; the samples come from the shared sampling of a
 // run (plot/curve_sampler.h), so autoscale sees the same samples. The samples are placed on
-// the sampling threads; the canvas calls are made in curve order on the calling thread, so the
-// picture is the same whatever the number of threads. A run whose work is spent ends its
-// curves early; a sample that went without its value for that lifts the pen like any other
-// failure.
+// the sampling threads, but for an explicit curve's x, which is the same for every curve at a
+// counter and placed once, as the counters are counted; the canvas calls are made in curve
+// order on the calling thread, so the picture is the same whatever the number of threads. A
+// run whose work is spent ends its curves early; a sample that went without its value for
+// that lifts the pen like any other failure.
 #include "plot/curves.h"
 
 #include <cmath>

@@ -60,7 +60,7 @@ struct Task {
 // Working memory of one thread.
 struct WorkerScratch {
   BlockProgram::Scratch block;
-  EvalResult results[B];
+  EvalResult results[2][B];  // of each slot
 };
 
 constexpr std::size_t None = static_cast<std::size_t>(-1);
@@ -86,6 +86,7 @@ struct RunMemory {
   std::vector<std::unique_ptr<CurvePlan>> plans;
   std::vector<std::unique_ptr<WorkerScratch>> scratch;
   std::vector<double> counters, rounded;
+  std::vector<float> columns;
 };
 
 RunMemory& MemoryOfThisThread() {
@@ -102,7 +103,8 @@ class Sampler {
         budget_(budget),
         memory_(MemoryOfThisThread()),
         counters_(memory_.counters),
-        rounded_(memory_.rounded) {
+        rounded_(memory_.rounded),
+        columns_(memory_.columns) {
     const int kind = state.CurEqKind;
     base_.ans = state.Ans;
     base_.curEqKind = kind;
@@ -154,6 +156,8 @@ class Sampler {
     seeds_ = withSeeds ? (kind == 2 ? 2 : 1) : 0;
     counters_.assign(static_cast<std::size_t>(seeds_), start_);
     rounded_.clear();
+    columns_.clear();
+    PrepareCounters();
   }
 
   void Run() {
@@ -190,6 +194,7 @@ class Sampler {
     if (counters_.capacity() > KeptCounters) {
       counters_ = {};
       rounded_ = {};
+      columns_ = {};
     }
   }
 
@@ -209,6 +214,7 @@ class Sampler {
         loop_.Take(end - had, [free](std::size_t i, double counter) { free[i] = counter; });
     counters_.resize(had + taken);
     loopEnded_ = had + taken < end;
+    PrepareCounters();
     ShareRounding();
     return counters_.size();
   }
@@ -334,6 +340,14 @@ class Sampler {
     started_ = false;
   }
 
+  // The sink's work on the counters counted since the last call.
+  void PrepareCounters() {
+    const std::size_t had = columns_.size();
+    columns_.resize(counters_.size());
+    sink_.PrepareCounters(std::span<const double>(counters_).subspan(had),
+                          std::span<float>(columns_).subspan(had));
+  }
+
   // Every curve of the run walks the same counters, so their rounding, which every block
   // program starts with, is done once, as they are counted; the blocks read it by position.
   // The counting never runs while the pool evaluates, so the array does not grow under a
@@ -394,7 +408,7 @@ class Sampler {
           round.samples[i].first = SampleValue{};
           round.samples[i].second = SampleValue{};
         }
-        Prepare(round, from, end - from,
+        Prepare(round, from, end - from, segment.position + (from - segment.first),
                 SeedsOf(segment) - std::min(SeedsOf(segment), from - segment.first));
       }
     }
@@ -420,7 +434,7 @@ class Sampler {
         const CurvePlan& plan = Plan(segment.curve);
         if (!plan.oneAtATime || segment.first >= round.unevaluatedFrom) continue;
         EvaluateOneAtATime(plan, round, segment);
-        Prepare(round, segment.first, segment.count, SeedsOf(segment));
+        Prepare(round, segment.first, segment.count, segment.position, SeedsOf(segment));
       }
       return;
     }
@@ -429,14 +443,23 @@ class Sampler {
     CurveSample* const samples = round.samples.data() + task.first;
     const int count = static_cast<int>(task.count);
     const double* const counters = counters_.data() + task.position;
-    for (int i = 0; i < count; ++i) samples[i].counter = counters[i];
     // Rounded once for every curve, where every value of this block came out finite.
     const double* const rounded =
         task.position + task.count <= sharedFinite_ ? rounded_.data() + task.position : nullptr;
     for (int slot = 0; slot < plan.slots; ++slot) {
-      plan.programs[slot]->Evaluate(counters, count, scratch.results, scratch.block, rounded);
+      plan.programs[slot]->Evaluate(counters, count, scratch.results[slot], scratch.block, rounded);
+    }
+    // Each sample in one go: the first touch of its memory in the round is most of the cost.
+    if (plan.slots == 1) {
       for (int i = 0; i < count; ++i) {
-        (slot == 0 ? samples[i].first : samples[i].second) = scratch.results[i];
+        samples[i].counter = counters[i];
+        samples[i].first = scratch.results[0][i];
+      }
+    } else {
+      for (int i = 0; i < count; ++i) {
+        samples[i].counter = counters[i];
+        samples[i].first = scratch.results[0][i];
+        samples[i].second = scratch.results[1][i];
       }
     }
     // The sample that found the work spent after its first slot: the rest has no value.
@@ -447,13 +470,16 @@ class Sampler {
       }
     }
     const auto seeds = static_cast<std::size_t>(seeds_);
-    Prepare(round, task.first, task.count,
+    Prepare(round, task.first, task.count, task.position,
             task.position < seeds ? std::min(seeds - task.position, task.count) : 0);
   }
 
-  void Prepare(Round& round, std::size_t first, std::size_t count, std::size_t seeds) const {
+  // Samples round.samples[first..] at positions `position..` of their curve's counters.
+  void Prepare(Round& round, std::size_t first, std::size_t count, std::size_t position,
+               std::size_t seeds) const {
     sink_.Prepare(std::span<CurveSample>(round.samples.data() + first, count),
-                  std::span<CanvasPoint>(round.points.data() + first + 1, count), seeds);
+                  std::span<CanvasPoint>(round.points.data() + first + 1, count),
+                  std::span<const float>(columns_.data() + position, count), seeds);
   }
 
   static std::size_t SeedsOf(const Segment& segment) {
@@ -516,6 +542,7 @@ class Sampler {
   bool loopEnded_ = false;
   std::vector<double>& counters_;
   std::vector<double>& rounded_;
+  std::vector<float>& columns_;  // the sink's PrepareCounters values
   bool sharesRounding_ = true;
   std::size_t sharedFinite_ = 0;
   // Where gathering stands.

@@ -53,12 +53,18 @@ struct CurveSample {
 class CurveSink {
  public:
   virtual ~CurveSink() = default;
+  // Work on the loop's counters, the same for every curve of the run, so done once per
+  // counter: on the calling thread, as the counters are counted, the seeds' first.
+  // `column[i]` is the sink's own value for counters[i].
+  virtual void PrepareCounters(std::span<const double> /*counters*/,
+                               std::span<float> /*column*/) const {}
   // Work on samples that depends on nothing but the sample, run on the sampling threads as
   // soon as a block is evaluated: it may read only what does not change during the run.
-  // `points[i]` is the sink's own slot for samples[i]; the first `seeds` samples are a curve's
-  // seeds, which the sink takes in StartCurve instead.
+  // `points[i]` is the sink's own slot for samples[i] and `column[i]` its PrepareCounters
+  // value for the counter of samples[i]; the first `seeds` samples are a curve's seeds, which
+  // the sink takes in StartCurve instead.
   virtual void Prepare(std::span<CurveSample>, std::span<CanvasPoint> /*points*/,
-                       std::size_t /*seeds*/) const {}
+                       std::span<const float> /*column*/, std::size_t /*seeds*/) const {}
   // Curve `curve` (from 1) begins. `seeds` are its extra first evaluations when the run takes
   // them: one sample at the loop's start (two for a polar curve, both of its slot).
   virtual void StartCurve(int curve, std::span<const CurveSample> seeds) = 0;

@@ -7,10 +7,11 @@
 // segment of the next. Before its loop each curve evaluates its first point once more (twice
 // for polar curves) to seed the previous point; the samples come from the shared sampling of a
 // run (plot/curve_sampler.h), so autoscale sees the same samples. The samples are placed on
-// the sampling threads; the canvas calls are made in curve order on the calling thread, so the
-// picture is the same whatever the number of threads. A run whose work is spent ends its
-// curves early; a sample that went without its value for that lifts the pen like any other
-// failure.
+// the sampling threads, but for an explicit curve's x, which is the same for every curve at a
+// counter and placed once, as the counters are counted; the canvas calls are made in curve
+// order on the calling thread, so the picture is the same whatever the number of threads. A
+// run whose work is spent ends its curves early; a sample that went without its value for
+// that lifts the pen like any other failure.
 #include "plot/curves.h"
 
 #include <cmath>
@@ -52,17 +53,27 @@ class CurveDrawing : public CurveSink {
   CurveDrawing(ViewState& state, const PlotSettings& settings, Canvas& canvas)
       : state_(state), settings_(settings), mapping_(state), canvas_(canvas) {}
 
+  // An explicit curve's x on the canvas, the same at a counter for every curve of the run, so
+  // worked out once: a float, NaN exactly when the double was.
+  void PrepareCounters(std::span<const double> counters, std::span<float> column) const override {
+    const ViewState& m = mapping_;
+    if (m.CurEqKind != 0) return;
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+      column[i] = CanvasCoordinate(m.PlotLeft + (counters[i] - m.XMin) / m.XScale);
+    }
+  }
+
   // Reads only the run's own copy of the range.
   void Prepare(std::span<CurveSample> samples, std::span<CanvasPoint> points,
-               std::size_t seeds) const override {
+               std::span<const float> column, std::size_t seeds) const override {
     const ViewState& m = mapping_;
     switch (m.CurEqKind) {
       case 0:
         for (std::size_t i = seeds; i < samples.size(); ++i) {
           CurveSample& sample = samples[i];
-          const double x = m.PlotLeft + (sample.counter - m.XMin) / m.XScale;
           const double y = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
-          sample.joined = ToCanvasPoint(x, y, points[i]) && sample.first.IsNumber();
+          points[i] = {column[i], CanvasCoordinate(y)};
+          sample.joined = !std::isnan(column[i]) && !std::isnan(y) && sample.first.IsNumber();
         }
         break;
       case 1:

@@ -368,8 +368,10 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
     std::uint8_t Kind(int i) const {
       return same ? constant.kind : laneKinds != nullptr ? laneKinds[i] : PlainKind;
     }
-    bool AllPlainNumbers() const {
-      return same ? constant.kind == PlainKind : laneKinds == nullptr;
+    // Every lane a number, of any form: an operator's lanes then take the operator's own
+    // status, whatever the form of a constant operand ("2" or "+2").
+    bool AllNumbers() const {
+      return same ? IsNumberKind(constant.kind) : laneKinds == nullptr;
     }
   };
   Entry stack[NodesPerSlot + 1];
@@ -486,8 +488,7 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
           allPlain = true;
           for (int i = 0; i < count; ++i) allPlain &= own[i] == PlainKind;
         }
-        const bool operandsPlain = u.AllPlainNumbers() && v.AllPlainNumbers();
-        if (allPlain && operandsPlain) {
+        if (allPlain && u.AllNumbers() && v.AllNumbers()) {
           stack[top - 2] = Entry{false, {}, out, nullptr};
         } else {
           if (ownPlain) std::fill_n(own, count, PlainKind);

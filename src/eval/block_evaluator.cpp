@@ -340,8 +340,9 @@ bool BlockProgram::RoundVariable(const double* variable, int count, double* roun
   return allFinite;
 }
 
-void BlockProgram::Evaluate(const double* variable, int count, EvalResult* results,
-                            Scratch& scratch, const double* roundedVariable) const {
+template <typename Finish>
+void BlockProgram::Run(const double* variable, int count, Scratch& scratch,
+                       const double* roundedVariable, Finish finish) const {
   assert(count >= 1 && count <= B);
   // Storage for each stack entry, then the rounded variable and three working arrays.
   const std::size_t arrays = static_cast<std::size_t>(depth_) + 4;
@@ -358,20 +359,21 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
   double* const rounded = values(depth + 2);
   std::uint8_t* const own = kinds(depth + 1);
 
-  // A stack entry: an array of lanes or one value for all, and the lanes' statuses, where
-  // `laneKinds` null means that every lane is a number of the plain form.
+  // A stack entry: an array of lanes or one value for all (a step's constant), and the lanes'
+  // statuses, where `laneKinds` null means that every lane is a number of the plain form.
+  // Without initialisers, so that the stack costs nothing until it is used.
   struct Entry {
-    bool same = false;
-    NodeResult constant;
-    const double* lanes = nullptr;
-    const std::uint8_t* laneKinds = nullptr;
+    bool same;
+    const NodeResult* constant;
+    const double* lanes;
+    const std::uint8_t* laneKinds;
     std::uint8_t Kind(int i) const {
-      return same ? constant.kind : laneKinds != nullptr ? laneKinds[i] : PlainKind;
+      return same ? constant->kind : laneKinds != nullptr ? laneKinds[i] : PlainKind;
     }
     // Every lane a number, of any form: an operator's lanes then take the operator's own
     // status, whatever the form of a constant operand ("2" or "+2").
     bool AllNumbers() const {
-      return same ? IsNumberKind(constant.kind) : laneKinds == nullptr;
+      return same ? IsNumberKind(constant->kind) : laneKinds == nullptr;
     }
   };
   Entry stack[NodesPerSlot + 1];
@@ -393,11 +395,11 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
   for (const Step& step : steps_) {
     switch (step.kind) {
       case StepKind::Constant:
-        stack[top++] = Entry{true, step.constant, nullptr, nullptr};
+        stack[top++] = Entry{true, &step.constant, nullptr, nullptr};
         break;
       case StepKind::Variable:
         if (!variableRounded) roundVariable();
-        stack[top++] = Entry{false, {}, xLanes, variableKinds};
+        stack[top++] = Entry{false, nullptr, xLanes, variableKinds};
         break;
       case StepKind::Function: {
         // A function's argument always reads the variable, so it is an array.
@@ -462,7 +464,7 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
             }
             break;
         }
-        e = Entry{false, {}, v, allPlain ? nullptr : k};
+        e = Entry{false, nullptr, v, allPlain ? nullptr : k};
         break;
       }
       case StepKind::TwoChildren:
@@ -476,10 +478,10 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
         bool ownPlain;
         if (u.same) {
           ownPlain =
-              Operate(op, Same{u.constant.value}, Lanes{v.lanes}, count, out, own, raw, rounded);
+              Operate(op, Same{u.constant->value}, Lanes{v.lanes}, count, out, own, raw, rounded);
         } else if (v.same) {
           ownPlain =
-              Operate(op, Lanes{u.lanes}, Same{v.constant.value}, count, out, own, raw, rounded);
+              Operate(op, Lanes{u.lanes}, Same{v.constant->value}, count, out, own, raw, rounded);
         } else {
           ownPlain = Operate(op, Lanes{u.lanes}, Lanes{v.lanes}, count, out, own, raw, rounded);
         }
@@ -489,7 +491,7 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
           for (int i = 0; i < count; ++i) allPlain &= own[i] == PlainKind;
         }
         if (allPlain && u.AllNumbers() && v.AllNumbers()) {
-          stack[top - 2] = Entry{false, {}, out, nullptr};
+          stack[top - 2] = Entry{false, nullptr, out, nullptr};
         } else {
           if (ownPlain) std::fill_n(own, count, PlainKind);
           // A failed operand's status, the right one's first, wins over the node's own.
@@ -497,7 +499,7 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
             const std::uint8_t right = v.Kind(i), left = u.Kind(i);
             outKinds[i] = !IsNumberKind(right) ? right : !IsNumberKind(left) ? left : own[i];
           }
-          stack[top - 2] = Entry{false, {}, out, outKinds};
+          stack[top - 2] = Entry{false, nullptr, out, outKinds};
         }
         --top;
         break;
@@ -505,14 +507,43 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
     }
   }
   assert(top == 1);
-  const Entry& result = stack[0];
-  if (result.same) {
-    for (int i = 0; i < count; ++i) results[i] = result.constant.Public();
-    return;
-  }
-  for (int i = 0; i < count; ++i) {
-    const std::uint8_t kind = result.Kind(i);
-    // A failure carries no value, as from the evaluator of one sample.
-    results[i] = NodeResult{IsNumberKind(kind) ? result.lanes[i] : 0, kind}.Public();
-  }
+  finish(stack[0]);
+}
+
+void BlockProgram::Evaluate(const double* variable, int count, EvalResult* results,
+                            Scratch& scratch, const double* roundedVariable) const {
+  Run(variable, count, scratch, roundedVariable, [&](const auto& result) {
+    if (result.same) {
+      for (int i = 0; i < count; ++i) results[i] = result.constant->Public();
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      const std::uint8_t kind = result.Kind(i);
+      // A failure carries no value, as from the evaluator of one sample.
+      results[i] = NodeResult{IsNumberKind(kind) ? result.lanes[i] : 0, kind}.Public();
+    }
+  });
+}
+
+void BlockProgram::EvaluateValues(const double* variable, int count, double* values,
+                                  bool* numbers, Scratch& scratch,
+                                  const double* roundedVariable) const {
+  Run(variable, count, scratch, roundedVariable, [&](const auto& result) {
+    if (result.same) {
+      const EvalResult only = result.constant->Public();
+      std::fill_n(values, count, only.value);
+      std::fill_n(numbers, count, only.IsNumber());
+      return;
+    }
+    if (result.laneKinds == nullptr) {
+      std::copy_n(result.lanes, count, values);
+      std::fill_n(numbers, count, true);
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      const bool number = IsNumberKind(result.laneKinds[i]);
+      values[i] = number ? result.lanes[i] : 0;
+      numbers[i] = number;
+    }
+  });
 }

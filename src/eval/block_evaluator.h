@@ -38,6 +38,10 @@ class BlockProgram {
   // where that said every rounded value is finite, hand them over as `roundedVariable`.
   void Evaluate(const double* variable, int count, EvalResult* results, Scratch& scratch,
                 const double* roundedVariable = nullptr) const;
+  // The same results as a curve keeps them: each value (0 where there is none) and whether it
+  // is a number.
+  void EvaluateValues(const double* variable, int count, double* values, bool* numbers,
+                      Scratch& scratch, const double* roundedVariable = nullptr) const;
 
   // The sampled variable as the programs read it: each value rounded to 15 digits, -0 as +0.
   // True when every rounded value is finite.
@@ -58,6 +62,10 @@ class BlockProgram {
   void Emit(const CompiledTree& tree, int node, const EvalContext& context);
   bool ReadsVariable(const CompiledTree& tree, int node) const;
   static int Visits(const CompiledTree& tree, int node);
+  // Runs the program and hands `finish` the entry left on its stack.
+  template <typename Finish>
+  void Run(const double* variable, int count, Scratch& scratch, const double* roundedVariable,
+           Finish finish) const;
 
   std::vector<Step> steps_;
   int depth_ = 0;  // the deepest the stack of arrays grows

@@ -60,7 +60,9 @@ struct Task {
 // Working memory of one thread.
 struct WorkerScratch {
   BlockProgram::Scratch block;
-  EvalResult results[2][B];  // of each slot
+  // Each slot's values and whether each is a number.
+  double values[2][B];
+  bool numbers[2][B];
 };
 
 constexpr std::size_t None = static_cast<std::size_t>(-1);
@@ -447,19 +449,20 @@ class Sampler {
     const double* const rounded =
         task.position + task.count <= sharedFinite_ ? rounded_.data() + task.position : nullptr;
     for (int slot = 0; slot < plan.slots; ++slot) {
-      plan.programs[slot]->Evaluate(counters, count, scratch.results[slot], scratch.block, rounded);
+      plan.programs[slot]->EvaluateValues(counters, count, scratch.values[slot],
+                                          scratch.numbers[slot], scratch.block, rounded);
     }
     // Each sample in one go: the first touch of its memory in the round is most of the cost.
     if (plan.slots == 1) {
       for (int i = 0; i < count; ++i) {
         samples[i].counter = counters[i];
-        samples[i].first = scratch.results[0][i];
+        samples[i].first = {scratch.values[0][i], scratch.numbers[0][i]};
       }
     } else {
       for (int i = 0; i < count; ++i) {
         samples[i].counter = counters[i];
-        samples[i].first = scratch.results[0][i];
-        samples[i].second = scratch.results[1][i];
+        samples[i].first = {scratch.values[0][i], scratch.numbers[0][i]};
+        samples[i].second = {scratch.values[1][i], scratch.numbers[1][i]};
       }
     }
     // The sample that found the work spent after its first slot: the rest has no value.

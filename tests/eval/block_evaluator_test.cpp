@@ -210,6 +210,10 @@ TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
       // that shares it between programs hands it over.
       std::vector<EvalResult> shared(samples.size());
       std::vector<double> rounded(BlockProgram::BlockSize);
+      // And as a curve keeps them: the value, and whether it is a number.
+      std::vector<double> values(samples.size());
+      std::vector<char> numbers(samples.size());
+      bool numberLanes[BlockProgram::BlockSize];
       for (std::size_t start = 0; start < samples.size();) {
         const int count = static_cast<int>(std::min<std::size_t>(
             samples.size() - start, start == 0 ? 1 : BlockProgram::BlockSize - start % 7));
@@ -218,6 +222,9 @@ TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
             BlockProgram::RoundVariable(samples.data() + start, count, rounded.data());
         program.Evaluate(samples.data() + start, count, shared.data() + start, scratch,
                          finite ? rounded.data() : nullptr);
+        program.EvaluateValues(samples.data() + start, count, values.data() + start, numberLanes,
+                               scratch, finite ? rounded.data() : nullptr);
+        std::copy_n(numberLanes, count, numbers.begin() + static_cast<std::ptrdiff_t>(start));
         start += static_cast<std::size_t>(count);
       }
 
@@ -237,6 +244,14 @@ TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
                           << ": one sample " << Describe(one) << ", block " << Describe(*b)
                           << (b == &shared[i] ? " (variable rounded ahead)" : "");
           }
+        }
+        const double kept = one.IsNumber() ? one.value : 0;
+        if ((numbers[i] != 0) != one.IsNumber() ||
+            std::bit_cast<std::uint64_t>(values[i]) != std::bit_cast<std::uint64_t>(kept)) {
+          ++failures;
+          ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
+                        << ": one sample " << Describe(one) << ", kept " << values[i]
+                        << (numbers[i] != 0 ? " (a number)" : " (no number)");
         }
       }
     }

@@ -44,8 +44,8 @@ struct SampleValue {
 struct CurveSample {
   double counter = 0;
   SampleValue first, second;
-  // Left for the sink's Prepare: whether the sample is joined to its neighbours, and how many
-  // samples from this one on, within the span prepared, are alike in that (at least 1).
+  // Left for the sink's Prepare: whether the sample is joined to its neighbours, and, at the
+  // first sample of each stretch alike in that within the span prepared, the stretch's length.
   bool joined = false;
   std::uint32_t stretch = 1;
 };

@@ -67,37 +67,44 @@ class CurveDrawing : public CurveSink {
   void Prepare(std::span<CurveSample> samples, std::span<CanvasPoint> points,
                std::span<const float> column, std::size_t seeds) const override {
     const ViewState& m = mapping_;
+    // The stretches of samples alike, each told at its first sample, from which the calling
+    // thread steps to the next: found as the samples are placed.
+    std::size_t start = seeds;
+    const auto mark = [&](std::size_t i, bool joined) {
+      samples[i].joined = joined;
+      if (i > start && joined != samples[start].joined) {
+        samples[start].stretch = static_cast<std::uint32_t>(i - start);
+        start = i;
+      }
+    };
     switch (m.CurEqKind) {
       case 0:
         for (std::size_t i = seeds; i < samples.size(); ++i) {
-          CurveSample& sample = samples[i];
+          const CurveSample& sample = samples[i];
           const double y = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
           points[i] = {column[i], CanvasCoordinate(y)};
-          sample.joined = !std::isnan(column[i]) && !std::isnan(y) && sample.first.IsNumber();
+          mark(i, !std::isnan(column[i]) && !std::isnan(y) && sample.first.IsNumber());
         }
         break;
       case 1:
         for (std::size_t i = seeds; i < samples.size(); ++i) {
-          CurveSample& sample = samples[i];
-          sample.joined = sample.first.IsNumber() && sample.second.IsNumber() &&
-                          MapPoint(sample.first.value, sample.second.value, points[i]);
+          const CurveSample& sample = samples[i];
+          mark(i, sample.first.IsNumber() && sample.second.IsNumber() &&
+                      MapPoint(sample.first.value, sample.second.value, points[i]));
         }
         break;
       default:
         for (std::size_t i = seeds; i < samples.size(); ++i) {
-          CurveSample& sample = samples[i];
+          const CurveSample& sample = samples[i];
           const double r = sample.first.value;
-          sample.joined =
-              sample.first.IsNumber() &&
-              MapPoint(r * std::cos(sample.counter), r * std::sin(sample.counter), points[i]);
+          mark(i, sample.first.IsNumber() &&
+                      MapPoint(r * std::cos(sample.counter), r * std::sin(sample.counter),
+                               points[i]));
         }
         break;
     }
-    std::uint32_t stretch = 1;
-    for (std::size_t i = samples.size(); i-- > seeds;) {
-      stretch =
-          i + 1 < samples.size() && samples[i + 1].joined == samples[i].joined ? stretch + 1 : 1;
-      samples[i].stretch = stretch;
+    if (start < samples.size()) {
+      samples[start].stretch = static_cast<std::uint32_t>(samples.size() - start);
     }
   }
 

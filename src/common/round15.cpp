@@ -262,14 +262,45 @@ struct FusedError {
 };
 #endif
 
-// The scale of a value: 10^s brings it into [10^14, 10^16) within the quick way's
-// magnitudes; held within 1..22 for the others, whose lanes are left undecided.
+// The scale of a value: 10^s brings it into [10^14, 10^16) within the quick ways'
+// magnitudes; held within -21..22 for the others, whose lanes are left undecided.
 [[gnu::always_inline]] inline std::int64_t ScaleOf(double v) {
   const auto binary =
       static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(std::fabs(v)) >> 52) - 1023;
   const std::int64_t lower = (binary * 78913) >> 18;  // floor(log10 2 × binary)
   const std::int64_t s = 14 - lower;
-  return s < 1 ? 1 : s > MaxExactPowerOfTen ? MaxExactPowerOfTen : s;
+  return s < 1 - MaxExactPowerOfTen ? 1 - MaxExactPowerOfTen
+         : s > MaxExactPowerOfTen   ? MaxExactPowerOfTen
+                                    : s;
+}
+
+// The scale the multiplying lanes read, 1..22: values that need less are left undecided there.
+[[gnu::always_inline]] inline std::int64_t MultiplyingScaleOf(double v) {
+  const std::int64_t s = ScaleOf(v);
+  return s < 1 ? 1 : s;
+}
+
+// The quick way for values from 10^14 up to 10^37 whose chunk shares one scale s <= 0:
+// 10^-s or the next power divides them into [10^14, 10^15), one correctly rounded operation
+// on an exact power, so `scaled` lies within half a unit of its last place (at most 2^-3) of
+// the exact quotient. Unless digits and scaled are half apart, digits is then the quotient's
+// nearest whole number, and digits times the power is the double strtod reads.
+struct DividingPowers {
+  explicit DividingPowers(std::size_t k)
+      : power(ExactPowersOfTen[k]), higherPower(ExactPowersOfTen[k + 1]) {}
+  double power, higherPower;
+};
+
+[[gnu::always_inline]] inline double RoundDividedLane(double v, const DividingPowers& powers,
+                                                      std::int64_t& decided) {
+  const double a = std::fabs(v);
+  const double power = SharedPowers::Choose(a / powers.power >= 1e15, powers.higherPower,
+                                            powers.power);
+  const double scaled = a / power;
+  constexpr double Shift = 0x1p52;
+  const double digits = (scaled + Shift) - Shift;
+  decided = (a >= 1e14) & (a < 1e37) & (std::fabs(scaled - digits) != 0.5);
+  return std::copysign(digits * power, v);
 }
 
 template <typename Error, typename Powers>
@@ -313,7 +344,8 @@ double RoundTo15DigitsExactly(double v) {
   // all but exact halves.
   if (a >= 1e-7 && a < 1e15) {
     std::int64_t decided = 0;
-    const double quick = RoundLaneQuickly<DekkerError>(v, ScaleOf(v), TablePowers{}, decided);
+    const double quick =
+        RoundLaneQuickly<DekkerError>(v, MultiplyingScaleOf(v), TablePowers{}, decided);
     if (decided != 0) return quick;
   }
   Decimal15 decimal;
@@ -347,15 +379,22 @@ template <typename Error>
   }
   const std::int64_t low = ScaleOf(std::bit_cast<double>(largest));
   std::int64_t all = 1;
-  if (low == ScaleOf(std::bit_cast<double>(smallest))) {
+  if (low == ScaleOf(std::bit_cast<double>(smallest)) && low >= 1) {
     const SharedPowers powers(static_cast<std::size_t>(low));
     for (int i = 0; i < count; ++i) {
       out[i] = RoundLaneQuickly<Error>(in[i], low, powers, decided[i]);
       all &= decided[i];
     }
+  } else if (low == ScaleOf(std::bit_cast<double>(smallest))) {
+    const DividingPowers powers(static_cast<std::size_t>(-low));
+    for (int i = 0; i < count; ++i) {
+      out[i] = RoundDividedLane(in[i], powers, decided[i]);
+      all &= decided[i];
+    }
   } else {
     for (int i = 0; i < count; ++i) {
-      out[i] = RoundLaneQuickly<Error>(in[i], ScaleOf(in[i]), TablePowers{}, decided[i]);
+      out[i] = RoundLaneQuickly<Error>(in[i], MultiplyingScaleOf(in[i]), TablePowers{},
+                                       decided[i]);
       all &= decided[i];
     }
   }
@@ -411,7 +450,7 @@ bool RoundBlockWith(const double* in, double* out, int count) {
       source = original;
     }
     const bool all = roundChunk(source, out + start, decided, n);
-    // A decided value lies from 10^-7 up to 10^15, and so does its rounding.
+    // A decided value lies from 10^-7 up to 10^37, and so does its rounding.
     if (all) continue;
     for (int i = 0; i < n; ++i) {
       if (decided[i] != 0) continue;

@@ -371,7 +371,8 @@ void BlockProgram::Run(const double* variable, int count, Scratch& scratch,
       return same ? constant->kind : laneKinds != nullptr ? laneKinds[i] : PlainKind;
     }
     // Every lane a number, of any form: an operator's lanes then take the operator's own
-    // status, whatever the form of a constant operand ("2" or "+2").
+    // status, whatever the form of a constant operand (a number typed in the formula has a
+    // form of its own, the one its result text is written in).
     bool AllNumbers() const {
       return same ? IsNumberKind(constant->kind) : laneKinds == nullptr;
     }

@@ -208,6 +208,13 @@ struct TablePowers {
   [[gnu::always_inline]] SplitPower Split(std::size_t k) const { return SplitPowers[k]; }
 };
 
+// a if `first`, else b; bitwise, so that the choice stays in vector lanes.
+[[gnu::always_inline]] inline double Choose(bool first, double a, double b) {
+  const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(first);
+  return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & mask) |
+                               (std::bit_cast<std::uint64_t>(b) & ~mask));
+}
+
 // The same powers for a chunk whose values share their scale s, so that k is s or s − 1:
 // held in registers instead of read from the tables lane by lane, which made the quick way
 // an eighth slower. The same values, so the same bits.
@@ -218,12 +225,6 @@ struct SharedPowers {
         lowerPower(ExactPowersOfTen[scale - 1]),
         split(SplitPowers[scale]),
         lowerSplit(SplitPowers[scale - 1]) {}
-  // Bitwise, so that the choice stays in vector lanes.
-  [[gnu::always_inline]] static double Choose(bool first, double a, double b) {
-    const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(first);
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & mask) |
-                                 (std::bit_cast<std::uint64_t>(b) & ~mask));
-  }
   [[gnu::always_inline]] double Power(std::size_t k) const {
     return Choose(k == s, power, lowerPower);
   }
@@ -294,8 +295,7 @@ struct DividingPowers {
 [[gnu::always_inline]] inline double RoundDividedLane(double v, const DividingPowers& powers,
                                                       std::int64_t& decided) {
   const double a = std::fabs(v);
-  const double power = SharedPowers::Choose(a / powers.power >= 1e15, powers.higherPower,
-                                            powers.power);
+  const double power = Choose(a / powers.power >= 1e15, powers.higherPower, powers.power);
   const double scaled = a / power;
   constexpr double Shift = 0x1p52;
   const double digits = (scaled + Shift) - Shift;
@@ -378,14 +378,15 @@ template <typename Error>
     largest = bits > largest ? bits : largest;
   }
   const std::int64_t low = ScaleOf(std::bit_cast<double>(largest));
+  const bool shared = low == ScaleOf(std::bit_cast<double>(smallest));
   std::int64_t all = 1;
-  if (low == ScaleOf(std::bit_cast<double>(smallest)) && low >= 1) {
+  if (shared && low >= 1) {
     const SharedPowers powers(static_cast<std::size_t>(low));
     for (int i = 0; i < count; ++i) {
       out[i] = RoundLaneQuickly<Error>(in[i], low, powers, decided[i]);
       all &= decided[i];
     }
-  } else if (low == ScaleOf(std::bit_cast<double>(smallest))) {
+  } else if (shared) {
     const DividingPowers powers(static_cast<std::size_t>(-low));
     for (int i = 0; i < count; ++i) {
       out[i] = RoundDividedLane(in[i], powers, decided[i]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluator speed beside muparser: time per sample over the 720 x values of a default plot.
 //
 // Our trees are built with BuildTree from the text the parser would store (explicit "*", lower

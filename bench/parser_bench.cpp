@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parse of a large equation text: many repeated parametric pairs, the text that once cost
 // the window one rewrite of the box per pair. The parse hands back the box's text once, so the
 // time grows with the length of the text alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inputs that once froze the window: each measured as the one command that meets it (the
 // calculator's Go!, PLOT, AutoScale, the parse of the equation box), through the core alone, on
 // a canvas that keeps nothing. Each is run once per repetition: they take seconds, not

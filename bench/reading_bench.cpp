@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the plot: finding a point on the curves of the find table at the default range, and
 // a whole default replot of 20 curves on the window's canvas image with and without the grid
 // and the numbers.

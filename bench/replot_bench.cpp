@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole replot beside muparser: 20 explicit curves at the default range, through DrawCurves
 // on a canvas that records nothing, at the default level of detail (1) and at 100, on one
 // thread and on every core. The peer is a muparser sampler that evaluates the same x values

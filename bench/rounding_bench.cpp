@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 15-digit rounding and the number texts, per call, over the kinds of values a plot
 // produces: sampled x from -9 by 0.025 steps, sines and ratios of them, and large and small
 // magnitudes. The C library's printf and strtod, which define the rounding, run beside it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install`: writes the launcher entry with the full path of the installed
 # program. CMAKE_INSTALL_PREFIX is the prefix of this install; DESTDIR, when set, stages it.
 foreach(dir BINDIR DATADIR)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the picture of the window that the README shows: the program as a user leaves it after
 // typing a few equations, pressing PLOT and moving the trace along the first curve, grabbed on
 // the offscreen platform and written to the file named on the command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a whole drawing run. An equation text with random plot settings goes through the
 // parser into the plot drawing (axes and curves) and the autoscale, on a canvas that keeps
 // nothing but checks every coordinate it is given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the text of the equation box, of each kind, through the parser and the
 // evaluator.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: the checks every parse and every evaluation result must pass,
 // a bound of work per input, and a canvas that keeps nothing.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the text of a number field or of the calculator line, through the parser and
 // the evaluator, as a field's commit and the calculator's Go! take it.
 //

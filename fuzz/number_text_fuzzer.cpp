@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the 15-digit rounding and the number texts.
 //
 // The first eight bytes, when there are eight, are the bits of a double, checked against what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the session file's reader.
 //
 // Any bytes either give a session or one error with a message and a line inside the file; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt 6 window of Plotwise's size, shown.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of whole programs under an X server (run it under xvfb-run): for each program, the
 // time from exec to its first window being mapped, the time until a pixel near its top-left
 // corner changes from what the screen showed there at the map (its first picture), and its

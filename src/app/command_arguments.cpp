@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split of the arguments; see command_arguments.h.
 #include "app/command_arguments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split of the program's arguments into its own options, Qt's options and equations.
 //
 // An equation may begin with a minus ("-x^2", "-1"), so what begins with "-" is not taken for an

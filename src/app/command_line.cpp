@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line; see command_line.h.
 //
 // It runs on a QCoreApplication: no platform plugin is loaded, so it works over ssh and in

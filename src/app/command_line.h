@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line beside the window: `plotwise --eval EXPR ...` prints results as the
 // calculator shows them, `plotwise --render FILE.png EQUATION ...` draws what PLOT draws into a
 // PNG file, `--help` and `--version` say what the program is. None of them opens a window or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the window can open; see display_check.h.
 #include "app/display_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the window can open: Qt aborts when its platform finds no display, so without one the
 // program says what to use instead before it tries.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's search for a point on a curve; see find_command.h.
 #include "app/find_command.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `plotwise --find zero|min|max|crossing --near X [--range ...] [--kind ...] EQUATION
 // [EQUATION2]`: the point that the plot's menu finds, for scripts.
 //

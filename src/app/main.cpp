@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plotwise: creates the one window and answers its events until it is closed, or, given
 // command-line options, does their work without a window (command_line.h).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot into a picture file; see render_picture.h.
 #include "app/render_picture.h"
 

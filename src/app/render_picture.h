@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `plotwise --render`: what PLOT draws on the plot, drawn without a window into a PNG, SVG or
 // PDF file, or as PNG to standard output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constants of the expression language as the program writes them (15 significant
 // digits), and the powers of ten that a double holds exactly.
 #pragma once

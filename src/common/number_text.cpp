@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: writing a double as the program shows it, and reading a number back.
 //
 // Writing starts from the 15 rounded digits of RoundTo15DigitDecimal and lays them out by hand,

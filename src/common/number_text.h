@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts of the program: how every computed value is written and read back.
 //
 // All results, read-outs and settings fields pass through these four functions, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The powers of ten 10^-338..10^338 to 128 bits, for the 15-digit rounding.
 //
 // A table in the source rather than one the compiler computes: the big-integer arithmetic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 15-digit rounding, done with integer multiplications for nearly every double.
 //
 // |v| = mantissa × 2^e is scaled by a power of ten into [10^14, 10^15): the mantissa times a

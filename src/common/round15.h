@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rounding of the program: a double to 15 significant decimal digits.
 //
 // Every value the evaluator passes up a tree, and every number text, goes through this rounding,

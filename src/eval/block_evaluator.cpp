@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block evaluator: a stack machine whose every entry is a block of samples.
 //
 // The program is the tree in the order the evaluator of one sample walks it (right child, left

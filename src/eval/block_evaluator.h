@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block evaluator: one tree over a block of samples at a time, node by node.
 //
 // The plot knows every x (or t) of a curve before it evaluates the first, so instead of walking

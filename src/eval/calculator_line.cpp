@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculator line; see calculator_line.h.
 #include "eval/calculator_line.h"
 

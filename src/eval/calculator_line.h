@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of the calculator, from its text to what the calculator shows: the parse of the line
 // into CalcSlot, its evaluation with the last result as ans, the result text and the new ans.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiling a tree: the classification of tokens that the evaluator would otherwise make at
 // every visit, made once. The order of the tests is the evaluator's: a "sum" token first, then
 // a node without a right child is a leaf, then operators and names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled form of one tree of the node table: every node reached from the root, with its
 // token classified once. Function names are resolved to their entry of the function table, and
 // number leaves, pi, e and tokens that are no leaf are read into their value or failure, so an

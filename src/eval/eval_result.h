@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result of one evaluation: a number with the form it is written in, or one of the fixed
 // failures, and the text the user sees of it.
 #pragma once

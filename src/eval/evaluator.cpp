@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator: walks one tree of the node table and computes its value.
 //
 // The right child is evaluated before the left one, and a child's failure goes up the tree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator: the value of one expression tree of the node table at the current x, t and n.
 //
 // A result is a number or one of the fixed error texts; it never fails towards its caller.

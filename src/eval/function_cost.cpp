@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions' costs; see function_cost.h.
 #include "eval/function_cost.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the functions cost in the units of the work bounds (evaluator.h, plot/sampling.h).
 //
 // One unit is one node of the evaluator of one sample: an operator or a leaf with its 15-digit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function table: names to functions, and each formula with its failure checks.
 //
 // A formula is written with `Checked` values, which carry the first failure of a formula's steps

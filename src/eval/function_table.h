@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function table of the evaluator: the one-argument functions of the expression language,
 // found by name, each with its formula and the checks that turn its arithmetic failures into
 // result statuses.

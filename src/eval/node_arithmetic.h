@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of one node, shared by the evaluator of one sample and the evaluator of a
 // block of samples, so that both give the very same value and status: the 15-digit rounding of
 // every node's value, the operators, and the rounding of a function's value.

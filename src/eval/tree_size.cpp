@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting a tree's nodes as the evaluator walks them, and their work: what a plot charges for
 // one evaluation and a summation for one pass. The compiler of trees and the evaluator both
 // need it.

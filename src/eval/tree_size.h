@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size of a tree of the node table, as the evaluator walks it, and its work.
 #pragma once
 

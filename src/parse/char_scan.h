@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character scan: the one place where the expression language is checked.
 //
 // ParseExpressions runs it on every line after the line's parentheses have been balanced. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node table: every expression the program evaluates lives here as a binary tree.
 //
 // The parser writes it and the evaluator reads it; it is the only channel between the two.

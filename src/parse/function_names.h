@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 33 function names of the expression language: the one list of them. The character scan
 // and the tree builder recognise names with it, and the evaluator's function table is checked
 // against it when it compiles, so a name cannot be known to one and not the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver: clean-up, splitting, duplicates, limits, write-back and the final tree builds.
 //
 // Every character of the text being worked on keeps the span of box text it came from, so an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseExpressions: the one entry point of the parser.
 //
 // It reads the text of one box (the equation box EqText, the calculator line CalcText or one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the characters of a working line came from in the box the user typed them into.
 //
 // The parser rewrites the text it scans: blanks go, letters are lowered, ";" becomes a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax error as text; see syntax_error_text.h.
 #include "parse/syntax_error_text.h"
 

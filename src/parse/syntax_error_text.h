@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A syntax error as plain text, for a terminal: the line of the source that holds the offending
 // characters and a line of carets below them.
 //

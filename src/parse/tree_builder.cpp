@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree builder: expands the checked text in node 1 of a slot into the tree the evaluator
 // reads.
 //

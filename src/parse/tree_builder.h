@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree builder: turns the checked, rewritten text in node 1 of a slot into a binary tree.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Autoscale: samples every curve with the very loops of the curve drawing (no extra first
 // evaluation) and keeps the smallest and largest values among the samples that have one. The
 // running values span all curves. y is always offered; x only for parametric and polar curves,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Autoscale: the smallest and largest values of the parsed curves, sampled exactly as drawn.
 #pragma once
 

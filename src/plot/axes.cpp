@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axes of the plot and their tick marks; the tick loop itself is in the header.
 #include "plot/axes.h"
 

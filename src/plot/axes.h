@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axes of the plot and their tick marks, one at every whole unit.
 //
 // Ticks run from the whole part of the low end (towards zero) to the floor of the high end, by

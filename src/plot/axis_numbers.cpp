@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers on the axes and the grid; see axis_numbers.h.
 #include "plot/axis_numbers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers on the axes and the grid: which steps get a number, where each number stands, and
 // where the grid lines run. Both are off unless asked for (GridAndNumbers); with both off the
 // plot is drawn exactly as without them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plot drawing needs from a surface: a line, a run of joined lines, a filled box,
 // text, the background colour and the size. The window implements it on a QImage; tests record
 // the calls.

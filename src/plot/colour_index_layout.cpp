@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour index geometry; see colour_index_layout.h.
 #include "plot/colour_index_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the colour index panel for the equations of the last parse.
 //
 // The panel lists one row per plotted curve: a sample line in the curve's colour and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve colours' names; see colour_names.h.
 #include "plot/colour_names.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the curve colours, for those who cannot see them: an assistive tool reads the
 // colour index by these names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zeros, turns and crossings of the plotted curves; see curve_features.h.
 //
 // The evaluator reads x and t as their 15-digit texts, so a curve is a step function on the

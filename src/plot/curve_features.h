@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points found on a plotted curve: its zeros, its minima and maxima, and its crossings with
 // another curve, searched outward from a starting point and refined to full precision.
 //

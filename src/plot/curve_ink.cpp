@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of each curve's colour; see curve_ink.h.
 #include "plot/curve_ink.h"
 

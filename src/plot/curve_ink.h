@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which curves of a plot left a mark: a canvas that passes every call on to another one and
 // counts the lines drawn in each curve's colour. A picture drawn without a window has no one
 // looking at it, so a curve that drew nothing (no value anywhere in its range) is said in words.

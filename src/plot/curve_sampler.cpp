@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling of a run in rounds. A round gathers up to RoundSize samples, continuing the
 // loop of the current curve and going on to the next ones; its evaluation is cut into tasks of
 // one block each, plus one task that takes every sample of the summation curves in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling of one drawing or autoscale run: every curve of the current kind evaluated at
 // every sample of its loop, on every core, and handed to a sink curve by curve, sample by
 // sample, in the order the curves are drawn.

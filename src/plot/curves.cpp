@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve drawing of the three equation kinds.
 //
 // Every sample becomes a pixel position and is joined to the previous one, the segment drawn

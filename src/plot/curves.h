@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve drawing: samples every parsed equation of the current kind and joins the samples
 // with lines in the equation's colour, lifting the pen around samples that have no value.
 #pragma once

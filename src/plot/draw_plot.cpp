@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot routine's drawing steps: clear the plot box, take the ranges, draw axes and curves,
 // repaint the margins around the graph frame. Curves and axes are drawn without clipping; the
 // margin repaint removes whatever fell outside the frame.

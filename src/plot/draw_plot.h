@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of one plot on the canvas: the black plot box, the axes with their ticks, the
 // curves, and the repaint of the margins around the graph frame. The window's DrawGraph wraps
 // it with what only the window can do (pointer, panels, colour index, trace).

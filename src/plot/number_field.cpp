@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number fields' table and the rule of a commit; see number_field.h.
 #include "plot/number_field.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression-valued number fields text(0)..text(9): the range ends, the level of detail,
 // the zoom factor and the two t ranges. A field accepts any expression; when it is committed
 // (on losing the focus, or when a panel's OK commits it) the expression is evaluated and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag and snap arithmetic of the panels; see panel_drag.h.
 #include "plot/panel_drag.h"
 

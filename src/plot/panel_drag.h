@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of dragging a panel by its surface: where a move puts the panel and where a
 // release leaves one of the two panels that have a home place.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default plot settings as the number fields hold them: the texts of text(0)..text(9) that
 // the window starts with and that the Default actions of the plot settings and the zoom panel
 // put back. PlotSettings{} holds the same values as numbers (checked by a test).

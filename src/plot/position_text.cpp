@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/position_text.h"
 
 #include "common/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the position read-out at the top of the window, shared by the pointer read-out
 // and the trace: "Position :   X  : " and the x, "    Y  : " and the y, each coordinate in its
 // signed form (" 2", "-1.5", " .25") or " Undefined" where it has no value.

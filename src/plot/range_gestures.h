@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two mouse gestures on the plot that set a new range: dragging the whole plot with the
 // left button (panning) and dragging a box with the right one (the zoom box). Here are the
 // outline shown during the drag and the range fields' texts after the release.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ordering and checking the range pairs; see range_order.h.
 #include "plot/range_order.h"
 

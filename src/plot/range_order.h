@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range pairs of the plot settings: putting each pair's ends in order, and the check that
 // the x and y ranges do not have equal ends, which the settings panel's OK runs after the
 // fields have been committed.

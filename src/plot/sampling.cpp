@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve sampling: the parts of the shared sampling that need no template.
 #include "plot/sampling.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve sampling shared by the curve drawing and autoscale, so that both take exactly the same
 // samples: the sampling loop, the steps of the three equation kinds, which slots form a curve,
 // and one evaluation of a slot at the current point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number fields of an opened session; see session_fields.h.
 #include "plot/session_fields.h"
 

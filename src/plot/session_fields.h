@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number fields of an opened session. Their texts are the settings, so they are loaded as
 // texts ("2*pi" stays "2*pi", as if just typed), except a text the field would refuse: that one
 // is shown as the field shows it after a refusal, empty. A text with a syntax error is kept, as

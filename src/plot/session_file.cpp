@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session file's writer and reader; see session_file.h.
 #include "plot/session_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session file: what the window holds, kept as plain UTF-8 text so that it can be read,
 // mailed and put under version control. A session is the equation text of each of the three
 // kinds, the current kind, the texts of the ten number fields, Axes, the zoom panel's choices,

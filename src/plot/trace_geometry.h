@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's fixed geometry: the positions of the Trace scroll bar, the clamp of the traced
 // point and the size of the cross. The scroll bar is built with these, and the trace's
 // arithmetic maps positions with them.

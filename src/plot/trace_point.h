@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The traced point: where the trace cross stands for a trace position and an equation, the
 // coordinates it shows, and where the cross is drawn.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the traced equation: the selector scroll bar, whose value runs against the
 // equation number, and the number typed into the trace's equation field.
 #pragma once

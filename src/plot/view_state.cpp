@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/view_state.h"
 
 void SetPlotRectangle(ViewState& state, const GraphFrame& frame) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot view state: where the plot lies on the canvas, which part of the plane it shows and
 // the point being sampled. One instance lives in the window for its whole life.
 #pragma once

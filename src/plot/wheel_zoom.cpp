@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wheel's zoom about the pointer; see wheel_zoom.h.
 #include "plot/wheel_zoom.h"
 

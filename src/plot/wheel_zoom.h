@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wheel's zoom: the last plotted range zoomed about the point under the pointer, so that
 // this point stays where it is on the screen, and what makes one run of wheel steps.
 //

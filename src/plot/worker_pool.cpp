@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worker pool. Each run is a job: the caller publishes it with the number of helpers it
 // wants, and helpers that wake for it take tasks from the job's counter until none is left.
 // The caller runs tasks too and waits only until every task is done, never for a helper that

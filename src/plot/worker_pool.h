@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small pool of threads for the sampling of a drawing run: the caller hands it a number of
 // independent tasks and takes part in running them itself; the call returns when every task
 // has run. The threads are started once, on first use, and wait between runs.

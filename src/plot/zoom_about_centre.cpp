@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom about the centre of the last plotted range; see zoom_about_centre.h.
 #include "plot/zoom_about_centre.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom panel's arithmetic: the last plotted range zoomed in or out by a factor about its
 // centre, on the axes the user checked, as the texts the range fields take.
 #pragma once

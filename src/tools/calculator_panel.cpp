@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator; see calculator_panel.h.
 #include "tools/calculator_panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalculatorPanel: the calculator CalcFrame. Go! (its button, or Enter while the panel holds the
 // default role) evaluates the line in CalcText and shows " " + the result in CalcResText; the
 // result's value becomes Ans, which every later expression reads as "ans" (an error text gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour index; see colour_index.h.
 #include "tools/colour_index.h"
 

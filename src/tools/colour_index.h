@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ColourIndexTool: the colour index, a panel that shows which colour belongs to which equation.
 //
 // One row per curve of the last parse: a sample line in the curve's palette colour and, beside

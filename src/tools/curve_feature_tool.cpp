@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points found on a curve; see curve_feature_tool.h.
 #include "tools/curve_feature_tool.h"
 

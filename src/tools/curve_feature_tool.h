@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CurveFeatureTool: the points found on a curve from the plot's menu (Find zero, minimum,
 // maximum, crossing). The search is the core's (plot/curve_features.h), from the point where
 // the menu opened, on the curve nearest to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation kind chooser; see equation_kind_chooser.h.
 #include "tools/equation_kind_chooser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EquationKindChooser: the panel EqTypeFrame that chooses the equation kind (explicit,
 // parametric, polar), opened from the options menu, and the switch between kinds: the captions
 // and prompts of the kind, the t fields of its range, and each kind's own equation text.

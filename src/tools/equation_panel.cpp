@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation panel; see equation_panel.h.
 #include "tools/equation_panel.h"
 

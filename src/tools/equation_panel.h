@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EquationPanel: the equation panel EqFrame, opened and closed with EqButton, its text cleared
 // with EqClear and restored with EqCancel, and the flag EqChanged that tells PLOT and AutoScale
 // whether the equations must be parsed again.

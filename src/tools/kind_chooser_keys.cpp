@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kind chooser's keys; see kind_chooser_keys.h.
 #include "tools/kind_chooser_keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KindChooserKeys: the equation kind chooser from the keyboard.
 //
 // The kinds' captions share their access letters with the top row ("2-Variable &Explicit " and

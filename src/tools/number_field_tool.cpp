@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number fields; see number_field_tool.h.
 #include "tools/number_field_tool.h"
 

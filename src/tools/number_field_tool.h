@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NumberFieldTool: the ten expression-valued number fields text(0)..text(9). Each accepts a
 // whole expression; when it loses the focus, CommitNumberField parses it (as a number field,
 // into CalcSlot), evaluates it and writes the value's number text, leaves the text after a

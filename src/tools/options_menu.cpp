@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options menu; see options_menu.h.
 #include "tools/options_menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OptionsMenu: the options menu, seven labels in OptionsFrame that act as menu items,
 // highlighted in inverted colours under the mouse or the keyboard selection, and run by a click,
 // by their letter key or by the arrow keys and Enter.

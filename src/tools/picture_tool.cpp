@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot out of the window; see picture_tool.h.
 #include "tools/picture_tool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PictureTool: the plot out of the window. Ctrl+E exports it into a file whose suffix chooses
 // the format (.png: the pixels `--render` draws for the same state; .svg and .pdf: vector
 // lines), Ctrl+Shift+C puts it on the clipboard as an image, Ctrl+P prints it, scaled to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's context menu; see plot_menu.h.
 #include "tools/plot_menu.h"
 
@@ -32,7 +33,17 @@ PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
   find("FindMinimumAction", QStringLiteral("Find m&inimum"), CurveFeature::Minimum);
   find("FindMaximumAction", QStringLiteral("Find m&aximum"), CurveFeature::Maximum);
   find("FindCrossingAction", QStringLiteral("Find &crossing"), CurveFeature::Crossing);
-  menu_->addSeparator();
+  const auto submenu = [this](const char* name, const QString& title) {
+    QMenu* sub = menu_->addMenu(title);
+    sub->setObjectName(QString::fromLatin1(name));
+    sub->menuAction()->setVisible(false);  // until an item comes
+    return sub;
+  };
+  findEnd_ = menu_->addSeparator();
+  calculus_ = submenu("PlotMenuCalculus", QStringLiteral("&Calculus"));
+  panelsEnd_ = menu_->addSeparator();
+  view_ = submenu("PlotMenuView", QStringLiteral("&View"));
+  view_->menuAction()->setVisible(true);
 
   const auto toggle = [&](const char* name, const QString& text, QKeySequence key) {
     auto* a = new QAction(text, this);
@@ -42,7 +53,7 @@ PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
     a->setShortcutContext(Qt::WindowShortcut);
     // In the window too, so the key works while the menu is closed.
     window->addAction(a);
-    menu_->addAction(a);
+    view_->addAction(a);
     connect(a, &QAction::triggered, this, &PlotMenu::Switch);
     return a;
   };
@@ -50,8 +61,8 @@ PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
       toggle("ShowGridAction", QStringLiteral("Show &grid"), QKeySequence(Qt::CTRL | Qt::Key_G));
   numbers_ = toggle("ShowNumbersAction", QStringLiteral("Show &numbers"),
                     QKeySequence(Qt::CTRL | Qt::Key_L));
-  // The picture group: AddPictureAction puts its items here, before the undo item.
-  menu_->addSeparator();
+  file_ = submenu("PlotMenuFile", QStringLiteral("&File"));
+  helpEnd_ = menu_->addSeparator();
 
   undo_ = menu_->addAction(QStringLiteral("&Undo last plot"));
   undo_->setObjectName(QStringLiteral("PlotMenuUndoAction"));
@@ -92,8 +103,31 @@ bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
 
 PlotMenu::~PlotMenu() = default;
 
-void PlotMenu::AddPictureAction(QAction* action) {
-  menu_->insertAction(undo_, action);
+void PlotMenu::AddAction(PlotMenuGroup group, QAction* action) {
+  const auto into = [action](QMenu* sub) {
+    sub->addAction(action);
+    sub->menuAction()->setVisible(true);
+  };
+  switch (group) {
+    case PlotMenuGroup::Find:
+      menu_->insertAction(findEnd_, action);
+      break;
+    case PlotMenuGroup::Calculus:
+      into(calculus_);
+      break;
+    case PlotMenuGroup::Panels:
+      menu_->insertAction(panelsEnd_, action);
+      break;
+    case PlotMenuGroup::View:
+      into(view_);
+      break;
+    case PlotMenuGroup::File:
+      into(file_);
+      break;
+    case PlotMenuGroup::Help:
+      menu_->insertAction(helpEnd_, action);
+      break;
+  }
 }
 
 void PlotMenu::Pressed(Qt::MouseButton button, QPointF pos) {

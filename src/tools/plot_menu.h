@@ -1,19 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlotMenu: the context menu of the plot and the keys of its switches.
 //
 // A right click on Graph without movement (a right drag is the zoom box) opens the menu at the
 // pointer (its press saved the undo record, as every press on Graph does, so the menu's "Undo
 // last plot" puts back the record from before that press); Shift+F10 or the
 // Menu key, anywhere in the window, opens it at the trace cross when tracing, otherwise at the
-// plot's centre. The point where it opened is the one its Find items search from. Its items, in
-// order:
+// plot's centre. The point where it opened is the one its Find items search from.
+//
+// The menu is kept short by grouping; every tool puts its items into one of the groups with
+// AddAction, and a submenu without items is not shown:
 //
 //   Find zero, Find minimum, Find maximum, Find crossing     FindChosen(feature, point)
-//   Show grid (Ctrl+G), Show numbers (Ctrl+L)                checkable; switch and replot
+//   [Find]       further items that search the nearest curve
+//   Calculus ▸   [Calculus]
+//   ----
+//   [Panels]     items that open a panel of their own
+//   ----
+//   View ▸       Show grid (Ctrl+G), Show numbers (Ctrl+L), then [View]
+//   File ▸       [File]
+//   [Help]
+//   ----
 //   Undo last plot                                           UndoChosen()
 //
-// Pictures (copy, export) go with the undo item in the last group: AddPictureAction puts an
-// action there, before the undo item. Ctrl+G and Ctrl+L work with the menu closed as well; the
-// two switches are the plot routine's GridAndNumbers, whose changes the check marks follow.
+// Ctrl+G and Ctrl+L work with the menu closed as well; the two switches are the plot routine's
+// GridAndNumbers, whose changes the check marks follow.
 #pragma once
 
 #include <QObject>
@@ -25,6 +35,8 @@
 
 class QAction;
 class QMenu;
+
+enum class PlotMenuGroup { Find, Calculus, Panels, View, File, Help };
 class PlotRoutine;
 class UndoRecord;
 
@@ -40,8 +52,10 @@ class PlotMenu : public QObject {
   void OpenAt(QPointF pos);
   // The keys' opening: at the trace cross when tracing, else at the plot's centre.
   void OpenFromKeys();
-  // An item of the picture group, placed before "Undo last plot".
-  void AddPictureAction(QAction* action);
+  // Puts `action` at the end of `group`.
+  void AddAction(PlotMenuGroup group, QAction* action);
+  // The menu itself, for the tests and the tools that open it.
+  QMenu* Menu() const { return menu_.get(); }
 
  signals:
   void FindChosen(CurveFeature feature, GraphPoint near);
@@ -66,6 +80,13 @@ class PlotMenu : public QObject {
   QAction* grid_ = nullptr;
   QAction* numbers_ = nullptr;
   QAction* undo_ = nullptr;
+  // Each group's end inside its menu: a group's items go before it.
+  QAction* findEnd_ = nullptr;
+  QAction* panelsEnd_ = nullptr;
+  QAction* helpEnd_ = nullptr;
+  QMenu* calculus_ = nullptr;
+  QMenu* view_ = nullptr;
+  QMenu* file_ = nullptr;
   GraphPoint near_;
   QPointF pressedAt_;
   bool rightPressed_ = false;

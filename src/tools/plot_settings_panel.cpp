@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot settings panel; see plot_settings_panel.h.
 #include "tools/plot_settings_panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlotSettingsPanel: the plot settings panel PlotSetFrame, with the range, level of detail and
 // t range fields and the Axes check. None of its actions plots: the next plot reads the fields
 // as they then stand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer read-out; see pointer_readout.h.
 #include "tools/pointer_readout.h"
 

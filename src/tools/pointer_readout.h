@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PointerReadout: the read-out of the pointer's graph coordinates in CursorPosition while the
 // pointer moves over the plot with no button held and the trace off.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's keys; see program_keys.h.
 #include "tools/program_keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the program beyond those of the controls: files, the picture and this list.
 // The window binds them; F1 shows them, and every other key the window answers, in the
 // message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session file of the window; see session_tool.h.
 #include "tools/session_tool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SessionTool: the session file of the window. Ctrl+O opens one, Ctrl+S saves to the open file
 // (or asks for a name the first time), Ctrl+Shift+S saves under a new name; `plotwise FILE`
 // opens one at the start. The window's title names the file, with a "*" after the name while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TraceTool: the trace, a grey cross that walks along one plotted curve, with the coordinates of
 // the traced point in the read-out CursorPosition, which belongs to the trace while it is on.
 //

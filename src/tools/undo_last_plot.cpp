@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo last plot; see undo_last_plot.h.
 #include "tools/undo_last_plot.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UndoLastPlot: the options menu's "&Undo last plot". It puts the saved set of the undo record
 // (the five range and detail texts and the Axes check, tools/undo_record.h) back into the
 // controls and replots at once, without parsing the equations again: the curves of the last

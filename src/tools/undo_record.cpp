@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo record; see undo_record.h.
 #include "tools/undo_record.h"
 

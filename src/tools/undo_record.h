@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UndoRecord: the one saved set of plot settings that "Undo last plot" puts back: the texts of
 // text(0)..text(4) (x range, y range, level of detail) exactly as the fields held them, and the
 // Axes check. One set, not a history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wheel's zoom; see wheel_zoom_tool.h.
 #include "tools/wheel_zoom_tool.h"
 

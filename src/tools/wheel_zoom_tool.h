@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WheelZoomTool: the wheel over the plot zooms in (turned away from the user) or out about the
 // point under the pointer, which stays under the pointer.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom box and panning; see zoom_box_pan.h.
 #include "tools/zoom_box_pan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZoomBoxPanTool: the two mouse gestures on the plot that set a new range. Dragging with the
 // left button drags an outline of the whole plot, and on release the range follows the pointer
 // (panning); dragging with the right button draws a box that becomes the range (the zoom box).

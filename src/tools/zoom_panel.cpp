@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom panel; see zoom_panel.h.
 #include "tools/zoom_panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZoomPanel: the zoom panel ZoomFrame, which zooms the last plotted range in or out by a factor
 // about its centre, on the x axis, the y axis or both, and replots at once.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the window: each Build* function creates one row or panel of controls on the
 // window `window`, with their names, places and looks, and hands back their pointers. The order
 // of the calls is the stacking order (build_window_rows.cpp, build_panels.cpp): the plot area

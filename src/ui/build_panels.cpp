@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the seven panels and their children. Panels are placed in window pixels, their
 // children in pixels from the panel's outer top-left corner (the caption strip included).
 // Panels are created last, in the order of the Panels list, so they float above the plot.

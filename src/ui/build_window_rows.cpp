@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the controls that stand on the window itself: the top row, the plot area and the
 // bottom row. Places are window pixels; the order of creation is the stacking order, so the
 // graph box and its overlays lie below every button, field and panel.

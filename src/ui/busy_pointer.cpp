@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busy pointer; see busy_pointer.h.
 #include "ui/busy_pointer.h"
 

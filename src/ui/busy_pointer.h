@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busy pointer over the window for the length of one piece of work (a plot), restored on
 // every way out of it.
 //

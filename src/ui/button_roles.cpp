@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cancel and default button roles; see button_roles.h.
 #include "ui/button_roles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cancel and default button roles of the window.
 //
 // At most one push button is the cancel button (Esc presses it) and at most one the default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line and box drawing on the window's canvas image; see canvas_image.h.
 #include "ui/canvas_image.h"
 

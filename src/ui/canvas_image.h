@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent canvas of the window: a QImage of the client area that keeps what is drawn.
 //
 // The plot drawing of the core draws through the Canvas interface; the window paints this image

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas on a QPainter; see canvas_painter.h.
 #include "ui/canvas_painter.h"
 

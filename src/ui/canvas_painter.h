@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas on a QPainter, for the pictures that leave the window as vectors (SVG, PDF, the
 // printer): each line of the plot is a line of the picture, each box a filled rectangle, so the
 // picture stays sharp at any size. The pixel canvas (canvas_image.h) is the one the window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creation of single controls; see control_factory.h.
 #include "ui/control_factory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers that create one control of the design with its name, place and look; the
 // build_*.cpp files lay the window out with them.
 #pragma once

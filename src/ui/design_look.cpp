@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and palettes of the controls; see design_look.h.
 #include "ui/design_look.h"
 

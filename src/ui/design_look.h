@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look shared by the window's controls: the faces that stand in for the design fonts, and
 // palettes that give a control exactly its design colours.
 //

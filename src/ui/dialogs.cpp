@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialogs; see dialogs.h.
 #include "ui/dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialogs other than the message box: the file dialogs, the question whether to
 // save changes, and the print dialog. Every one goes through one function here, and a test (or
 // the input storm) sets a hook that answers in the dialog's place, as it does for ShowMessage

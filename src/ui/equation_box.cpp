@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation box; see equation_box.h.
 #include "ui/equation_box.h"
 

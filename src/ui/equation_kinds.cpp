@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the equation kinds; see equation_kinds.h.
 #include "ui/equation_kinds.h"
 

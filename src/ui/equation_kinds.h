@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three equation kinds (0 explicit y = f(x), 1 parametric x(t); y(t), 2 polar r(t)) and
 // the texts that name the current kind: the caption of EqFrame, the prompts of EqLabel beside
 // the text lines, and the caption of PlotSetLabel, which gains a "t  :  ... to" row for the

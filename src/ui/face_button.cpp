@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the face buttons and the toggle check box; see face_button.h.
 #include "ui/face_button.h"
 

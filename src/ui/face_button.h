@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons with a flat face of their design colour, and the check box in toggle-button look.
 //
 // The style's own button drawing shades the face with a gradient, so these two paint themselves:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Border painting and mouse signals of the graph box; see graph_box.h.
 #include "ui/graph_box.h"
 

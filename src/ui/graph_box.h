@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `Graph`: the bordered box that frames the plot and receives the mouse over it.
 //
 // It draws only its 2-pixel black border; its inside is transparent, so the plot drawn on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message box; see message_box.h.
 #include "ui/message_box.h"
 

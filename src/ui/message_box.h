@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one message box of the program: titled "Plotwise", one OK button, no icon or the warning
 // icon. Every message the program shows goes through ShowMessage.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu items' accessible interface; see option_item_accessible.h.
 #include "ui/option_item_accessible.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an assistive tool sees of an options menu item: a menu item (not a label) with a press
 // action that runs it as a click on the label does.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven items of the options menu, in menu order: the one table that the menu's layout, its
 // letter keys and its actions all go by.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the line and rectangle overlays; see overlays.h.
 #include "ui/overlays.h"
 

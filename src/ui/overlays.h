@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line and rectangle overlays: the trace cross, the zoom box and the colour index samples.
 //
 // Each is a small transparent widget over its parent that draws one line or one outline in its

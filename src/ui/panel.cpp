@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting and dragging of a panel; see panel.h.
 #include "ui/panel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel: a group box with its caption in the top border, filled with its design colour, that
 // the user drags by its own surface.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The press entries of the panels; see panel_press.h.
 #include "ui/panel_press.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a press on a panel's surface does besides bringing the panel to the front: each panel
 // makes its own buttons the window's cancel (and, for the calculator, default) button and may
 // give the focus to its field, so that Esc and Enter act on the panel the user last touched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paste guard; see paste_guard.h.
 #include "ui/paste_guard.h"
 

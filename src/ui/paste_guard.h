@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard in front of every paste into a text control.
 //
 // On a fresh display nothing has been copied yet: the clipboard and the primary selection are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phrase splitting and painting of the placed captions; see phrase_label.h.
 #include "ui/phrase_label.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label whose caption places its words by blanks, drawn phrase by phrase at fixed places.
 //
 // Some captions of the design position their words with long runs of blanks and rely on the

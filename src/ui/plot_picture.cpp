@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot as PNG, SVG or PDF; see plot_picture.h.
 #include "ui/plot_picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot as a picture that leaves the program: a PNG with exactly the pixels of the plot box
 // as the window draws them, or an SVG or PDF file in which the axes and curves are vector lines.
 // The export of the window and `--render` both make their pictures here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot routine, the PLOT and AutoScale commands and the parse of the equations; see
 // plot_routine.h.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlotRoutine: the road from the equation text to the picture, and the state on that road.
 //
 // It owns the plot view state (ViewState), the node table (ExprTree) and the persistent canvas

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Safe writing of files; see safe_file.h.
 #include "ui/safe_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file so that a failure never costs the user an existing one: the picture exports,
 // the session saves and `--render` all write through here.
 //

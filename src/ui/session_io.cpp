@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Session files on the disk; see session_io.h.
 #include "ui/session_io.h"
 

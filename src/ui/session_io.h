@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Session files on the disk: reading one whole, with the one message that says what is wrong
 // with it, and writing one safely (ui/safe_file.h). The format is the core's
 // (plot/session_file.h); the window's session tool and `--render` both come through here.

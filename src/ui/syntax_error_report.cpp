@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax error report; see syntax_error_report.h.
 #include "ui/syntax_error_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax error report: how the window tells the user about the first syntax error the
 // parser found in one of its boxes.
 //

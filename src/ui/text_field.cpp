@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event signals of a one-line text field; see text_field.h.
 #include "ui/text_field.h"
 

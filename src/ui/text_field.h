@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text field that also reports the events the number fields and the trace field
 // answer: focus got and lost, click, double click and key press. A paste with nothing copied
 // (Ctrl+V, Shift+Insert, a middle click) is left out before Qt's own paste runs, as in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting and mouse signals of a design label; see text_label.h.
 #include "ui/text_label.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label of the design: static text that is transparent or opaque, left-aligned or centred,
 // wrapped at word boundaries inside its box, optionally with a single fixed border.
 //

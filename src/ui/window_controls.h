@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls, one struct of pointers per row or panel, as the Build* functions make
 // them (build_controls.h). A tool receives the structs of the controls it uses; the window
 // keeps one of each. The controls themselves belong to the window (Qt parents them to it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon; see window_icon.h.
 #include "ui/window_icon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GraphWindow: the session file and the picture tools, the program's keys that run them, the
 // plot menu's picture items, and the close that asks about unsaved changes; see main_window.h.
 #include <QAction>
@@ -27,7 +28,7 @@ void GraphWindow::CreateFileTools() {
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, pictureTool_, run);
-    plotMenu_->AddPictureAction(action);
+    plotMenu_->AddAction(PlotMenuGroup::File, action);
   };
   pictureItem("CopyPictureAction", QStringLiteral("Copy &picture"),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &PictureTool::CopyToClipboard);

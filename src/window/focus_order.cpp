@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tab order of the window. Qt skips hidden controls and gives an exclusive group of radio
 // buttons a single stop, as the design asks.
 #include "window/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key filter and the window's key handling; see key_preview.h.
 #include "window/key_preview.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's key preview: every key pressed in the window is offered to the window first.
 //
 // An application event filter sees each key press once, at the control that has the focus (or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GraphWindow: creation of the window, its controls, the plot routine and the tools, the wiring
 // between them, the start-up, and the canvas painted beneath the controls; see main_window.h.
 #include "window/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GraphWindow: the one window of the program, a composition root. It builds the controls,
 // creates the plot routine and the tools, wires them together, and does only what belongs to
 // the window itself: its look, painting the canvas beneath the controls, and the key preview.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equations of the command line in the window; see GraphWindow::PlotEquations.
 #include <QPlainTextEdit>
 #include <QRadioButton>

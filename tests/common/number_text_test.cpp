@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: how values are written (NumberText, SignedNumberText) and read back
 // (LeadingNumber, IsNumberText), one table a behaviour.
 #include "common/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 128-bit powers of ten of the rounding, computed anew from exact big integers and compared
 // with the table in the source, entry by entry.
 //

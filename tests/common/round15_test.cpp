@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 15-digit rounding against its definition: the C library writing "%.14e" and strtod
 // reading it back. Millions of doubles from a fixed seed, weighted towards the places where a
 // quick rounding goes wrong: ties and near-ties at the 16th digit, powers of ten and their

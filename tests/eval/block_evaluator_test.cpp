@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the block evaluator: at every sample it must give exactly what the evaluator of one
 // sample gives, value bits, status, form and text, over every function, every operator and
 // error text, magnitudes at the edges of the rounding's quick way, and random values; for each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculator line from text to what the calculator shows: the result text, the ans carried
 // from line to line, the rewritten line, and a syntax error that evaluates nothing.
 #include "eval/calculator_line.h"

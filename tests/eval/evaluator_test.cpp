@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the evaluator: expression text to exact result text, the variables by equation kind,
 // the summation counter and its bound, what the evaluation leaves in the context, and that it
 // copes with whatever a slot holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the function table: every function of the language gives its own value, one that no
 // other function gives at the same argument, so a formula taken from a neighbour or off by a
 // constant shows; and the names the table knows are exactly the parser's.

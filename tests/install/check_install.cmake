@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what a desktop finds there: the program,
 # the launcher entry naming it, the icons in the hicolor theme, the AppStream file, the manual
 # page, and that both freedesktop validators accept the entry and the AppStream file.

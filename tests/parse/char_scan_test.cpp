@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character scan on single lines: the rewrites it makes and the first error it finds, with
 // the characters that error selects. Each line is given as the box would hold it, one
 // character per box position, so a selection is a range of the line as typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseExpressions against a recording box: what it writes back, what it reports and selects,
 // and what it leaves in the node table. The box plays the window's part: it hands out its text
 // and holds whatever is written back, so every selection is checked against the box as the user

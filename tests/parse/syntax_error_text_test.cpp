@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax error as text for a terminal: the offending line and the carets below the
 // offending characters, counted as the parser counts them.
 #include "parse/syntax_error_text.h"

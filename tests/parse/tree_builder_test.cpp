@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the tree builder: the node numbers and shapes of built trees, its two failures, the
 // 100-node bound of a slot, and that it ends on any text, including text the scan never passes.
 #include "parse/tree_builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Autoscale: the range of the sampled values, written back as the settings fields would show
 // it, and left alone where the samples give no range.
 #include "plot/autoscale.h"

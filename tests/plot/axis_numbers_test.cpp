@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers on the axes and the grid: the steps of the ladder, where the numbers stand, and
 // that no number covers another, an axis line or the plot's edge.
 #include "plot/axis_numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour index geometry: rows per kind of equation, the panel's height and the close
 // button's place.
 #include "plot/colour_index_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve colours' names: each of the twenty has its own, other colours are spelt out.
 #include "plot/colour_names.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zeros, turns and crossings found on curves: the 15-digit answers, the refusals of poles and
 // of curves without such a point in view, and the choice of the curve near a point.
 #include "plot/curve_features.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the curve drawing puts each sample: the lines drawn must be, bit for bit, those of the
 // plain rule worked out here sample by sample from the run's samples, whatever the drawing
 // shares between curves or between samples to get there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve drawing through the plot routine, with real trees and the evaluator: how many
 // samples each kind takes, where the pen is lifted, the clamp, the colours, and loops that
 // would otherwise never end.

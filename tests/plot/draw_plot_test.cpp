@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot routine's drawing: plot box, axes and ticks, margins, and plots whose settings
 // leave nothing to map or ask for more ticks than the plot has pixels.
 #include "plot/draw_plot.h"

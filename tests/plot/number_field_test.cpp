@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number fields: what a commit writes for each kind of result.
 #include "plot/number_field.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging panels: moves that follow the pointer only with the left button alone, and the snap
 // home of the equation panel and the options menu.
 #include "plot/panel_drag.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling of a run on several threads and a block at a time: the recorded canvas calls,
 // the state left behind and the autoscale ranges must be the same for every thread count, and
 // the same as when every sample goes through the evaluator of one sample.

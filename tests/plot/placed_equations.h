@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests of what reads the trees: equations put into the node table as a parse leaves them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default settings have two forms, the field texts the window starts with and PlotSettings{}
 // that the core's tests and callers start from; they must say the same.
 #include "plot/plot_defaults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position read-out's text: its glue texts and the coordinates in their signed form.
 #include "plot/position_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panning and the zoom box: the outline during the drag, and the range fields and the replot
 // after the release.
 #include "plot/range_gestures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range pairs: put in order on the settings panel's OK, and checked for equal ends.
 #include "plot/range_order.h"
 

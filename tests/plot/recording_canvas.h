@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas for tests: records every line, box and text with its colour, in call order; a
 // polyline is recorded as its call and as the lines it stands for. Its font is a fixed one:
 // every character kCharWidth wide, every line kLineHeight high.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling loop taken in batches must give the counters, the end and the final value that
 // taking them one at a time gives, whatever the batch size: every round of the drawing takes
 // as many as it has room for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session file: states that must come back identical through writing and reading, and the
 // files that must be refused, each with the line that is at fault.
 #include "plot/session_file.h"

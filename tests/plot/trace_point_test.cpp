@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The traced point of each equation kind, the parameter of a trace position, and where the
 // cross is placed.
 #include "plot/trace_point.h"

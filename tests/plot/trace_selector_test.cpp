@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The traced equation: the selector's maximum and direction, and the number typed in the field.
 #include "plot/trace_selector.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapping between graph points, canvas pixels and pointer positions over the graph frame.
 #include "plot/view_state.h"
 

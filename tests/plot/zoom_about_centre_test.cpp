@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom panel's arithmetic: the last plotted range zoomed about its centre.
 #include "plot/zoom_about_centre.h"
 

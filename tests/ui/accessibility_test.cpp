@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an assistive tool reads of the real window, through the same QAccessible interfaces that
 // the desktop's accessibility bus is fed from: the options items can be pressed, the panels
 // have plain names, the colour index says which colour is which equation, the trace toggle has

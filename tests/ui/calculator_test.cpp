@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator on the real window: opened with the expression selected and its button roles,
 // Go! by button and by Enter showing " " + the result and setting Ans, a syntax error leaving
 // the result alone, Close and Esc, and Ans read by a plotted equation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window canvas: one-pixel lines with both end pixels, rounding to the nearest pixel,
 // clipping that keeps the course of lines far off the canvas, filled boxes with both corners,
 // the background colour taken from the window, and text in the window's font at the device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour index on the real window: opened from the options menu, one row per plotted curve
 // (a sample line in the curve's colour beside the equation's text line), the panel's height and
 // its Close button following the rows, "(No equations plotted)", long lines cut at the label's

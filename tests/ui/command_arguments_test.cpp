@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split of the arguments into the program's options, Qt's options and equations: an
 // equation may begin with "-", an option's value may too, and "--" ends the options.
 #include "app/command_arguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line through the real program, run with no display: --eval prints what the
 // calculator shows, with ans carried; --render draws exactly what PLOT draws on the window's
 // plot; bad input says what is wrong on standard error, exits 1 and writes no file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hooks for the program's dialogs (ui/dialogs.h) that tests set for their own lifetime, as
 // ScopedMessageHook does for the message box: the previous hook is back when they go.
 #pragma once

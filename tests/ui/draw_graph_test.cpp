@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window side of the plot routine: the settings read from the fields when it runs, the
 // drawing on the persistent canvas beneath the controls, the panels left as they were, the
 // colour index label, the trace controls and the busy pointer.

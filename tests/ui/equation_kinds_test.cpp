@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation kinds on the real window: the chooser opened from the options menu, the texts
 // that name each kind, the t fields of the plot settings and where the t row's words are drawn,
 // and the equation text that each kind keeps across switches.

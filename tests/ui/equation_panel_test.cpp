@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation panel: EqButton opens and closes it, EqClear empties the text, EqCancel closes
 // it and brings back the text of its opening, and EqChanged follows the text only while the
 // panel is shown.

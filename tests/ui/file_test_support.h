@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of files and of the program's keys share: a file's bytes read and written
 // whole, and a key pressed where the focus is, as the user presses it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse over the plot on the real window: the pointer read-out, and the zoom box and
 // panning, from the events of Graph to the range fields, the undo record and the picture.
 #include <QMouseEvent>

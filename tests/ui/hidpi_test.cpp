@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2 in this test's
 // environment): the plot keeps its logical geometry, drawn in device pixels, so a sloped curve
 // steps by one device pixel instead of by 2 x 2 blocks; the numbers on the axes likewise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input storm: a seeded random sequence of user actions on the real window, with the
 // window's promises checked after every one of them.
 //
@@ -532,10 +533,11 @@ QString InputStormTest::RunAction(const Controls& c) {
     }
     case Action::PlotMenuItem: {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr || menu->objectName() != QLatin1String("PlotMenu")) break;
+      // The menu or one of its submenus (a submenu's title opens it).
+      if (menu == nullptr || !menu->objectName().startsWith(QLatin1String("PlotMenu"))) break;
       std::vector<QAction*> items;
       for (QAction* a : menu->actions())
-        if (!a->isSeparator()) items.push_back(a);
+        if (!a->isSeparator() && a->isVisible()) items.push_back(a);
       QAction* item = PickFrom(items);
       if (item == nullptr) break;
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());

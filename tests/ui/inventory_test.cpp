@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control inventory of the window: every control by its name with its kind, text, place and
 // visibility, the look that a grab shows (face and background colours, the placed caption
 // words), fonts, accessible names and the Tab order.

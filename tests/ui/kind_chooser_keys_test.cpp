@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation kind chooser from the keyboard, on the real window: the focus on the current kind
 // when it opens, its access keys choosing kinds while it is shown (and the top row's buttons
 // keeping theirs otherwise), the arrows moving the dot round the group without choosing, Space

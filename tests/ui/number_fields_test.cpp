@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number fields on the real window: an expression replaced by its value when the field
 // loses the focus, a refused value emptied with the focus kept, a syntax error reported with
 // the text left, a click selecting all and a double click writing the default; commits that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options menu on the real window: opening, toggling and cancelling it, the highlight under
 // the mouse and under the keyboard selection, the arrow keys, Enter and the letter keys, what
 // the keys do besides (a key the menu uses is spent there, others reach the focused control,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons of the zoom and the plot settings panels clicked with the mouse while the focus
 // is in a field holding a syntax error. The click moves the focus out of the field; OK then
 // shows the field's message once and goes on as Alt+K does, and Cancel and Default do their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging the panels with the mouse on the real window: a left drag on a panel's surface moves
 // it with the pointer, the equation panel and the options menu snap home near their places, a
 // press of any button brings a panel to the front and runs its entry (focus, button roles, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting into the window's text controls on a display where nothing has been copied yet, as on
 // a fresh login: the program stays alive and the text stays as it was; with something copied,
 // the paste still arrives. Runs on a real X server (Xvfb, the xcb platform): the offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot out of the window: Ctrl+E writes the pixels `--render` draws (PNG) or vector lines
 // (SVG, PDF) and refuses other suffixes and targets that are no files; Ctrl+Shift+C puts the
 // same pixels on the clipboard; Ctrl+P prints through the print dialog, which the test answers;
@@ -319,22 +320,31 @@ void PictureExportTest::PlotMenuCopiesAndExports() {
     QApplication::sendEvent(graph, &release);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return QStringList{};
+    // The picture items stand in the File submenu: its title is clicked first.
+    QAction* file = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->menu() && a->menu()->objectName() == QLatin1String("PlotMenuFile")) file = a;
+    if (!file) return QStringList{};
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(file).center());
+    QMenu* sub = file->menu();
+    if (!QTest::qWaitFor([sub] { return QApplication::activePopupWidget() == sub; }))
+      return QStringList{};
     QStringList items;
     QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
+    for (QAction* a : sub->actions()) {
       items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
       if (a->objectName() == QLatin1String(name)) chosen = a;
     }
-    if (chosen) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    if (chosen) QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(chosen).center());
+    if (sub->isVisible()) sub->hide();
     if (menu->isVisible()) menu->hide();
     return items;
   };
 
   QApplication::clipboard()->clear();
   const QStringList items = clickItem("CopyPictureAction");
-  // The picture items stand in the last group, before the undo item.
-  QCOMPARE(items.mid(items.lastIndexOf(QStringLiteral("-"))),
-           (QStringList{"-", "CopyPictureAction", "ExportPictureAction", "PlotMenuUndoAction"}));
+  QVERIFY(items.contains(QStringLiteral("CopyPictureAction")));
+  QVERIFY(items.contains(QStringLiteral("ExportPictureAction")));
   QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), byKey);
 
   for (const char* name : {"by menu.png", "by menu.svg"}) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PLOT and AutoScale commands on the real window: typed equations drawn in their colours,
 // a syntax error that leaves the picture alone, parsing only when the equations changed, the
 // trace started by a parse, and the range fields written by AutoScale.

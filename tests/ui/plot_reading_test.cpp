@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the plot on the real window: the grid and the numbers with their keys, the wheel's
 // zoom about the pointer, the plot's menu from the mouse and the keys, and the points it finds,
 // with their marker, their read-out and Ans.
@@ -21,9 +22,14 @@ QMenu* OpenMenu() {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// An item of the menu or of one of its submenus.
 QAction* ActionOf(QMenu* menu, const QString& name) {
-  for (QAction* a : menu->actions())
+  for (QAction* a : menu->actions()) {
     if (a->objectName() == name) return a;
+    if (QMenu* sub = a->menu())
+      for (QAction* b : sub->actions())
+        if (b->objectName() == name) return b;
+  }
   qFatal("no action %s", qPrintable(name));
 }
 
@@ -189,10 +195,17 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
   QVERIFY(menu != nullptr);
   QCOMPARE(menu->objectName(), QString("PlotMenu"));
   QStringList items;
-  for (QAction* a : menu->actions()) items << (a->isSeparator() ? "-" : a->text());
+  // The shown items, a submenu's after its title.
+  for (QAction* a : menu->actions()) {
+    if (!a->isVisible()) continue;
+    items << (a->isSeparator() ? "-" : a->text());
+    if (QMenu* sub = a->menu())
+      for (QAction* b : sub->actions()) items << "  " + b->text();
+  }
   QCOMPARE(items, QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing",
-                               "-", "Show &grid", "Show &numbers", "-", "Copy &picture",
-                               "&Export picture\u2026", "&Undo last plot"}));
+                               "-", "-", "&View", "  Show &grid", "  Show &numbers", "&File",
+                               "  Copy &picture", "  &Export picture\u2026", "-",
+                               "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot settings panel on the real window: opened with its snapshot, OK committing every
 // field and putting the pairs in order before the equal-ends checks, hidden fields committed
 // without a word, Cancel by mouse going back to the snapshot while Esc keeps the edits, Default

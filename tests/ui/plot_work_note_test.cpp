@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note after a plot whose work ran out: the curves stop where the bound was reached, and
 // the message box says so, once, after the picture is complete. A plot within its work says
 // nothing.

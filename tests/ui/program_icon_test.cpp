@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: the committed PNG renderings match the SVGs they were rendered from (the
 // small sizes are drawn for their size, sharp on whole pixels), show
 // the program's own colours (red window, black plot, white axes, the first two curve colours),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program run as a separate process, as a script over ssh starts it: no display and no
 // platform chosen for it. For the tests of the command line and of the window's start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures `--render` writes through the real program: the suffix picks PNG, SVG (vector
 // paths) or PDF, `-` is standard output, a session file stands in for the equations; a suffix
 // of no picture format is refused with status 2; a target that is not a regular file is never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which arguments open the window with a session file: `plotwise FILE.plotwise` (as a file
 // manager starts it) does; the same name beside other arguments is for the command line, and
 // an equation is no file.

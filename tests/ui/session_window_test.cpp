@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Session files in the window: Ctrl+S and Ctrl+O bring back every value a session holds and the
 // same plot; the title names the file and marks unsaved changes; closing or opening another
 // file asks about them; bad files and failed saves change nothing and say why once.

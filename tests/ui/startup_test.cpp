@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window right after start-up, as the user meets it: the default settings in the fields and
 // in the undo record, the first plot on the canvas, the panels, the focus and the button roles.
 #include <QApplication>

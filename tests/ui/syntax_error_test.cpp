@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax error report on the real window: the panel of each kind of box comes to the front
 // with its closing button as the cancel button, the message has no icon, and the focus and the
 // selection, cut to the text, land in the box after the message box is gone. Also the parse of

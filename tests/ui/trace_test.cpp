@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace on the real window: the cross and the read-out at the traced point of each kind,
 // the ways the trace position changes, the equation chosen by the selector or typed in the
 // field, switching the trace off and on, and the cross standing above an untouched plot.

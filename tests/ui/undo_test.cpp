@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo last plot on the real window: the menu item puts back the saved range, detail and axes
 // and replots without parsing. The savers are the zoom panel's OK (the four range texts), a
 // press on the graph (those and the detail, before a zoom box, a pan or a plain click) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up that the window tests share: the style the program runs with, a window shown and
 // active before a test touches it, its parts found by their object names, and hooks for the
 // message box, which is modal and would otherwise block the run. A hook set here is taken away

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard services and its message box: the cancel and default button roles, the
 // key preview that sees every key before the focused control, and the one message function.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the window without a display: Qt would abort, so the program says in one line what to
 // use instead and exits 2, whatever Qt options come with it; with a display, or a platform that
 // needs none, it goes on to open the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom panel on the real window: OK zooms the last plotted range about its centre on the
 // checked axes, saves the range fields for undo first and plots; a factor that gives no usable
 // range zooms nothing and keeps the panel open; Cancel by mouse restores the factor of the

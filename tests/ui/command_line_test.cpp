@@ -330,6 +330,8 @@ void CommandLineTest::FindPrintsThePoint_data() {
       "No zero of this curve lies in view.\n");
   row("undefined everywhere", {"--find", "max", "--near", "0", "sqrt(-1-x^2)"}, 1, "",
       "No maximum of this curve lies in view.\n");
+  row("bound at a jump", {"--find", "max", "--near", "0.5", "x-int(x)"}, 1, "",
+      "No maximum of this curve lies in view: near x = 1 it comes up to 1 without reaching it.\n");
   row("near without a value", {"--find", "zero", "--near", "2x", "x"}, 1, "",
       "plotwise: --near: '2x' has no value (x and t have values only on a plotted curve)\n");
   // What the tidying leaves is no curve, or only one for a crossing.

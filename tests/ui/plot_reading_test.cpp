@@ -64,6 +64,7 @@ class PlotReadingTest : public WindowTest {
   void WheelRefusesARangeTheFieldsCannotHold();
   void RightClickInPlaceOpensTheMenu();
   void RightDragStaysTheZoomBox();
+  void RightDragThatReturnsOpensNoMenu();
   void KeysOpenTheMenuAtTheTraceCross();
   void MenuKeyInATextBoxOpensThePlotMenu_data();
   void MenuKeyInATextBoxOpensThePlotMenu();
@@ -220,6 +221,29 @@ void PlotReadingTest::RightDragStaysTheZoomBox() {
   Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPointF(200, 200));
   QVERIFY(OpenMenu() == nullptr);
   QVERIFY(W().text[0]->text() != "-9");
+}
+
+// Only a press and release without movement between is a click: a drag that comes back to its
+// start is the zoom box's refused gesture, and the read-out goes on following the pointer.
+void PlotReadingTest::RightDragThatReturnsOpensNoMenu() {
+  if (W().TraceCheck->isChecked()) QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  const QStringList fields = RangeTexts(W());
+  const QPointF start(300, 250);
+  Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, start);
+  Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, start + QPointF(106, 50));
+  QVERIFY(W().Rectangle->isVisible());
+  Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, start);
+  Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, start);
+  QVERIFY(OpenMenu() == nullptr);
+  QVERIFY(!W().Rectangle->isVisible());
+  QCOMPARE(RangeTexts(W()), fields);
+  const QString before = W().CursorPosition->text();
+  Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(500, 100));
+  QVERIFY(W().CursorPosition->text() != before);
+  // A click in place after it still opens the menu.
+  RightClick(start);
+  QVERIFY(OpenMenu() != nullptr);
+  CloseMenu();
 }
 
 void PlotReadingTest::KeysOpenTheMenuAtTheTraceCross() {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "tools/number_field_tool.h"
 #include "tools/session_tool.h"
 #include "ui/dialog_hooks.h"
 #include "ui/file_test_support.h"
@@ -84,6 +85,9 @@ void SessionWindowTest::SaveAndOpenBringBackTheWindow() {
   W().text[0]->setText(QStringLiteral("-2*pi"));
   W().text[1]->setText(QStringLiteral("2*pi"));
   W().text[5]->setText(QStringLiteral("1E-05"));
+  // Left, as a user leaves them, so that the plot reads what they show.
+  for (const int field : {0, 1})
+    Find<NumberFieldTool>(Window(), "NumberFieldTool")->CommitNumberField(field);
   W().Axes->setChecked(false);
   W().ZoomOut->setChecked(true);
   W().XZoom->setChecked(false);
@@ -334,8 +338,9 @@ void SessionWindowTest::FailedSavesKeepTheOldFile() {
   QCOMPARE(W().EqText->toPlainText().size(), 200000);
 }
 
-// Field texts come in as typed, not yet committed; one the field would refuse comes in empty,
-// silently, as after a refusal.
+// Field texts come in as typing them and leaving the field would leave them: an expression
+// worked out, so that the plot reads the value shown; one the field would refuse comes in
+// empty, silently, as after a refusal; one with a syntax error as it stands.
 void SessionWindowTest::FieldTextsComeAsTyped() {
   Session session = DefaultSession();
   session.fields[0] = "log(0)";
@@ -348,10 +353,11 @@ void SessionWindowTest::FieldTextsComeAsTyped() {
   Write(path, QByteArray::fromStdString(WriteSession(session)));
   FileAnswer file{path};
   PressOpen(Window());
-  const QStringList expected = {"",   "2*pi", "-6", "1E-05", "",
-                                "2*", "-12",  "12", "0",     "12.5663706143592"};
+  const QStringList expected = {"",  "6.28318530717958", "-6", "1E-05", "", "2*", "-12", "12",
+                                "0", "12.5663706143592"};
   for (std::size_t i = 0; i < 10; ++i)
     QCOMPARE(W().text[i]->text(), expected[static_cast<qsizetype>(i)]);
+  QCOMPARE(W().State.XMax, 6.28318530717958);
   QCOMPARE(Window().windowTitle(), QStringLiteral("fields.plotwise \u2014 Plotwise"));
 }
 

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "ui/canvas_image.h"
 #include "ui/dialog_hooks.h"
 #include "ui/file_test_support.h"
+#include "ui/plot_picture.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -176,48 +179,71 @@ void PictureExportTest::VectorFormatsHoldTheNumbers() {
   Press(Window(), Qt::Key_E, Qt::ControlModifier);
   answer.path = dir_.filePath("numbers.pdf");
   Press(Window(), Qt::Key_E, Qt::ControlModifier);
-  QCOMPARE(answer.asked, 4);
+  answer.path = dir_.filePath("numbers.png");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(answer.asked, 5);
 
-  const QRegularExpression textElement(
-      QStringLiteral(R"re(<text\b[^>]*\bx="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re"));
-  struct SvgText {
-    QString text;
-    double x, y;  // the left end of its baseline
-  };
-  const auto texts = [&](const QString& file) {
-    std::vector<SvgText> found;
-    const QString svg = QString::fromUtf8(Contents(file));
-    for (const QRegularExpressionMatch& m : textElement.globalMatch(svg))
-      found.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    return found;
-  };
-  QVERIFY(texts(dir_.filePath("plain.svg")).empty());
   QVERIFY(!Contents(dir_.filePath("plain.pdf")).contains("/FontDescriptor"));
   QVERIFY(Contents(dir_.filePath("numbers.pdf")).contains("/FontDescriptor"));
+  // The SVG's numbers are the outlines of the measured font's glyphs, not text in a family that
+  // each viewer resolves to a font of its own.
+  const QByteArray plainSvg = Contents(dir_.filePath("plain.svg"));
+  const QByteArray numbersSvg = Contents(dir_.filePath("numbers.svg"));
+  QVERIFY(!plainSvg.contains("<text"));
+  QVERIFY(!numbersSvg.contains("<text"));
+  QVERIFY(numbersSvg.count("<path") > plainSvg.count("<path"));
 
-  // Each number where the pixel canvas of `--render` puts it: the placement measured as that
-  // canvas measures, its box's left edge at the same whole pixel, the same baseline below it for
-  // each.
+  // Each number where the pixel canvas of the PNG puts it, as wide and as high: the ink of each
+  // number's box in the SVG, drawn, lies within a pixel of the PNG's.
+  const QImage png = QImage(dir_.filePath("numbers.png")).convertToFormat(QImage::Format_RGB32);
+  QSvgRenderer renderer(dir_.filePath("numbers.svg"));
+  QVERIFY(renderer.isValid());
+  QImage svg(png.size(), QImage::Format_RGB32);
+  svg.fill(Qt::black);
+  {
+    QPainter painter(&svg);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(png.size())));
+  }
+  const QRect plot = PlotRectangle(W().State);
   const CanvasImage pixels(1, 1, nullptr);
   const AxisNumbers placed = PlaceAxisNumbers(
       W().State, true, [&](const std::string& text) { return pixels.MeasureText(text); });
-  const std::vector<SvgText> svg = texts(dir_.filePath("numbers.svg"));
-  QCOMPARE(svg.size(), placed.xNumbers.size() + placed.yNumbers.size());
   QVERIFY(placed.xNumbers.size() >= 10 && placed.yNumbers.size() >= 8);
-  std::set<double> baselineBelowTop;
+  // The bounding box of the whitish pixels (the numbers, not a curve) within `box`.
+  const auto ink = [](const QImage& image, const QRect& box) {
+    QRect found;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (!image.valid(x, y)) continue;
+        const QRgb p = image.pixel(x, y);
+        if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 128) found |= QRect(x, y, 1, 1);
+      }
+    return found;
+  };
   for (const auto* numbers : {&placed.xNumbers, &placed.yNumbers})
     for (const PlacedNumber& n : *numbers) {
-      const QString text = QString::fromStdString(n.text);
-      const double left = static_cast<double>(std::lround(n.left));
-      const auto at = std::find_if(svg.begin(), svg.end(),
-                                   [&](const SvgText& t) { return t.text == text && t.x == left; });
-      QVERIFY2(at != svg.end(), qPrintable(text));
-      baselineBelowTop.insert(at->y - static_cast<double>(std::lround(n.top)));
+      const TextExtent e = pixels.MeasureText(n.text);
+      const QRect box(static_cast<int>(std::lround(n.left)) - plot.left(),
+                      static_cast<int>(std::lround(n.top)) - plot.top(),
+                      static_cast<int>(std::ceil(e.width)), static_cast<int>(std::ceil(e.height)));
+      const QRect inPng = ink(png, box), inSvg = ink(svg, box);
+      QVERIFY2(!inPng.isEmpty() && !inSvg.isEmpty(), n.text.c_str());
+      const QString sides = QStringLiteral("%1: png %2,%3 %4x%5, svg %6,%7 %8x%9")
+                                .arg(QString::fromStdString(n.text))
+                                .arg(inPng.x())
+                                .arg(inPng.y())
+                                .arg(inPng.width())
+                                .arg(inPng.height())
+                                .arg(inSvg.x())
+                                .arg(inSvg.y())
+                                .arg(inSvg.width())
+                                .arg(inSvg.height());
+      QVERIFY2(std::abs(inPng.left() - inSvg.left()) <= 1 &&
+                   std::abs(inPng.right() - inSvg.right()) <= 1 &&
+                   std::abs(inPng.top() - inSvg.top()) <= 1 &&
+                   std::abs(inPng.bottom() - inSvg.bottom()) <= 1,
+               qPrintable(sides));
     }
-  // The SVG writes six digits: 90.0625 and 290.063 are the same baseline.
-  const double low = *baselineBelowTop.begin(), high = *baselineBelowTop.rbegin();
-  QVERIFY2(high - low < 0.01, qPrintable(QStringLiteral("%1 %2").arg(low).arg(high)));
-  QVERIFY(low > 0 && high < pixels.MeasureText("8").height);
 }
 
 void PictureExportTest::RefusedExportsChangeNothing() {

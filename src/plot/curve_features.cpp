@@ -387,6 +387,9 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
       const GraphPoint highSide =
           s * jump->first.y > s * jump->second.y ? jump->first : jump->second;
       if (s * highSide.y < s * *v[i]) continue;  // the jump is away from the turn
+      // A jump up to a level that the sample has too, further on (sgn(x) from 0 to its
+      // plateau at 1), leaves no bound unreached.
+      if (highSide.y == *v[i] && highSide.x != Digits15(at[i])) continue;
       // Where the jump itself lies on the curve's high side (int(x)+1-x at 1), the bound is
       // reached there; where it lies on the low side (x-int(x) at 1) it is not. The place of the
       // jump is the shorter of its two 15-digit neighbours.

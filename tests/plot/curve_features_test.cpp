@@ -192,6 +192,18 @@ TEST(CurveFeatures, UnreachedBoundAtAJump) {
     EXPECT_FALSE(outcome.point) << c.equation;
     EXPECT_EQ(outcome.message, c.message);
   }
+  // A jump up to a plateau reaches its level there: sgn(x) has its maximum 1 beside 0.
+  ViewState state;
+  ExprTree tree;
+  ASSERT_TRUE(PlaceEquations(tree, state, 0, {"sgn(x)"}));
+  FeatureSearch search;
+  search.feature = CurveFeature::Maximum;
+  search.start = 0.5;
+  const FeatureOutcome plateau = SearchCurveFeature(state, tree, search);
+  ASSERT_TRUE(plateau.point) << plateau.message;
+  EXPECT_EQ(plateau.point->y, 1);
+  EXPECT_GT(plateau.point->x, 0);
+  EXPECT_LT(plateau.point->x, 0.5);
 }
 
 TEST(CurveFeatures, NearestCurve) {

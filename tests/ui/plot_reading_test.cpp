@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "common/number_text.h"
+#include "plot/curve_features.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -72,6 +73,8 @@ class PlotReadingTest : public WindowTest {
   void FoundPointGetsMarkerReadOutAndAns();
   void NoPointInViewSaysSoAndChangesNothing();
   void FindSearchesThePlottedTRange();
+  void FindSpendsOneBudgetOverAllCurves_data();
+  void FindSpendsOneBudgetOverAllCurves();
 
  private:
   void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos) {
@@ -372,6 +375,37 @@ void PlotReadingTest::FindSearchesThePlottedTRange() {
   ActionOf(OpenMenu(), "FindZeroAction")->trigger();
   CloseMenu();
   QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
+}
+
+// Each curve is a sum whose factorials spend the whole work of an evaluation. One search of
+// the menu has one budget for all the curves it looks at: the first curve spends it, and the
+// search says so instead of going on to spend as much again on every further curve (which
+// ended in "No curve has a value in view." after twice the work, twenty times for twenty).
+void PlotReadingTest::FindSpendsOneBudgetOverAllCurves_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("equations");
+  QTest::addColumn<QString>("action");
+  const QString sum = QStringLiteral("sum(1,1000000,fac(170)/fac(170)+fac(170)/fac(170)+%1)");
+  QTest::newRow("explicit, zero") << 0 << sum.arg(1) + "\n" + sum.arg(2) << "FindZeroAction";
+  QTest::newRow("explicit, crossing")
+      << 0 << sum.arg(1) + "\n" + sum.arg(2) << "FindCrossingAction";
+  QTest::newRow("parametric, maximum")
+      << 1 << "t; " + sum.arg(1) + "\nt; " + sum.arg(2) << "FindMaximumAction";
+}
+
+void PlotReadingTest::FindSpendsOneBudgetOverAllCurves() {
+  QFETCH(int, kind);
+  QFETCH(QString, equations);
+  QFETCH(QString, action);
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  if (kind != 0) ChooseKind(kind);
+  PlotEquations(equations);
+  const std::size_t afterPlot = Messages().size();  // the plot's own note on its work
+  RightClick(GraphPixel(1, 0));
+  ActionOf(OpenMenu(), action)->trigger();
+  CloseMenu();
+  QCOMPARE(Messages().size(), afterPlot + 1);
+  QCOMPARE(Messages().back().text, QString::fromStdString(SearchWorkSpentText()));
 }
 
 QTEST_MAIN(PlotReadingTest)

@@ -158,11 +158,11 @@ int Render(RenderRequest request) {
     PrintError(QStringLiteral("cannot write %1: %2").arg(request.file, outcome.writeError));
     return kFailure;
   }
-  // The picture is there, but nobody looks at it before the script goes on.
-  for (const std::string& equation : outcome.curvesWithoutLines)
-    PrintError(QStringLiteral("note: '%1' drew nothing: it has no value in the plotted range.")
-                   .arg(QString::fromStdString(equation)));
-  return 0;
+  // The picture is there, but nobody looks at it before the script goes on; one that is not
+  // the whole plot is no success.
+  for (const std::string& note : outcome.notes.lines)
+    PrintError(QStringLiteral("note: ") + QString::fromStdString(note));
+  return outcome.notes.cutShort ? kFailure : 0;
 }
 
 // The usage line names the program, not the path it was started by.

@@ -86,12 +86,18 @@ class PlotReadingTest : public WindowTest {
     Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, pos);
     Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, pos);
   }
+  // A turn 10 ms after the one before, as the windowing system times it: a run of turns is
+  // one whatever the machine's load makes of the replots between them.
   void Wheel(QPointF pos, int delta) {
     GraphBox* graph = W().Graph;
     QWheelEvent event(pos, graph->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheelTime_ += 10;
+    event.setTimestamp(wheelTime_);
     QApplication::sendEvent(graph, &event);
   }
+  void PauseWheel(ulong ms) { wheelTime_ += ms; }
+  ulong wheelTime_ = 1000;
   // Graph's pixel of graph point (x, y).
   QPointF GraphPixel(double x, double y) {
     const PixelPoint p = GraphToPixel(W().State, x, y);
@@ -166,7 +172,7 @@ void PlotReadingTest::WheelRunSavesUndoOnce() {
 
   // A pause ends the run: the next step saves the range it starts from.
   Wheel(centre, 120);
-  QTest::qWait(600);
+  PauseWheel(600);
   Wheel(centre, 120);
   QCOMPARE(W().Undo.Saved().Texts[1], QString("7.2"));
 }

@@ -6,10 +6,14 @@
 // wrong goes to standard error, and then the exit status is 1.
 #include "app/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -154,11 +158,11 @@ int Render(RenderRequest request) {
     PrintError(QStringLiteral("cannot write %1: %2").arg(request.file, outcome.writeError));
     return kFailure;
   }
-  // The picture is there, but nobody looks at it before the script goes on.
-  for (const std::string& equation : outcome.curvesWithoutLines)
-    PrintError(QStringLiteral("note: '%1' drew nothing: it has no value in the plotted range.")
-                   .arg(QString::fromStdString(equation)));
-  return 0;
+  // The picture is there, but nobody looks at it before the script goes on; one that is not
+  // the whole plot is no success.
+  for (const std::string& note : outcome.notes.lines)
+    PrintError(QStringLiteral("note: ") + QString::fromStdString(note));
+  return outcome.notes.cutShort ? kFailure : 0;
 }
 
 // The usage line names the program, not the path it was started by.
@@ -181,9 +185,23 @@ bool SessionShowsNumbers(const CommandArguments& arguments) {
   return load.session && load.session->gridAndNumbers.numbers;
 }
 
+// True when descriptor 1 is closed (a script's `>&-`). It is then taken by /dev/null at once:
+// Qt opens descriptors of its own as it starts, and one of them would become standard output,
+// so that a picture for `-` went into Qt's event descriptor.
+bool TakeClosedStandardOutput() {
+  if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return false;
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null >= 0 && null != STDOUT_FILENO) {
+    ::dup2(null, STDOUT_FILENO);
+    ::close(null);
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
+  const bool outputClosed = TakeClosedStandardOutput();
   std::unique_ptr<QCoreApplication> application;
   // The numbers on a rendered plot need fonts, which only a QGuiApplication has; it runs on the
   // offscreen platform, since nothing is shown.
@@ -260,6 +278,15 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
                              arguments.equations;
   if (!parser.parse(parsed)) {
     PrintError(parser.errorText() + QStringLiteral(" See plotwise --help."));
+    return kFailure;
+  }
+  // Whatever writes its result to standard output has nowhere to write it.
+  const bool toStandardOutput =
+      parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+      parser.isSet(QStringLiteral("version")) || parser.isSet(eval) || parser.isSet(find) ||
+      parser.values(render).contains(QStringLiteral("-"));
+  if (outputClosed && toStandardOutput) {
+    PrintError(QStringLiteral("cannot write to standard output: it is closed."));
     return kFailure;
   }
   // --help-all would add Qt's own options, which the command line does not take.

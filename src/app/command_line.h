@@ -8,6 +8,7 @@
 struct CommandArguments;
 
 // Runs the command line to its end and returns the exit status: 0 on success, 1 after a syntax
-// error, a bad option, an expression without a value or a file that could not be written.
+// error, a bad option, an expression without a value, a file that could not be written or a
+// picture that its work cut short (written, and noted as the window notes it).
 // `arguments` is the split of argv (command_arguments.h).
 int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments);

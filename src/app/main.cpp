@@ -17,11 +17,15 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
   const CommandArguments arguments = SplitCommandArguments(given);
   if (WantsCommandLine(arguments)) return RunCommandLine(argc, argv, arguments);
-  // Qt would abort on its own without a display; say what works instead.
-  if (const auto message = MissingDisplayMessage(argc, argv, [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value != nullptr ? value : "");
-      })) {
+  // Qt would abort on its own without a display that answers; say what works instead.
+  const auto environment = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value != nullptr ? value : "");
+  };
+  if (const auto message = MissingDisplayMessage(
+          argc, argv, environment, [&](DisplaySystem system, const std::string& name) {
+            return DisplayAnswers(system, name, environment);
+          })) {
     std::fprintf(stderr, "%s\n", message->c_str());
     return 2;
   }

@@ -9,6 +9,7 @@
 #include "plot/autoscale.h"
 #include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "ui/safe_file.h"
 #include "window/main_window.h"
@@ -79,6 +80,8 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   picture.canvasHeight = GraphWindow::ClientHeight;
   picture.budget = drawing;
   picture.curvesWithoutLines = &blank;
+  FinishedPlot finished;
+  picture.workSpent = &finished.workSpent;
   const QByteArray bytes = PlotPictureBytes(picture, request.format);
   // Each curve is one line of the box text after the parse.
   std::vector<std::string> lines;
@@ -86,8 +89,12 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   for (std::string line; std::getline(box, line);) lines.push_back(line);
   for (const int curve : blank) {
     const auto index = static_cast<std::size_t>(curve - 1);
-    outcome.curvesWithoutLines.push_back(index < lines.size() ? lines[index] : std::string());
+    finished.curvesWithoutLines.push_back(index < lines.size() ? lines[index] : std::string());
   }
+  // The loops take no sample where the step per sample is 0 or no number.
+  const double step = SampleStep(1, settings.detail);
+  finished.sampled = step > 0 || step < 0;
+  outcome.notes = NotesOnPlot(finished);
   outcome.writeError = request.file == QLatin1String("-") ? WriteStandardOutput(bytes)
                                                           : WriteFileSafely(request.file, bytes);
   outcome.ok = outcome.writeError.isEmpty();

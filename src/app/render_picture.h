@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/plot_notes.h"
 #include "plot/view_state.h"
 #include "ui/plot_picture.h"
 
@@ -41,8 +42,9 @@ struct RenderOutcome {
   bool ok = false;
   std::optional<RenderSyntaxError> syntaxError;  // set when the equations did not parse
   QString writeError;                            // set when the file could not be written
-  // The equations (as the box holds them after the parse) of the curves that drew no line.
-  std::vector<std::string> curvesWithoutLines;
+  // What is worth saying about the picture (plot/plot_notes.h): the work ran out, no samples,
+  // the equations (as the box holds them after the parse) of the curves that drew no line.
+  PlotNotes notes;
 };
 
 // Parses the equations as PLOT does, fits the range first when asked (as AutoScale does), draws

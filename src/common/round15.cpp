@@ -10,9 +10,11 @@
 // - the powers 10^0..10^55 are exact in 128 bits, so even exact ties are decided exactly;
 // - the other powers are truncated, which leaves an uncertainty of less than one unit of the
 //   128th bit; only a value within it of a tie (a chance of about 2^-70, but also every exact
-//   tie from 10^15 up, such as 1000000000000005) takes the careful way: std::to_chars at 15
-//   digits and std::from_chars, the same as printf and strtod but locale-independent;
-// - results below the normal range or past the largest double also take the careful way.
+//   tie from 10^15 up, such as 1000000000000005) is compared with the tie exactly in 128 bits
+//   where it fits, and otherwise takes the careful way: std::to_chars at 15 digits and
+//   std::from_chars, the same as printf and strtod but locale-independent;
+// - results below the normal range are rounded at the last place of a subnormal from the same
+//   product; only results past the largest double take the careful way.
 #include "common/round15.h"
 
 #include <algorithm>
@@ -60,6 +62,32 @@ inline Product MultiplyByPower(std::uint64_t x, int k) {
 
 constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
 
+constexpr int kUndecided = 2;
+
+// Where mantissa × 2^exponent lies against (whole + 1/2) × 10^m, for 1 <= m <= 23: -1 below,
+// 0 on it, 1 above; kUndecided where the numbers do not fit in 128 bits. Both sides doubled,
+// so that the half is the whole number 2 × whole + 1.
+[[gnu::noinline]] int CompareWithHalf(std::uint64_t mantissa, int exponent, std::uint64_t whole,
+                                      int m) {
+  if (m < 1 || m > 23 || whole >= Digits15Limit) return kUndecided;
+  UInt128 power = 1;
+  for (int i = 0; i < m; ++i) power *= 10;
+  const UInt128 half = UInt128{2 * whole + 1} * power;  // below 2 × 10^38 < 2^128
+  const int e = exponent + 1;
+  if (e >= 0) {
+    if (e > 63) return kUndecided;
+    const UInt128 doubled = UInt128{mantissa} << e;
+    return doubled < half ? -1 : doubled > half ? 1 : 0;
+  }
+  if (e < -63) return kUndecided;
+  // The doubled value has a fraction: it lies on no whole number, the half included.
+  const std::uint64_t integral = mantissa >> -e;
+  const bool fraction = (mantissa & ((std::uint64_t{1} << -e) - 1)) != 0;
+  if (UInt128{integral} < half) return -1;
+  if (UInt128{integral} > half || fraction) return 1;
+  return 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The quick way. Forced inline, and the careful way kept out of line, so that the quick way
 // runs in registers with no call and no saved registers: that halves its time.
@@ -104,12 +132,37 @@ constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
          ((fractionHigh == halfHigh) & (((product.lower | product.rest) != 0) | (whole & 1)));
   } else {
     // The true fraction lies above the computed one by less than two units of the lower word:
-    // decided unless it sits just below one half.
-    if (fractionHigh == halfHigh - 1 && product.lower == ~std::uint64_t{0}) return false;
-    up = fractionHigh >= halfHigh;
+    // decided unless it sits just below one half. There the exact comparison with the half
+    // decides, where it fits in 128 bits: every exact tie from 10^15 up, such as
+    // 1000000000000005, is one of these, and a value that repeats in every node of a plot.
+    if (fractionHigh == halfHigh - 1 && product.lower == ~std::uint64_t{0}) {
+      const int comparison = CompareWithHalf(mantissa, exponent, whole, -s);
+      if (comparison == kUndecided) return false;
+      up = comparison > 0 || (comparison == 0 && (whole & 1) != 0);
+    } else {
+      up = fractionHigh >= halfHigh;
+    }
   }
   decimal = {whole + up, 14 - s};
   if (decimal.digits == Digits15Limit) decimal = {Digits15Limit / 10, decimal.exponent + 1};
+  return true;
+}
+
+// The double nearest product.upper × 2^base (the rest of the product below it) when that lies
+// below the normal range: the same rounding at the last place of a subnormal, 2^-1074. The
+// power of ten behind such a product is never exact (10^-323 and below), so the true product
+// lies above the computed one by less than a unit of its lower word, as in ReadQuickly.
+// Subnormal results come in every node of a plot of tiny values, so this stays quick.
+[[gnu::always_inline]] inline bool ReadSubnormalQuickly(const Product& product, int base,
+                                                        double& value) {
+  const int belowBits = -1074 - base;
+  if (belowBits < 1 || belowBits > 63) return false;  // below half the smallest subnormal
+  const std::uint64_t below = product.upper & ((std::uint64_t{1} << belowBits) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (belowBits - 1);
+  if (below == half - 1 && product.lower == ~std::uint64_t{0}) return false;
+  // Up to 2^52 once rounded up: the smallest normal double has that very bit pattern.
+  const std::uint64_t mantissa = (product.upper >> belowBits) + (below >= half);
+  value = std::bit_cast<double>(mantissa);
   return true;
 }
 
@@ -150,7 +203,8 @@ constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
     ++binaryExponent;
   }
   const int biased = binaryExponent + 52 + 1023;
-  if (biased < 1 || biased > 2046) return false;  // below the normal range, or past the largest
+  if (biased < 1) return ReadSubnormalQuickly(product, 128 + PowerExponent(k) - shift, value);
+  if (biased > 2046) return false;  // past the largest
   value = std::bit_cast<double>(std::uint64_t(biased) << 52 | (mantissa & 0x000f'ffff'ffff'ffff));
   return true;
 }
@@ -158,7 +212,10 @@ constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
 // ---------------------------------------------------------------------------------------------
 // The careful way.
 
+thread_local long long carefulRoundings = 0;
+
 [[gnu::noinline, gnu::cold]] Decimal15 RoundCarefully(double a) {
+  ++carefulRoundings;
   char text[32];  // "d.dddddddddddddde±xxx"
   const auto [end, ec] =
       std::to_chars(text, text + sizeof text, a, std::chars_format::scientific, 14);
@@ -172,6 +229,7 @@ constexpr std::uint64_t Digits15Limit = 1'000'000'000'000'000;  // 10^15
 }
 
 [[gnu::noinline, gnu::cold]] double ReadCarefully(const Decimal15& decimal) {
+  ++carefulRoundings;
   char text[32];
   char* end = std::to_chars(text, text + 15, decimal.digits).ptr;
   *end++ = 'e';
@@ -476,6 +534,10 @@ bool RoundTo15DigitsBlock(const double* in, double* out, int count) {
 
 bool RoundTo15DigitsBlockPortably(const double* in, double* out, int count) {
   return RoundBlockWith<RoundChunkPortablyUnrestricted>(in, out, count);
+}
+
+long long CarefulRoundings() {
+  return carefulRoundings;
 }
 
 bool MachineHasFusedRounding() {

@@ -67,6 +67,10 @@ bool RoundTo15DigitsBlock(const double* in, double* out, int count);
 bool RoundTo15DigitsBlockPortably(const double* in, double* out, int count);
 bool MachineHasFusedRounding();
 
+// How many times this thread took the careful way (a text written and read back, ten times the
+// quick way's cost), for the tests that hold the slow classes of values to the quick way.
+long long CarefulRoundings();
+
 // The 15 digits themselves: |v| rounded to 15 significant digits is
 // digits × 10^(exponent − 14), with digits from 10^14 to 10^15 − 1, so exponent is the decimal
 // exponent of the rounded magnitude. For a finite, non-zero v only.

@@ -87,6 +87,7 @@ class Compiler {
           c.right = Compile(bounds.Right, n.Left);
           c.term = Compile(n.Right, node);
           c.termSize = static_cast<std::int16_t>(TreeWork(tree_, slot_, n.Right));
+          c.termHasSum = hasSum_[c.term];
         }
       }
     } else if (n.Right < 1) {
@@ -106,6 +107,8 @@ class Compiler {
       c.right = Compile(n.Right, node);
       c.left = Compile(n.Left, node);
     }
+    hasSum_[node] = c.kind == CompiledKind::Sum || hasSum_[c.left] || hasSum_[c.right] ||
+                    hasSum_[c.term];
     readsVariable_[node] = c.kind == CompiledKind::X || c.kind == CompiledKind::T ||
                            c.kind == CompiledKind::N || readsVariable_[c.left] ||
                            readsVariable_[c.right] || readsVariable_[c.term];
@@ -137,6 +140,7 @@ class Compiler {
   bool done_[NodesPerSlot + 1] = {};
   // Whether a node's value can change from one evaluation to the next; node 0 never does.
   bool readsVariable_[NodesPerSlot + 1] = {};
+  bool hasSum_[NodesPerSlot + 1] = {};  // a summation is reached from the node
   int variableFactorials_ = 0;  // factorials whose argument reads x, t or n, each once
 };
 

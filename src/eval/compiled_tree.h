@@ -38,6 +38,9 @@ struct CompiledNode {
   // Of a "sum": the work of one pass, its summand's as TreeWork counts it (the products of its
   // factorials come on top, as they are made).
   std::int16_t termSize = 0;
+  // Of a "sum": its summand holds another summation, which moves the shared counter, so the
+  // number of its passes is not known when it starts.
+  bool termHasSum = false;
   NodeResult constant = Failure(EvalStatus::InvalidExpression);
 };
 

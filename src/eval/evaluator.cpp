@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "eval/compiled_tree.h"
@@ -143,6 +144,8 @@ class Evaluator {
 
     double total = 0;
     const double end = std::floor(high.value);
+    if (!sum.termHasSum && !BoundsAllow(std::floor(low.value), end, sum.termSize))
+      return Failure(EvalStatus::TooMuchWork);
     for (context_.counter = std::floor(low.value); context_.counter <= end; context_.counter += 1) {
       context_.work += sum.termSize;
       if (++context_.summationPasses > context_.passLimit || context_.work > context_.workLimit) {
@@ -155,6 +158,24 @@ class Evaluator {
       if (std::isinf(total)) return Failure(EvalStatus::Overflow);
     }
     return Rounded(total);
+  }
+
+  // Whether a summation from `start` to `end` at `termSize` a pass can end within the bounds.
+  // Without a summation in its summand nothing moves its counter, so its passes are known
+  // before the first: one that the pass bound or the work bound would stop anyway is refused
+  // at once, instead of after spending all it may. (A summand that fails earlier, or a total
+  // that overflows first, would have ended it sooner; the answer is "Too many terms" there.)
+  bool BoundsAllow(double start, double end, int termSize) {
+    if (!(end >= start)) return true;  // no pass, or a NaN bound, which the loop never enters
+    const double passes = end - start + 1;
+    if (passes > static_cast<double>(context_.passLimit - context_.summationPasses)) return false;
+    const double work = static_cast<double>(context_.work) + passes * termSize;
+    if (work > static_cast<double>(context_.workLimit)) {
+      context_.refusedWork = work > 9e18 ? std::numeric_limits<long long>::max()
+                                         : static_cast<long long>(work);
+      return false;
+    }
+    return true;
   }
 
   // x and t keep their value through one call, so each is rounded once per call, not once per
@@ -193,6 +214,7 @@ EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& c
 EvalResult EvaluateCompiled(const CompiledTree& tree, EvalContext& context) {
   context.summationPasses = 0;
   context.work = 0;
+  context.refusedWork = 0;
   Evaluator evaluator(tree.nodes.data(), context);
   const NodeResult result = evaluator.EvaluateAny(tree.root);
   evaluator.Finish();

@@ -51,6 +51,9 @@ struct EvalContext {
   EvalResult evalText;  // the last child result obtained (a leaf or a pass-less sum: unchanged)
   long long summationPasses = 0;  // passes made by the current top-level call, bounded
   long long work = 0;             // summation and factorial work of the call, bounded by workLimit
+  // The work a summation would have taken that was refused before its first pass, since it
+  // was more than workLimit: 0 when none was.
+  long long refusedWork = 0;
 };
 
 // Evaluates node `node` (normally 1, the root) of slot `slot` (1..41). Each call is a top-level

@@ -30,11 +30,13 @@ double Digits15(double v) {
   return LeadingNumber(NumberText(v));
 }
 
-// Evaluates one curve, or the difference of two, at a parameter, spending one run's work.
+// Evaluates one curve, or the difference of two, at a parameter, spending the work of the one
+// budget that the whole user action shares (every curve the action searches draws on it).
 class CurveValues {
  public:
-  CurveValues(const ViewState& state, const ExprTree& tree, int curve, int otherCurve)
-      : kind_(state.CurEqKind), ans_(state.Ans), difference_(otherCurve > 0) {
+  CurveValues(const ViewState& state, const ExprTree& tree, int curve, int otherCurve,
+              RunBudget& budget)
+      : kind_(state.CurEqKind), ans_(state.Ans), difference_(otherCurve > 0), budget_(budget) {
     const int slot = CurveSlot(kind_, curve);
     CompileTree(tree, slot, 1, first_);
     if (kind_ == 1) CompileTree(tree, slot + 1, 1, second_);
@@ -78,7 +80,14 @@ class CurveValues {
     return point->y;
   }
 
-  bool Spent() const { return spent_; }
+  // This curve's values from here on are unknown: its evaluations ran out of work, or the
+  // action's budget is spent.
+  bool Spent() const { return spent_ || RunSpent(); }
+  // The action's budget is spent: no curve's values are known any more. A curve whose own sum
+  // is too long for one evaluation has no value there, and the others still do.
+  bool RunSpent() const {
+    return budget_.exhausted || budget_.workLeft <= 0 || budget_.passesLeft <= 0;
+  }
 
  private:
   std::optional<double> Evaluate(const CompiledTree& tree, double p) {
@@ -102,7 +111,7 @@ class CurveValues {
   double ans_;
   bool difference_;
   CompiledTree first_, second_, other_;
-  RunBudget budget_;
+  RunBudget& budget_;
   bool spent_ = false;
 };
 
@@ -317,13 +326,14 @@ struct SearchResult {
   std::optional<GraphPoint> unreached;
 };
 
-SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureSearch& search) {
+SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureSearch& search,
+                    RunBudget& budget) {
   SearchResult result;
   const bool crossing = search.feature == CurveFeature::Crossing;
   if (crossing && (state.CurEqKind != 0 || search.otherCurve <= 0)) return result;
   const double low = std::min(search.low, search.high), high = std::max(search.low, search.high);
   if (!std::isfinite(low) || !std::isfinite(high) || !(high > low)) return result;
-  CurveValues curve(state, tree, search.curve, crossing ? search.otherCurve : 0);
+  CurveValues curve(state, tree, search.curve, crossing ? search.otherCurve : 0, budget);
   auto values = [&](double p) { return curve.Value(p); };
   const auto spent = [&] {
     result.point.reset();
@@ -469,15 +479,18 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
 }  // namespace
 
 std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTree& tree,
-                                           const FeatureSearch& search, bool* workSpent) {
-  const SearchResult result = Search(state, tree, search);
+                                           const FeatureSearch& search, bool* workSpent,
+                                           RunBudget* sharedBudget) {
+  RunBudget ownBudget;
+  const SearchResult result = Search(state, tree, search, sharedBudget ? *sharedBudget : ownBudget);
   if (workSpent) *workSpent = result.workSpent;
   return result.point;
 }
 
 FeatureOutcome SearchCurveFeature(const ViewState& state, const ExprTree& tree,
-                                  const FeatureSearch& search) {
-  const SearchResult result = Search(state, tree, search);
+                                  const FeatureSearch& search, RunBudget* sharedBudget) {
+  RunBudget ownBudget;
+  const SearchResult result = Search(state, tree, search, sharedBudget ? *sharedBudget : ownBudget);
   FeatureOutcome outcome;
   outcome.point = result.point;
   if (result.point) return outcome;
@@ -492,7 +505,17 @@ FeatureOutcome SearchCurveFeature(const ViewState& state, const ExprTree& tree,
 }
 
 std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTree& tree,
-                                           GraphPoint p, double low, double high, int excluded) {
+                                           GraphPoint p, double low, double high, int excluded,
+                                           RunBudget* sharedBudget, bool* workSpent) {
+  if (workSpent) *workSpent = false;
+  RunBudget ownBudget;
+  RunBudget& budget = sharedBudget ? *sharedBudget : ownBudget;
+  // Once the work is spent no curve's values are known any more: nothing found then says
+  // nothing about the view.
+  const auto spent = [&]() -> std::optional<CurveNearPoint> {
+    if (workSpent) *workSpent = true;
+    return std::nullopt;
+  };
   const int count = CurveCount(state.CurEqKind, state.EqCount);
   std::optional<CurveNearPoint> nearest;
   double best = 0;
@@ -504,8 +527,9 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
   if (state.CurEqKind == 0) {
     for (int c = 1; c <= count; ++c) {
       if (c == excluded) continue;
-      CurveValues curve(state, tree, c, 0);
+      CurveValues curve(state, tree, c, 0, budget);
       const std::optional<GraphPoint> q = curve.Point(p.x);
+      if (curve.RunSpent()) return spent();
       if (q) consider(c, p.x, std::abs(q->y - p.y));
     }
     // Where no curve has a value at the point's x (left of sqrt(x)), the nearest sampled
@@ -518,10 +542,11 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
   const double sy = state.YScale == 0 ? 1 : std::abs(state.YScale);
   for (int c = 1; c <= count; ++c) {
     if (c == excluded) continue;
-    CurveValues curve(state, tree, c, 0);
+    CurveValues curve(state, tree, c, 0, budget);
     for (int i = 0; i <= kFeatureSamples; ++i) {
       const double at = low + (high - low) * i / kFeatureSamples;
       const std::optional<GraphPoint> q = curve.Point(at);
+      if (curve.RunSpent()) return spent();
       if (q) consider(c, at, std::hypot((q->x - p.x) / sx, (q->y - p.y) / sy));
     }
   }
@@ -567,7 +592,12 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
     return {std::nullopt, "There is no curve to search: plot an equation first."};
   const bool explicitKind = state.CurEqKind == 0;
   const double low = explicitKind ? state.XMin : tLow, high = explicitKind ? state.XMax : tHigh;
-  const std::optional<CurveNearPoint> curve = NearestCurve(state, tree, near, low, high);
+  // One budget for the whole action, whatever number of curves it searches.
+  RunBudget budget;
+  bool workSpent = false;
+  const std::optional<CurveNearPoint> curve =
+      NearestCurve(state, tree, near, low, high, 0, &budget, &workSpent);
+  if (workSpent) return {std::nullopt, SearchWorkSpentText()};
   if (!curve) return {std::nullopt, "No curve has a value in view."};
   FeatureSearch search;
   search.feature = feature;
@@ -577,11 +607,12 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
   search.high = high;
   if (crossing) {
     const std::optional<CurveNearPoint> other =
-        NearestCurve(state, tree, near, low, high, curve->curve);
+        NearestCurve(state, tree, near, low, high, curve->curve, &budget, &workSpent);
+    if (workSpent) return {std::nullopt, SearchWorkSpentText()};
     if (!other) return {std::nullopt, "A crossing needs a second curve with a value in view."};
     search.otherCurve = other->curve;
   }
-  return SearchCurveFeature(state, tree, search);
+  return SearchCurveFeature(state, tree, search, &budget);
 }
 
 std::string UnreachedBoundText(CurveFeature feature, GraphPoint bound) {

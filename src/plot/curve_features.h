@@ -31,6 +31,7 @@
 #include <string>
 
 #include "parse/expr_tree.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 
 enum class CurveFeature { Zero, Minimum, Maximum, Crossing };
@@ -54,9 +55,11 @@ struct FoundPoint {
 // The point of the search, or nothing when no such point lies in the visible range of `state`
 // (XMin..XMax and YMin..YMax, either order). Evaluates with the state's Ans and CurEqKind and
 // leaves the state as it was. `workSpent`, when given, tells whether the search stopped at its
-// limit of work (long sums), when nothing found says nothing about the view.
+// limit of work (long sums), when nothing found says nothing about the view. The work comes from
+// `budget` when given (shared by every search of one user action), else from a run of its own.
 std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTree& tree,
-                                           const FeatureSearch& search, bool* workSpent = nullptr);
+                                           const FeatureSearch& search, bool* workSpent = nullptr,
+                                           RunBudget* budget = nullptr);
 
 // The search of FindCurveFeature with the message that tells why there is no point: the work
 // ran out, the curve comes up (down) to a bound at a jump without reaching it, or no such
@@ -66,7 +69,7 @@ struct FeatureOutcome {
   std::string message;  // when there is no point
 };
 FeatureOutcome SearchCurveFeature(const ViewState& state, const ExprTree& tree,
-                                  const FeatureSearch& search);
+                                  const FeatureSearch& search, RunBudget* budget = nullptr);
 
 struct CurveNearPoint {
   int curve = 0;     // 1-based
@@ -76,14 +79,16 @@ struct CurveNearPoint {
 // The curve nearest to graph point `p`, other than `excluded` (0 for none): for explicit curves
 // the one nearest in y at p's x, for parametric and polar ones (and explicit ones where none has
 // a value at p's x) the one with the sampled point nearest to p, in pixels, over the parameter's
-// range low..high. Nothing when no curve has a value there.
+// range low..high. Nothing when no curve has a value there, or when the work ran out first
+// (`workSpent` then set). All curves spend one budget: `budget` when given, else one of its own.
 std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTree& tree,
-                                           GraphPoint p, double low, double high, int excluded = 0);
+                                           GraphPoint p, double low, double high, int excluded = 0,
+                                           RunBudget* budget = nullptr, bool* workSpent = nullptr);
 
 // The whole search as the plot's menu and the command line run it: the curve nearest to `near`
 // (for a crossing, also the curve nearest to it other than itself), then the search outward from
-// there over the visible x range (explicit) or the t range tLow..tHigh. Either the point or the
-// message that tells why there is none.
+// there over the visible x range (explicit) or the t range tLow..tHigh, all on the work of one
+// run. Either the point or the message that tells why there is none.
 FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
                                GraphPoint near, double tLow, double tHigh);
 

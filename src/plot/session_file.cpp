@@ -216,9 +216,13 @@ std::string WriteSession(const Session& s) {
   return out;
 }
 
+std::string SessionSizeLimitText() {
+  return std::to_string(kMaxSessionFileBytes >> 20) + " MB";
+}
+
 SessionReadResult ReadSession(std::string_view bytes) {
   if (static_cast<long long>(bytes.size()) > kMaxSessionFileBytes)
-    return Fail(0, "it is larger than 1 MB, too large for a session");
+    return Fail(0, "it is larger than " + SessionSizeLimitText() + ", too large for a session");
   // Some editors start UTF-8 text with a byte order mark.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (bytes.substr(0, kMagic.size()) != kMagic) return Fail(1, "it is not a Plotwise session");

@@ -51,8 +51,14 @@ Session DefaultSession();
 
 inline constexpr int kSessionMajorVersion = 1;
 inline constexpr int kSessionMinorVersion = 1;
-// Larger files are refused before they are read.
-inline constexpr long long kMaxSessionFileBytes = 1 << 20;
+// Larger files are refused before they are read. The ten fields at their longest (32,767
+// characters of up to three bytes each) take about 1 MB, and an equation text escaped into
+// two bytes a character takes twice its length: 4 MB holds both with room to spare, and the
+// window refuses to save a session larger than this (ui/session_io.h), so that every session
+// it writes opens again.
+inline constexpr long long kMaxSessionFileBytes = 4 << 20;
+// The limit in the messages: "4 MB".
+std::string SessionSizeLimitText();
 // The most characters (UTF-16 units, as the window counts them) a number field takes.
 inline constexpr long long kMaxFieldTextLength = 32767;
 

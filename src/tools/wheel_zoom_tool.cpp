@@ -26,8 +26,8 @@ WheelZoomTool::WheelZoomTool(const PlotAreaControls& plotArea, const NumberField
   connect(plotArea.Graph, &GraphBox::WheelTurned, this, &WheelZoomTool::Turned);
 }
 
-void WheelZoomTool::Turned(QPointF pos, QPoint angleDelta) {
-  if (run_.Step(clock_.elapsed())) {
+void WheelZoomTool::Turned(QPointF pos, QPoint angleDelta, qint64 timestampMs) {
+  if (run_.Step(timestampMs != 0 ? timestampMs : clock_.elapsed())) {
     runSaved_ = false;
     gathered_ = 0;
   }

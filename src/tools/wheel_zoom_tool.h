@@ -4,7 +4,9 @@
 //
 // Each step writes the zoomed range into text(0)..text(3) and replots without parsing, as the
 // zoom panel's OK does. A run of steps without a pause longer than half a second saves the
-// undo record once, at its first step that zooms, so Undo goes back to before the run. A step
+// undo record once, at its first step that zooms, so Undo goes back to before the run. The pause
+// is the user's, between the turns as the windowing system timed them, not the time this
+// program took to replot in between; only a turn without a time falls back on our clock. A step
 // that would give a range the fields cannot hold (equal 15-digit ends, an end beyond the
 // largest number) is refused as the zoom box refuses one: nothing changes. Parts of a notch
 // from a touchpad are gathered until they make an eighth of one. The arithmetic is the
@@ -29,7 +31,7 @@ class WheelZoomTool : public QObject {
                 UndoRecord& undo, QObject* parent);
 
  private:
-  void Turned(QPointF pos, QPoint angleDelta);
+  void Turned(QPointF pos, QPoint angleDelta, qint64 timestampMs);
 
   NumberFields fields_;
   PlotRoutine& routine_;

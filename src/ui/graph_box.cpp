@@ -39,6 +39,7 @@ void GraphBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GraphBox::wheelEvent(QWheelEvent* event) {
-  emit WheelTurned(event->position(), event->angleDelta());
+  emit WheelTurned(event->position(), event->angleDelta(),
+                   static_cast<qint64>(event->timestamp()));
   event->accept();
 }

@@ -21,7 +21,8 @@ class GraphBox : public QWidget {
   void MousePressed(Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos);
   void MouseMoved(Qt::MouseButtons buttons, QPointF pos);
   void MouseReleased(Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos);
-  void WheelTurned(QPointF pos, QPoint angleDelta);
+  // `timestampMs`: when the windowing system saw the turn, 0 where it gives no time.
+  void WheelTurned(QPointF pos, QPoint angleDelta, qint64 timestampMs);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -30,13 +30,15 @@ QRect PlotRectangle(const ViewState& state) {
 
 namespace {
 
-// DrawPlot onto `canvas`, noting the curves that drew nothing where the request asks.
+// DrawPlot onto `canvas`, noting the curves that drew nothing and whether the work ran out,
+// where the request asks.
 void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
   InkCountingCanvas counting(canvas, request.state.CurveColours);
   DrawPlot(request.state, request.settings, *request.tree, counting, request.frame, request.budget);
   if (request.curvesWithoutLines)
     *request.curvesWithoutLines =
         counting.CurvesWithoutLines(CurveCount(request.state.CurEqKind, request.state.EqCount));
+  if (request.workSpent) *request.workSpent = request.budget.exhausted;
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ struct PlotPictureRequest {
   // When given, filled with the curves 1.. that drew no line: a picture drawn without a window
   // has no one looking at it, so the command line says so in words.
   std::vector<int>* curvesWithoutLines = nullptr;
+  // When given, set to whether the work ran out before the curves were done.
+  bool* workSpent = nullptr;
 };
 
 // The plot box's pixels, as a canvas image of ratio 1 holds them after DrawPlot.

@@ -13,6 +13,7 @@
 #include "common/number_text.h"
 #include "plot/autoscale.h"
 #include "plot/draw_plot.h"
+#include "plot/plot_notes.h"
 #include "ui/busy_pointer.h"
 #include "ui/button_roles.h"
 #include "ui/message_box.h"
@@ -20,10 +21,6 @@
 
 namespace {
 
-// The note after a plot whose work ran out (RunBudget): the curves end where it did.
-constexpr const char* kPlotWorkSpentText =
-    "The curves stop where this plot reached its limit of work. A lower level of detail or "
-    "shorter sums draw them whole.";
 
 double FieldValue(const TextField* field) {
   return LeadingNumber(field->text().toStdString());
@@ -108,7 +105,7 @@ void PlotRoutine::DrawGraph(RunBudget& budget) {
   emit Plotted();
   plotRun_ = nullptr;
   // A plot cut short looks like curves with gaps: say why, once the picture is complete.
-  if (budget.exhausted) ShowMessage(window_, kPlotWorkSpentText);
+  if (budget.exhausted) ShowMessage(window_, QString::fromStdString(PlotWorkSpentText()));
 }
 
 void PlotRoutine::PlotCommand() {

@@ -34,7 +34,18 @@ QString RefusedTarget(const QString& path) {
   struct stat info {};
   const QByteArray native = QFile::encodeName(path);
   // stat follows a symbolic link: a link to a regular file is written through, as QSaveFile does.
-  if (::stat(native.constData(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  if (::stat(native.constData(), &info) != 0) {
+    const int error = errno;
+    struct stat link {};
+    // A link that leads nowhere (a loop of links, or one to a missing file) would be replaced by
+    // a regular file, and the links lost: it is left alone.
+    if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+      return QStringLiteral("it is a symbolic link that cannot be followed (%1), so it is left "
+                            "alone")
+          .arg(SystemError(error));
+    return {};
+  }
+  if (S_ISREG(info.st_mode)) return {};
   if (S_ISDIR(info.st_mode)) return QStringLiteral("it is a directory");
   return QStringLiteral(
       "it is not a regular file (a device, a FIFO or a socket), so it is left "

@@ -5,7 +5,7 @@
 // The bytes go to a temporary file beside the target that is renamed over it only once all of
 // them are on the disk (QSaveFile). A target that exists and is not a regular file (a device
 // such as /dev/full, a FIFO, a socket, a directory) is refused: renaming over it would replace
-// the node itself. A write cut short (a full disk, a file-size limit) is reported, and the old
+// the node itself; so is a symbolic link that cannot be followed. A write cut short (a full disk, a file-size limit) is reported, and the old
 // file stays as it was.
 #pragma once
 
@@ -15,7 +15,8 @@
 // Writes `bytes` to `path`. Returns the reason it failed, or an empty text on success.
 QString WriteFileSafely(const QString& path, const QByteArray& bytes);
 
-// Why `path` must not be written: it exists and is not a regular file. Empty when it may be.
+// Why `path` must not be written: it exists and is not a regular file, or it is a symbolic link
+// that leads to no file (a loop, or a missing target). Empty when it may be.
 QString RefusedTarget(const QString& path);
 
 // Writes `bytes` to standard output, for `-` as a file name. Returns the reason it failed, or an

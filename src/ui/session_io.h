@@ -15,7 +15,8 @@ struct SessionLoad {
 };
 
 SessionLoad LoadSessionFile(const QString& path);
-// Returns the reason the save failed, or an empty text.
+// Returns the reason the save failed, or an empty text. A session larger than the reader takes
+// (kMaxSessionFileBytes) is not written.
 QString SaveSessionFile(const QString& path, const Session& session);
 
 // True for a name ending in .plotwise (in any case).

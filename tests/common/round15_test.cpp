@@ -242,6 +242,46 @@ void ExpectBlocksRoundAsOneAtATime(bool ordered) {
   }
 }
 
+// The classes of values that once took the careful way at every node: subnormals (in and
+// out), exact ties from 10^15 up (1000000000000005 as ans), the tiniest normal values. They
+// now round quickly, with the same bits; only results past the largest double still write and
+// read a text.
+TEST(RoundTo15DigitsTest, SlowClassesTakeTheQuickWay) {
+  const struct {
+    const char* name;
+    double first, factor;
+  } classes[] = {
+      {"subnormal, 1e-320 and its multiples", 1e-320, 1.0},
+      {"subnormal, near the smallest", 4.9406564584124654e-324, 1.0},
+      {"just below the normal range", 2.2250738585072009e-308, 0.0},
+      {"exact ties from 10^15 up", 1000000000000005.0, 10.0},
+      {"ties of ten times those", 10000000000000050.0, 100.0},
+      {"tiny normal values", 1e-300, 1.0},
+  };
+  for (const auto& c : classes) {
+    SCOPED_TRACE(c.name);
+    const long long before = CarefulRoundings();
+    for (int i = 1; i <= 1000; ++i) {
+      const double v = c.factor == 0 ? c.first - i * 4.9406564584124654e-324
+                       : c.factor == 1.0 ? c.first * i
+                                         : c.first + c.factor * i;
+      const double rounded = RoundTo15Digits(v);
+      const Reference expected = ReferenceRounding(v);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(rounded),
+                std::bit_cast<std::uint64_t>(expected.rounded))
+          << std::hexfloat << v;
+    }
+    double block[1000];
+    for (int i = 0; i < 1000; ++i) block[i] = c.first * (i + 1);
+    RoundTo15DigitsBlock(block, block, 1000);
+    EXPECT_EQ(CarefulRoundings() - before, 0);
+  }
+  // Past the largest double the careful way stays, and says so.
+  const long long before = CarefulRoundings();
+  EXPECT_TRUE(std::isinf(RoundTo15Digits(1.7976931348623157e308)));
+  EXPECT_GT(CarefulRoundings(), before);
+}
+
 TEST(RoundTo15DigitsTest, BlockGivesTheSameBitsAsOneAtATime) {
   ExpectBlocksRoundAsOneAtATime(false);
   ExpectBlocksRoundAsOneAtATime(true);

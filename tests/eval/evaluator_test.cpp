@@ -243,6 +243,7 @@ TEST_F(EvaluatorTest, BoundsThePassesOfEachCall) {
   EXPECT_EQ(Text("sum(1,1000000,1)"), "1000000");
   EXPECT_EQ(Text("sum(1,1000001,1)"), "Too many terms");
   EXPECT_EQ(Evaluate("sum(1,1000001,1)").status, EvalStatus::TooMuchWork);
+  EXPECT_EQ(context_.summationPasses, 0);  // known to be too many before the first pass
   // Each call starts its own count.
   EXPECT_EQ(Text("sum(1,600000,1)"), "600000");
   EXPECT_EQ(Text("sum(1,600000,1)"), "600000");
@@ -264,13 +265,19 @@ TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
     long long work;
   } cases[] = {
       {"sum(1,10,n+n)", 30, "110", 30},  // 10 passes of 3 nodes
-      {"sum(1,10,n+n)", 29, "Too many terms", 30},
+      // A summation whose passes are known before the first (no summation in its summand)
+      // and would go past the limit is refused at once: nothing spent.
+      {"sum(1,10,n+n)", 29, "Too many terms", 0},
       {"sum(1,10,n)", 10, "55", 10},
       // One outer pass of 5 nodes: the inner summation leaves the shared counter past the end.
       {"sum(1,2,sum(1,3,n))", 100, "6", 5 + 3},
-      {"sum(1,2,sum(1,3,n))", 7, "Too many terms", 8},
+      // The outer summation's passes are not known (the inner one moves the counter): it
+      // starts, and the inner one, known, is refused after the outer pass's 5.
+      {"sum(1,2,sum(1,3,n))", 7, "Too many terms", 5},
       {"sum(1,3," + longOne + ")", 3, "3E-39", 3},
-      {"sum(1,3," + longOne + ")", 2, "Too many terms", 3},
+      {"sum(1,3," + longOne + ")", 2, "Too many terms", 0},
+      // Far beyond any bound, and refused as fast as the shortest.
+      {"sum(1,1000000000000,n+n+n+n+n+n+n+n+n+n)", 120'000'000, "Too many terms", 0},
       {longOne + "*2", 0, "2E-39", 0},  // outside a summation it costs the evaluation nothing
       // A function costs what a call of it takes in nodes; a factorial one unit for every four
       // of its products, charged as it makes them: 43 for fac(170), 1 for fac(2) and fac(3).

@@ -220,7 +220,7 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
       {"ans infinite below", Edited(good, "ans", "ans = -infinity"), ansLine, "the value of ans"},
       {"key twice", Edited(good, "axes", "axes = true\naxes = false"), axesLine + 1, "twice"},
       {"text after the end", good + "kind = polar\n", lastLine + 1, "after its end"},
-      {"larger than 1 MB", good + std::string(1 << 20, '\n'), 0, "larger than 1 MB"},
+      {"larger than 4 MB", good + std::string(4 << 20, '\n'), 0, "larger than 4 MB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,6 +239,24 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
 }  // namespace
 
 namespace {
+
+// The longest texts the window's ten fields hold, each character three bytes, with an equation
+// text of characters that are escaped into two bytes: read back whole, within the size limit.
+TEST(SessionFile, LongestFieldsAndEscapedEquationsReadBack) {
+  Session session = DefaultSession();
+  std::string euros;
+  for (int i = 0; i < kMaxFieldTextLength; ++i) euros += "\xE2\x82\xAC";
+  for (std::string& field : session.fields) field = euros;
+  // Half of what is left, less a little for the keys, in characters that double when written.
+  const std::size_t left = (kMaxSessionFileBytes - 10 * euros.size()) / 2 - 4096;
+  session.equations[1] = std::string(left / 2, '"') + std::string(left / 2, '\n');
+  const std::string written = WriteSession(session);
+  EXPECT_LE(static_cast<long long>(written.size()), kMaxSessionFileBytes);
+  EXPECT_GT(static_cast<long long>(written.size()), kMaxSessionFileBytes - 16384);
+  const SessionReadResult read = ReadSession(written);
+  ASSERT_TRUE(read.session.has_value()) << read.error.message;
+  EXPECT_EQ(*read.session, session);
+}
 
 // Field texts come in as leaving the field would leave them: an expression worked out, a text
 // the field would refuse empty, one with a syntax error as it stands.

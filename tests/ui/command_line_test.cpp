@@ -40,6 +40,7 @@ class CommandLineTest : public QObject {
   void RenderReplacesAnExistingFile();
   void EquationsMayBeginWithAMinus_data();
   void EquationsMayBeginWithAMinus();
+  void CurveThatDrewNothingIsNoted_data();
   void CurveThatDrewNothingIsNoted();
   void WindowPlotsTheGivenEquations();
   void RenderDrawsGridAndNumbersAsTheWindowDoes();
@@ -400,18 +401,34 @@ void CommandLineTest::EquationsMayBeginWithAMinus() {
   QVERIFY(drawn != QImage(empty));
 }
 
-void CommandLineTest::CurveThatDrewNothingIsNoted() {
+void CommandLineTest::CurveThatDrewNothingIsNoted_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("err");
   // The picture is written (status 0), but a curve that drew nothing is said on stderr.
+  QTest::newRow("no value") << QStringList{"--kind", "polar", "t/4", "x"} << 0
+                            << "plotwise: note: 'x' drew nothing: it has no value in the plotted "
+                               "range.\n";
+  // Cut short by the work: the window's note, and status 1; the curve after the cut was never
+  // reached and is not said to have no value.
+  const QString heavy = QStringLiteral("sum(1,1000000,fac(170)/fac(170)+fac(170)/fac(170))");
+  QTest::newRow("cut by the work") << QStringList{heavy, "x"} << 1
+                                   << "plotwise: note: The curves stop where this plot reached "
+                                      "its limit of work. A lower level of detail or shorter "
+                                      "sums draw them whole.\n";
+}
+
+void CommandLineTest::CurveThatDrewNothingIsNoted() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, err);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  const QString file = dir.filePath(QStringLiteral("polar.png"));
-  const Run run = RunProgram({QStringLiteral("--render"), file, QStringLiteral("--kind"),
-                              QStringLiteral("polar"), QStringLiteral("t/4"), QStringLiteral("x")});
-  QCOMPARE(run.exitCode, 0);
+  const QString file = dir.filePath(QStringLiteral("plot.png"));
+  const Run run = RunProgram(QStringList{QStringLiteral("--render"), file} + arguments);
+  QCOMPARE(run.exitCode, exitCode);
   QCOMPARE(run.out, QString());
-  QCOMPARE(run.err,
-           QStringLiteral("plotwise: note: 'x' drew nothing: it has no value in the plotted "
-                          "range.\n"));
+  QCOMPARE(run.err, err);
   QVERIFY(!QImage(file).isNull());
 }
 

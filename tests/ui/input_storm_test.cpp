@@ -79,12 +79,16 @@ constexpr int kSlowdown = 1;
 
 constexpr qint64 kStepBoundMs = 2000 * kSlowdown;
 
-// The processor time of every thread of the test so far, in milliseconds. A step is slow when
-// the program worked that long, not when a shared machine held the whole process back: such a
-// pause costs wall time but no processor time.
-qint64 ProcessCpuMs() {
+// The processor time of the window's own thread so far, in milliseconds; called on it. A step
+// is slow when the program worked that long, not when a shared machine held the process back:
+// such a pause costs wall time but no processor time. The sampling threads do not count: the
+// window's thread runs its share of every sampling run beside them, so it works as long as the
+// run holds the window, while the helpers' time grows with the cores and with their short waits
+// for work, which they spend yielding and which a loaded machine stretches. Qt's own threads
+// and the watchdog hold no step.
+qint64 WindowThreadCpuMs() {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 // An action that has not returned by then never will: the watchdog ends the run.
@@ -725,7 +729,7 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
     watchdog.StartStep(step);
     QElapsedTimer timer;
     timer.start();
-    const qint64 cpuBefore = ProcessCpuMs();
+    const qint64 cpuBefore = WindowThreadCpuMs();
     // An action needs a target shown at the time (no scroll bar of the trace while it is off):
     // another kind of action is tried then.
     QString action;
@@ -735,7 +739,7 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
     if (logActions) std::printf("%d: %s\n", step, qPrintable(action.left(100)));
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.elapsed();
-    const qint64 cpu = ProcessCpuMs() - cpuBefore;
+    const qint64 cpu = WindowThreadCpuMs() - cpuBefore;
     if (elapsed > slowest) {
       slowest = elapsed;
       slowestAction = action;

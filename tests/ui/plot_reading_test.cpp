@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "common/number_text.h"
+#include "plot/curve_features.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -73,6 +74,8 @@ class PlotReadingTest : public WindowTest {
   void FoundPointGetsMarkerReadOutAndAns();
   void NoPointInViewSaysSoAndChangesNothing();
   void FindSearchesThePlottedTRange();
+  void FindSpendsOneBudgetOverAllCurves_data();
+  void FindSpendsOneBudgetOverAllCurves();
 
  private:
   void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPointF pos) {
@@ -84,12 +87,18 @@ class PlotReadingTest : public WindowTest {
     Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, pos);
     Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, pos);
   }
+  // A turn 10 ms after the one before, as the windowing system times it: a run of turns is
+  // one whatever the machine's load makes of the replots between them.
   void Wheel(QPointF pos, int delta) {
     GraphBox* graph = W().Graph;
     QWheelEvent event(pos, graph->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheelTime_ += 10;
+    event.setTimestamp(wheelTime_);
     QApplication::sendEvent(graph, &event);
   }
+  void PauseWheel(ulong ms) { wheelTime_ += ms; }
+  ulong wheelTime_ = 1000;
   // Graph's pixel of graph point (x, y).
   QPointF GraphPixel(double x, double y) {
     const PixelPoint p = GraphToPixel(W().State, x, y);
@@ -164,7 +173,7 @@ void PlotReadingTest::WheelRunSavesUndoOnce() {
 
   // A pause ends the run: the next step saves the range it starts from.
   Wheel(centre, 120);
-  QTest::qWait(600);
+  PauseWheel(600);
   Wheel(centre, 120);
   QCOMPARE(W().Undo.Saved().Texts[1], QString("7.2"));
 }
@@ -396,6 +405,37 @@ void PlotReadingTest::FindSearchesThePlottedTRange() {
   ActionOf(OpenMenu(), "FindZeroAction")->trigger();
   CloseMenu();
   QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
+}
+
+// Each curve is a sum whose factorials spend the whole work of an evaluation. One search of
+// the menu has one budget for all the curves it looks at: the first curve spends it, and the
+// search says so instead of going on to spend as much again on every further curve (which
+// ended in "No curve has a value in view." after twice the work, twenty times for twenty).
+void PlotReadingTest::FindSpendsOneBudgetOverAllCurves_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("equations");
+  QTest::addColumn<QString>("action");
+  const QString sum = QStringLiteral("sum(1,1000000,fac(170)/fac(170)+fac(170)/fac(170)+%1)");
+  QTest::newRow("explicit, zero") << 0 << sum.arg(1) + "\n" + sum.arg(2) << "FindZeroAction";
+  QTest::newRow("explicit, crossing")
+      << 0 << sum.arg(1) + "\n" + sum.arg(2) << "FindCrossingAction";
+  QTest::newRow("parametric, maximum")
+      << 1 << "t; " + sum.arg(1) + "\nt; " + sum.arg(2) << "FindMaximumAction";
+}
+
+void PlotReadingTest::FindSpendsOneBudgetOverAllCurves() {
+  QFETCH(int, kind);
+  QFETCH(QString, equations);
+  QFETCH(QString, action);
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  if (kind != 0) ChooseKind(kind);
+  PlotEquations(equations);
+  const std::size_t afterPlot = Messages().size();  // the plot's own note on its work
+  RightClick(GraphPixel(1, 0));
+  ActionOf(OpenMenu(), action)->trigger();
+  CloseMenu();
+  QCOMPARE(Messages().size(), afterPlot + 1);
+  QCOMPARE(Messages().back().text, QString::fromStdString(SearchWorkSpentText()));
 }
 
 QTEST_MAIN(PlotReadingTest)

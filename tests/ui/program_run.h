@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QString>
@@ -18,6 +19,8 @@ struct Run {
 struct RunOptions {
   long fileSizeLimit = -1;  // bytes, for the child alone
   QString standardOutput;   // a file for standard output
+  bool closeStandardOutput = false;  // started with descriptor 1 closed, as `>&-` does
+  QStringList environment;           // NAME=value, set on top of the cleared display variables
 };
 
 inline Run RunProgram(const QStringList& arguments, const RunOptions& options = {}) {
@@ -25,13 +28,21 @@ inline Run RunProgram(const QStringList& arguments, const RunOptions& options = 
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
+  for (const QString& setting : options.environment)
+    environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
   process.setProcessEnvironment(environment);
   if (!options.standardOutput.isEmpty()) process.setStandardOutputFile(options.standardOutput);
-  if (options.fileSizeLimit >= 0) {
-    const rlim_t limit = static_cast<rlim_t>(options.fileSizeLimit);
-    process.setChildProcessModifier([limit] {
-      rlimit r{limit, limit};
-      setrlimit(RLIMIT_FSIZE, &r);
+  const long sizeLimit = options.fileSizeLimit;
+  const bool closeOutput = options.closeStandardOutput;
+  if (sizeLimit >= 0 || closeOutput) {
+    process.setChildProcessModifier([sizeLimit, closeOutput] {
+      if (sizeLimit >= 0) {
+        const rlim_t limit = static_cast<rlim_t>(sizeLimit);
+        rlimit r{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &r);
+      }
+      if (closeOutput) ::close(STDOUT_FILENO);
     });
   }
   process.start(QStringLiteral(PLOTWISE_BINARY), arguments);

@@ -40,6 +40,9 @@ class RenderFilesTest : public QObject {
   void OtherSuffixesAreRefused_data();
   void OtherSuffixesAreRefused();
   void TargetsThatAreNoFilesStayAsTheyAre();
+  void LinksThatLeadNowhereStayLinks();
+  void ClosedStandardOutputIsSaid_data();
+  void ClosedStandardOutputIsSaid();
   void WritesCutShortAreReported();
   void SessionFileStandsInForTheEquations();
   void DamagedSessionIsRefused();
@@ -124,6 +127,61 @@ void RenderFilesTest::TargetsThatAreNoFilesStayAsTheyAre() {
   ::close(socketFd);
 }
 
+// A loop of links, or a link to a file that is not there, cannot be followed: writing a regular
+// file in its place would lose the link.
+void RenderFilesTest::LinksThatLeadNowhereStayLinks() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const struct {
+    const char* link;
+    const char* target;
+  } links[] = {{"a.png", "b.png"}, {"b.png", "a.png"}, {"lost.png", "missing/lost.png"}};
+  for (const auto& l : links)
+    QCOMPARE(::symlink(l.target, QFile::encodeName(dir.filePath(l.link)).constData()), 0);
+  for (const char* name : {"a.png", "lost.png"}) {
+    const QString target = dir.filePath(name);
+    const Run run = RunProgram({"--render", target, "x"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("plotwise: cannot write ") + target +
+                                QStringLiteral(": it is a symbolic link that cannot be followed")),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+  }
+  for (const auto& l : links)
+    QCOMPARE(QFileInfo(dir.filePath(l.link)).symLinkTarget(),
+             QFileInfo(dir.filePath(l.target)).absoluteFilePath());
+  QCOMPARE(Entries(dir.path()), (QStringList{"a.png", "b.png", "lost.png"}));
+}
+
+// Started with descriptor 1 closed, a command whose result goes to standard output says so and
+// fails before Qt can take the descriptor for itself; a picture written to a file needs none.
+void RenderFilesTest::ClosedStandardOutputIsSaid_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::newRow("picture to -") << QStringList{"--render", "-", "x"} << 1;
+  QTest::newRow("eval") << QStringList{"--eval", "1+1"} << 1;
+  QTest::newRow("find") << QStringList{"--find", "zero", "--near", "1", "x-1"} << 1;
+  QTest::newRow("help") << QStringList{"--help"} << 1;
+  QTest::newRow("picture to a file") << QStringList{"--render", "FILE", "x"} << 0;
+}
+
+void RenderFilesTest::ClosedStandardOutputIsSaid() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath("plot.png");
+  arguments.replaceInStrings(QStringLiteral("FILE"), file);
+  const Run run = RunProgram(arguments, {.fileSizeLimit = -1, .standardOutput = {}, .closeStandardOutput = true, .environment = {}});
+  QCOMPARE(run.exitCode, exitCode);
+  if (exitCode == 0) {
+    QCOMPARE(run.err, QString());
+    QCOMPARE(QImage(file).size(), QSize(721, 481));
+  } else {
+    QCOMPARE(run.err, QString("plotwise: cannot write to standard output: it is closed.\n"));
+  }
+}
+
 void RenderFilesTest::WritesCutShortAreReported() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -132,7 +190,7 @@ void RenderFilesTest::WritesCutShortAreReported() {
     Write(file, "the old picture");
     // Under a limit of 1 kB every picture stops part-way.
     const Run run = RunProgram({"--render", file, "sin(x)", "cos(x)"},
-                               {.fileSizeLimit = 1024, .standardOutput = {}});
+                               {.fileSizeLimit = 1024, .standardOutput = {}, .closeStandardOutput = false, .environment = {}});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.startsWith(QStringLiteral("plotwise: cannot write ")), qPrintable(run.err));
     QCOMPARE(Contents(file), QByteArray("the old picture"));
@@ -140,7 +198,10 @@ void RenderFilesTest::WritesCutShortAreReported() {
   QCOMPARE(Entries(dir.path()), (QStringList{"plot.pdf", "plot.png", "plot.svg"}));
   // A full disk behind standard output.
   const Run full =
-      RunProgram({"--render", "-", "sin(x)"}, {.fileSizeLimit = -1, .standardOutput = "/dev/full"});
+      RunProgram({"--render", "-", "sin(x)"}, {.fileSizeLimit = -1,
+                                                 .standardOutput = "/dev/full",
+                                                 .closeStandardOutput = false,
+                                                 .environment = {}});
   QCOMPARE(full.exitCode, 1);
   QVERIFY2(full.err.startsWith(QStringLiteral("plotwise: cannot write -")), qPrintable(full.err));
 }

@@ -67,6 +67,7 @@ class SessionWindowTest : public WindowTest {
   void BadFilesChangeNothing();
   void FailedSavesKeepTheOldFile();
   void FieldTextsComeAsTyped();
+  void LargestSessionOpensAgainOrIsNotSaved();
 
  private:
   SessionTool& Tool() { return *Find<SessionTool>(Window(), "SessionTool"); }
@@ -260,8 +261,8 @@ void SessionWindowTest::BadFilesChangeNothing_data() {
   QTest::newRow("no session") << QByteArray("<html></html>\n") << ", line 1: it is not a";
   QTest::newRow("newer major version") << newer << ", line 1: it was written by a newer";
   QTest::newRow("cut short") << good.left(good.size() / 2) << ", line ";
-  QTest::newRow("larger than 1 MB")
-      << good + QByteArray(2 << 20, '\n') << ": it is larger than 1 MB";
+  QTest::newRow("larger than 4 MB")
+      << good + QByteArray(5 << 20, '\n') << ": it is larger than 4 MB";
   QTest::newRow("not UTF-8") << latin1 << ", line 6: it is not UTF-8";
   QTest::newRow("too long for its box")
       << longField << ", line 10: the text of text(4) is too long";
@@ -359,6 +360,53 @@ void SessionWindowTest::FieldTextsComeAsTyped() {
     QCOMPARE(W().text[i]->text(), expected[static_cast<qsizetype>(i)]);
   QCOMPARE(W().State.XMax, 6.28318530717958);
   QCOMPARE(Window().windowTitle(), QStringLiteral("fields.plotwise \u2014 Plotwise"));
+}
+
+// Quotes and line breaks are written as two bytes each, so a text that fits the reader once
+// typed may not once saved. The largest session the reader takes is saved and opens again; one
+// character more is refused at the save with a message, and the old file stays. The fit comes
+// second, since opening it takes another window.
+void SessionWindowTest::LargestSessionOpensAgainOrIsNotSaved() {
+  const QString path = dir_.filePath("large.plotwise");
+  FileAnswer file{path};
+  ChooseKind(1);
+  // Lines of quotes in the parametric kind's text, which the plot of the explicit kind leaves
+  // alone.
+  const auto text = [](qsizetype characters) {
+    QString t;
+    const QString line = QString(79, QLatin1Char('"')) + QLatin1Char('\n');
+    while (t.size() + line.size() <= characters) t += line;
+    return t + QString(characters - t.size(), QLatin1Char('"'));
+  };
+  W().EqText->setPlainText(text(1000));
+  ChooseKind(0);
+  PressSave(Window());
+  const std::size_t small = WriteSession(Tool().CurrentSession()).size();
+  // Every character of the text doubles: the largest that fits, and one more.
+  const qsizetype fits = 1000 + (kMaxSessionFileBytes - static_cast<long long>(small)) / 2;
+  for (const qsizetype characters : {fits + 1, fits}) {
+    ChooseKind(1);
+    W().EqText->setPlainText(text(characters));
+    ChooseKind(0);
+    const QByteArray before = Contents(path);
+    Press(Window(), Qt::Key_S, Qt::ControlModifier);
+    const bool saved = characters == fits;
+    if (saved) {
+      QCOMPARE(Contents(path).size(), kMaxSessionFileBytes);
+      GraphWindow other;
+      QVERIFY(ShowActive(other));
+      PressOpen(other);
+      QCOMPARE(WindowParts(other).Kinds.TextOfKind(1).size(), characters);
+      QCOMPARE(Find<SessionTool>(other, "SessionTool")->CurrentSession(), Tool().CurrentSession());
+    } else {
+      QCOMPARE(Contents(path), before);
+      QCOMPARE(Messages().size(), std::size_t{1});
+      QCOMPARE(Messages().back().text,
+               QStringLiteral("Cannot save %1: the session would take more than 4 MB, too large "
+                              "to open again; shorten the equations.")
+                   .arg(path));
+    }
+  }
 }
 
 QTEST_MAIN(SessionWindowTest)

@@ -361,6 +361,8 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
     search.otherCurve = other->curve;
   }
   FeatureOutcome outcome;
+  outcome.curve = search.curve;
+  outcome.otherCurve = search.otherCurve;
   bool workSpent = false;
   outcome.point = FindCurveFeature(state, tree, search, &workSpent);
   if (!outcome.point)
@@ -373,7 +375,15 @@ std::string SearchWorkSpentText() {
          "finish.";
 }
 
-std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point) {
-  return std::string(FeatureName(feature)) + " x = " + NumberText(point.x) +
+std::string FeatureReadoutText(CurveFeature feature, int curve, int otherCurve,
+                               const FoundPoint& point) {
+  std::string which;
+  if (feature == CurveFeature::Crossing && otherCurve != 0) {
+    const auto [first, second] = std::minmax(curve, otherCurve);
+    which = " of equations " + std::to_string(first) + " and " + std::to_string(second);
+  } else {
+    which = " of equation " + std::to_string(curve);
+  }
+  return std::string(FeatureName(feature)) + which + ": x = " + NumberText(point.x) +
          " y = " + NumberText(point.y);
 }

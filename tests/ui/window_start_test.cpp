@@ -22,7 +22,9 @@ class WindowStartTest : public QObject {
 void WindowStartTest::WithoutADisplaySaysWhatToUse_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::newRow("no arguments") << QStringList{};
-  QTest::newRow("-q") << QStringList{"-q"};
+  // A single-dash word that is an equation is for the window; "-q", no equation, is an
+  // unknown option (command_line_test).
+  QTest::newRow("-x") << QStringList{"-x"};
   QTest::newRow("a Qt option and more") << QStringList{"-style", "fusion", "sin(x)"};
   QTest::newRow("the X platform named") << QStringList{"-platform", "xcb"};
 }

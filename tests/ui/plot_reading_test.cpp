@@ -204,8 +204,10 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
   }
   QCOMPARE(items,
            QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-", "-",
-                        "&View", "  Show &grid", "  Show &numbers", "&File", "  Copy &picture",
-                        "  &Export picture\u2026", "-", "&Undo last plot"}));
+                        "&View", "  Show &grid", "  Show &numbers", "&File", "  &Open\u2026",
+                        "  &Save", "  Save &As\u2026", "  &Export picture\u2026",
+                        "  Copy &picture", "  P&rint\u2026", "&Keys\u2026", "-",
+                        "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

@@ -5,7 +5,7 @@ JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX   ?= $(HOME)/.local
 
-.PHONY: all deps build program run install uninstall test bench asan format picture clean
+.PHONY: all deps build program run install uninstall test deb bench asan format picture clean
 
 all: build
 
@@ -50,6 +50,11 @@ uninstall:
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The Debian package, built in build-deb/ and checked by lintian and tests/deb/check_deb.sh.
+deb:
+	@scripts/install-deps run deb
+	JOBS=$(JOBS) scripts/build-deb build-deb
+
 bench:
 	@scripts/install-deps run bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPLOTWISE_BENCH=ON -DPLOTWISE_TESTS=OFF
@@ -70,7 +75,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-clang build-fuzz
+	rm -rf $(BUILD) build-bench build-asan build-clang build-fuzz build-deb
 
 # ---- Robustness: the clang build, and the fuzz targets (clang's libFuzzer, ASan, UBSan) ----
 # `make fuzz` runs every target for FUZZ_SECONDS from its seeds in fuzz/corpus/, in parallel.

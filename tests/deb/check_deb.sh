@@ -38,7 +38,7 @@ done
 # Nothing else: every file is one of those folders' (no test, no build tree, no cache that the
 # installing system's triggers build).
 unexpected=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' |
-  grep -v -E '^usr/(bin/plotwise|share/(applications|icons/hicolor|metainfo|mime/packages|man/man1|doc/plotwise)/)' || true)
+  { grep -v -E '^usr/(bin/plotwise|share/(applications|icons/hicolor|metainfo|mime/packages|man/man1|doc/plotwise)/)' || true; })
 [ -z "$unexpected" ] || fail "unexpected files in the package:
 $unexpected"
 

@@ -612,7 +612,10 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
     if (!other) return {std::nullopt, "A crossing needs a second curve with a value in view."};
     search.otherCurve = other->curve;
   }
-  return SearchCurveFeature(state, tree, search, &budget);
+  FeatureOutcome outcome = SearchCurveFeature(state, tree, search, &budget);
+  outcome.curve = search.curve;
+  outcome.otherCurve = search.otherCurve;
+  return outcome;
 }
 
 std::string UnreachedBoundText(CurveFeature feature, GraphPoint bound) {
@@ -627,7 +630,15 @@ std::string SearchWorkSpentText() {
          "finish.";
 }
 
-std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point) {
-  return std::string(FeatureName(feature)) + " x = " + NumberText(point.x) +
+std::string FeatureReadoutText(CurveFeature feature, int curve, int otherCurve,
+                               const FoundPoint& point) {
+  std::string which;
+  if (feature == CurveFeature::Crossing && otherCurve != 0) {
+    const auto [first, second] = std::minmax(curve, otherCurve);
+    which = " of equations " + std::to_string(first) + " and " + std::to_string(second);
+  } else {
+    which = " of equation " + std::to_string(curve);
+  }
+  return std::string(FeatureName(feature)) + which + ": x = " + NumberText(point.x) +
          " y = " + NumberText(point.y);
 }

@@ -67,6 +67,8 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
 struct FeatureOutcome {
   std::optional<FoundPoint> point;
   std::string message;  // when there is no point
+  int curve = 0;        // the curve searched, 1-based (set by FindFeatureNear)
+  int otherCurve = 0;   // a crossing's second curve
 };
 FeatureOutcome SearchCurveFeature(const ViewState& state, const ExprTree& tree,
                                   const FeatureSearch& search, RunBudget* budget = nullptr);
@@ -101,6 +103,9 @@ std::string UnreachedBoundText(CurveFeature feature, GraphPoint bound);
 // The message when the search stopped at its limit of work.
 std::string SearchWorkSpentText();
 
-// The read-out of a found point: "Zero x = 1.4142135623731 y = 0", and "Minimum", "Maximum",
-// "Crossing" likewise, each number as its 15-digit text.
-std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point);
+// The read-out of a found point, naming the curve as the colour index numbers it:
+// "Zero of equation 2: x = 1.4142135623731 y = 0", "Minimum" and "Maximum" likewise, and
+// "Crossing of equations 1 and 3: x = ... y = ..." (the lower number first), each number as its
+// 15-digit text. `otherCurve` is the crossing's second curve, 0 for the others.
+std::string FeatureReadoutText(CurveFeature feature, int curve, int otherCurve,
+                               const FoundPoint& point);

@@ -75,9 +75,8 @@ void SessionTool::UpdateTitle() {
       QStringLiteral("%1%2 \u2014 %3").arg(QFileInfo(file_).fileName(), mark, program));
 }
 
-bool SessionTool::MayReplace(bool askForNeverSaved) {
+bool SessionTool::MayReplace() {
   if (!Modified()) return true;
-  if (file_.isEmpty() && !askForNeverSaved) return true;
   const QString text =
       file_.isEmpty()
           ? QStringLiteral("The equations and settings have never been saved. Save them first?")
@@ -95,11 +94,11 @@ bool SessionTool::MayReplace(bool askForNeverSaved) {
 }
 
 bool SessionTool::MayClose() {
-  return MayReplace(false);
+  return MayReplace();
 }
 
 void SessionTool::Open() {
-  if (!MayReplace(true)) return;
+  if (!MayReplace()) return;
   const QString start = file_.isEmpty() ? QDir::currentPath() : QFileInfo(file_).absolutePath();
   const QString path =
       ChooseFile(window_, {FileDialogKind::OpenSession, QStringLiteral("Open a session"), start});

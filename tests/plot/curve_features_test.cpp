@@ -237,3 +237,30 @@ TEST(CurveFeatures, NearestCurve) {
   EXPECT_EQ(n->curve, 2);
   EXPECT_NEAR(n->start, 1.5707963267949, 0.01);  // the top of the circle
 }
+
+TEST(CurveFeatures, ReadoutNamesTheCurve) {
+  struct Row {
+    CurveFeature feature;
+    int curve, otherCurve;
+    FoundPoint point;
+    std::string text;
+  };
+  const Row rows[] = {
+      {CurveFeature::Zero,
+       2,
+       0,
+       {3.14159265358979, 0, 0},
+       "Zero of equation 2: x = 3.14159265358979 y = 0"},
+      {CurveFeature::Minimum, 1, 0, {1, 2, 1}, "Minimum of equation 1: x = 1 y = 2"},
+      {CurveFeature::Maximum, 12, 0, {-0.5, 1e20, 0}, "Maximum of equation 12: x = -0.5 y = 1E+20"},
+      // The lower number first, whichever curve the search started on.
+      {CurveFeature::Crossing,
+       3,
+       1,
+       {0.25, -4, 0.25},
+       "Crossing of equations 1 and 3: x = 0.25 y = -4"},
+      {CurveFeature::Crossing, 1, 2, {0, 0, 0}, "Crossing of equations 1 and 2: x = 0 y = 0"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(FeatureReadoutText(row.feature, row.curve, row.otherCurve, row.point), row.text);
+}

@@ -2,25 +2,31 @@
 // The plot out of the window: Ctrl+E writes the pixels `--render` draws (PNG) or vector lines
 // (SVG, PDF) and refuses other suffixes and targets that are no files; Ctrl+Shift+C puts the
 // same pixels on the clipboard; Ctrl+P prints through the print dialog, which the test answers;
-// F1 lists the keys. The keys work wherever the focus is; the plot's menu copies and exports
-// the same picture.
+// F1 lists the keys in a table. The keys work wherever the focus is; the plot's menu copies and
+// exports the same picture, and its File items and Keys item run what the keys run.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "plot/axis_numbers.h"
+#include "tools/plot_menu.h"
+#include "tools/program_keys.h"
 #include "ui/canvas_image.h"
 #include "ui/dialog_hooks.h"
 #include "ui/file_test_support.h"
@@ -67,6 +73,7 @@ class PictureExportTest : public WindowTest {
   void PrintGoesThroughTheDialog();
   void F1ListsTheKeys();
   void PlotMenuCopiesAndExports();
+  void PlotMenuFileItemsRunTheirKeys();
 
  private:
   QTemporaryDir dir_;
@@ -318,13 +325,49 @@ void PictureExportTest::PrintGoesThroughTheDialog() {
 }
 
 void PictureExportTest::F1ListsTheKeys() {
+  int shown = 0;
+  const ScopedKeyTableHook hook([&shown](QDialog& dialog) {
+    ++shown;
+    QCOMPARE(dialog.windowTitle(), QString("Keys of Plotwise"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("KeyTable"));
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Key"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("What it does"));
+    // Every key in a row of its own: none runs into its text, none is left out.
+    QStringList keys;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      QVERIFY(table->item(r, 0) && table->item(r, 1));
+      QVERIFY2(!table->item(r, 1)->text().isEmpty(), qPrintable(table->item(r, 0)->text()));
+      keys << table->item(r, 0)->text();
+    }
+    for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P",
+                            "F1", "Ctrl+G", "Ctrl+L", "Shift+F10, Menu key", "Mouse wheel",
+                            "Alt+underlined letter", "Esc", "Tab, Shift+Tab"})
+      QVERIFY2(keys.contains(QLatin1String(key)), key);
+    for (const ProgramKeyBinding& binding : kProgramKeys)
+      QVERIFY(keys.contains(QKeySequence(binding.combination).toString()));
+    // Shown, the two columns stand side by side, each row's cells level, and the rows that do
+    // not fit are reached by scrolling.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int last = table->rowCount() - 1;
+    for (int r = 0; r <= last; ++r) {
+      const QRect key = table->visualItemRect(table->item(r, 0));
+      const QRect does = table->visualItemRect(table->item(r, 1));
+      QCOMPARE(key.left(), table->visualItemRect(table->item(0, 0)).left());
+      QVERIFY(does.left() > key.right());
+      QCOMPARE(does.left(), table->visualItemRect(table->item(0, 1)).left());
+      QCOMPARE(does.top(), key.top());
+    }
+    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+    table->scrollToItem(table->item(last, 1));
+    QVERIFY(table->viewport()->rect().intersects(table->visualItemRect(table->item(last, 1))));
+    dialog.reject();
+  });
   Press(Window(), Qt::Key_F1, Qt::NoModifier);
-  const std::vector<Message>& messages = Messages();
-  QCOMPARE(messages.size(), std::size_t{1});
-  for (const char* key :
-       {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P", "Ctrl+G", "Ctrl+L",
-        "Shift+F10", "Menu key", "Mouse wheel", "F1", "Alt+", "Esc", "Tab"})
-    QVERIFY2(messages[0].text.contains(QLatin1String(key)), key);
+  QCOMPARE(shown, 1);
+  QVERIFY(Messages().empty());
 }
 
 void PictureExportTest::PlotMenuCopiesAndExports() {
@@ -380,6 +423,73 @@ void PictureExportTest::PlotMenuCopiesAndExports() {
   }
   QCOMPARE(QImage(dir_.filePath("by menu.png")).convertToFormat(QImage::Format_RGB32), byKey);
   QVERIFY(Contents(dir_.filePath("by menu.svg")).contains("<svg"));
+  QVERIFY(Messages().empty());
+}
+
+void PictureExportTest::PlotMenuFileItemsRunTheirKeys() {
+  QCOMPARE(W().Graph->toolTip(),
+           QString("A right click opens the plot's menu; F1 lists the keys."));
+  auto* plotMenu = Window().findChild<PlotMenu*>(QStringLiteral("PlotMenuTool"));
+  QVERIFY(plotMenu);
+  QMenu* file = plotMenu->Menu()->findChild<QMenu*>(QStringLiteral("PlotMenuFile"));
+  QVERIFY(file && file->menuAction()->isVisible());
+  // Each item with its key beside it, and what it runs: the dialog that answers.
+  struct Item {
+    const char* name;
+    const char* text;
+    ProgramKey key;
+    const char* asks;
+  };
+  const Item items[] = {
+      {"OpenSessionAction", "&Open\u2026", ProgramKey::Open, "open"},
+      {"SaveSessionAction", "&Save", ProgramKey::Save, "save"},  // never saved: asks a name
+      {"SaveSessionAsAction", "Save &As\u2026", ProgramKey::SaveAs, "save"},
+      {"ExportPictureAction", "&Export picture\u2026", ProgramKey::Export, "export"},
+      {"CopyPictureAction", "Copy &picture", ProgramKey::Copy, "clipboard"},
+      {"PrintAction", "P&rint\u2026", ProgramKey::Print, "print"},
+  };
+  QStringList names;
+  for (QAction* a : file->actions()) names << a->objectName();
+  QStringList expected;
+  for (const Item& item : items) expected << QLatin1String(item.name);
+  QCOMPARE(names, expected);
+
+  QString asked;
+  const ScopedFileDialogHook files([&asked](const FileDialogRequest& request) {
+    asked = request.kind == FileDialogKind::OpenSession   ? "open"
+            : request.kind == FileDialogKind::SaveSession ? "save"
+                                                          : "export";
+    return QString();  // cancelled
+  });
+  const ScopedPrintDialogHook print([&asked](QPrinter&) {
+    asked = "print";
+    return false;
+  });
+  int tables = 0;
+  const ScopedKeyTableHook keys([&tables](QDialog&) { ++tables; });
+  for (const Item& item : items) {
+    QAction* action = file->findChild<QAction*>(QLatin1String(item.name));
+    if (action == nullptr) action = Window().findChild<QAction*>(QLatin1String(item.name));
+    QVERIFY2(action, item.name);
+    QCOMPARE(action->text(), QString::fromUtf8(item.text));
+    QCOMPARE(action->shortcut(), ProgramKeySequence(item.key));
+    asked.clear();
+    QApplication::clipboard()->clear();
+    action->trigger();
+    if (QLatin1String(item.asks) == QLatin1String("clipboard"))
+      QVERIFY(!QApplication::clipboard()->image().isNull());
+    else
+      QCOMPARE(asked, QString::fromLatin1(item.asks));
+  }
+  // Keys… stands in the Help group, outside the submenus, and shows the table F1 shows.
+  QAction* keysItem = nullptr;
+  for (QAction* a : plotMenu->Menu()->actions())
+    if (a->objectName() == QLatin1String("KeysAction")) keysItem = a;
+  QVERIFY(keysItem);
+  QCOMPARE(keysItem->text(), QString("&Keys\u2026"));
+  QCOMPARE(keysItem->shortcut(), QKeySequence(Qt::Key_F1));
+  keysItem->trigger();
+  QCOMPARE(tables, 1);
   QVERIFY(Messages().empty());
 }
 

@@ -195,7 +195,11 @@ void SessionWindowTest::CloseAsksAboutUnsavedChanges_data() {
   QTest::newRow("discard") << true << true << discard << true << true << "x";
   QTest::newRow("save") << true << true << save << true << true << "x^2";
   QTest::newRow("unchanged") << true << false << cancel << false << true << "x";
-  QTest::newRow("never saved") << false << true << cancel << false << true << "";
+  // Never saved and different from the start: asked as well, and Save asks for a name.
+  QTest::newRow("never saved, cancel") << false << true << cancel << true << false << "";
+  QTest::newRow("never saved, discard") << false << true << discard << true << true << "";
+  QTest::newRow("never saved, save") << false << true << save << true << true << "x^2";
+  QTest::newRow("as it started") << false << false << cancel << false << true << "";
 }
 
 void SessionWindowTest::CloseAsksAboutUnsavedChanges() {
@@ -209,8 +213,10 @@ void SessionWindowTest::CloseAsksAboutUnsavedChanges() {
   QFile::remove(path);
   FileAnswer file{path};
   QuestionAnswer question{SaveChoice(choice)};
-  W().EqText->setPlainText(QStringLiteral("x"));
-  if (fromFile) PressSave(Window());
+  if (fromFile) {
+    W().EqText->setPlainText(QStringLiteral("x"));
+    PressSave(Window());
+  }
   if (changed) W().EqText->setPlainText(QStringLiteral("x^2"));
   QCOMPARE(Window().close(), closes);
   QCOMPARE(question.asked, asked ? 1 : 0);

@@ -163,3 +163,37 @@ RangeOrError EvaluateRange(const ParameterSetting& setting, const NamedVariables
   }
   return {range, {}};
 }
+
+std::optional<NameUse> EquationUsingName(const std::string& boxText, int kind,
+                                         const NamedVariables& named, const std::string& name) {
+  // The lines as the equation box cuts them: line breaks and ";" end them, empty ones go.
+  std::vector<std::string> lines;
+  std::string line;
+  for (const char c : boxText + "\n") {
+    if (c == '\n' || c == '\r' || c == ';') {
+      if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    ExprTree tree;
+    if (!ParseExpressions(ParseSource::NumberField, kind, tree, lines[k], &named).ok) continue;
+    for (int node = 1; node <= NodesPerSlot; ++node) {
+      const ExprNode& n = tree.Node(CalcSlot, node);
+      // Only nodes of this tree: a fresh table, so nodes it never wrote are empty.
+      if (n.Right == 0 && n.Token == name) {
+        const int equation = static_cast<int>(kind == 1 ? k / 2 : k) + 1;
+        std::string text = Trimmed(lines[k]);
+        if (kind == 1) {
+          const std::size_t pair = k - k % 2;
+          text = Trimmed(lines[pair]) +
+                 (pair + 1 < lines.size() ? ";" + Trimmed(lines[pair + 1]) : "");
+        }
+        return NameUse{equation, text};
+      }
+    }
+  }
+  return std::nullopt;
+}

@@ -88,3 +88,13 @@ struct RangeOrError {
   std::string error;
 };
 RangeOrError EvaluateRange(const ParameterSetting& setting, const NamedVariables& named);
+
+// The first equation of the equation box `boxText` (of kind `kind`) that reads `name`, with
+// `named` declared: its number (a pair's number for parametric equations) and its text as the
+// box shows it. A line that does not parse reads nothing.
+struct NameUse {
+  int equation = 0;
+  std::string text;
+};
+std::optional<NameUse> EquationUsingName(const std::string& boxText, int kind,
+                                         const NamedVariables& named, const std::string& name);

@@ -41,6 +41,7 @@ void CurveFeatureTool::Find(CurveFeature feature, GraphPoint near) {
     return;
   }
   point_ = outcome.point;
+  feature_ = feature;
   PlaceMarker();
   cursorPosition_->setText(QString::fromStdString(FeatureReadoutText(feature, *point_)));
   emit Found(point_->x);
@@ -61,6 +62,22 @@ void CurveFeatureTool::PlaceMarker() {
   const int top = static_cast<int>(std::lround(p.y)) - kMarkerSide / 2;
   marker_->setGeometry(left, top, kMarkerSide, kMarkerSide);
   marker_->show();
+}
+
+void CurveFeatureTool::FollowCurves() {
+  if (!point_) return;
+  const PlotSettings& settings = routine_.PlottedSettings();
+  const ViewState& state = routine_.State();
+  const bool polar = state.CurEqKind == 2;
+  const FeatureOutcome outcome = FindFeatureNear(
+      state, routine_.Tree(), feature_, GraphPoint{point_->x, point_->y},
+      polar ? settings.polTMin : settings.parTMin, polar ? settings.polTMax : settings.parTMax);
+  if (!outcome.point) {
+    Forget();
+    return;
+  }
+  point_ = outcome.point;
+  cursorPosition_->setText(QString::fromStdString(FeatureReadoutText(feature_, *point_)));
 }
 
 void CurveFeatureTool::Forget() {

@@ -22,6 +22,8 @@ QString ProgramKeysText() {
       "Ctrl+E\tExport the plot as .png, .svg or .pdf\n"
       "Ctrl+Shift+C\tCopy the plot to the clipboard as a picture\n"
       "Ctrl+P\tPrint the plot\n"
+      "Ctrl+K\tOpen the parameters panel: declare names, set their values with a slider, "
+      "play one\n"
       "Ctrl+G\tShow or hide the grid\n"
       "Ctrl+L\tShow or hide the numbers on the axes\n"
       "Shift+F10, Menu key\tOpen the plot's menu (Find zero, minimum, maximum, crossing; the "

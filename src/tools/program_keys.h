@@ -8,20 +8,21 @@
 #include <QString>
 #include <array>
 
-enum class ProgramKey { Open, Save, SaveAs, Export, Copy, Print, Keys };
+enum class ProgramKey { Open, Save, SaveAs, Export, Copy, Print, Parameters, Keys };
 
 struct ProgramKeyBinding {
   ProgramKey key;
   QKeyCombination combination;
 };
 
-inline constexpr std::array<ProgramKeyBinding, 7> kProgramKeys = {{
+inline constexpr std::array<ProgramKeyBinding, 8> kProgramKeys = {{
     {ProgramKey::Open, QKeyCombination(Qt::ControlModifier, Qt::Key_O)},
     {ProgramKey::Save, QKeyCombination(Qt::ControlModifier, Qt::Key_S)},
     {ProgramKey::SaveAs, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S)},
     {ProgramKey::Export, QKeyCombination(Qt::ControlModifier, Qt::Key_E)},
     {ProgramKey::Copy, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)},
     {ProgramKey::Print, QKeyCombination(Qt::ControlModifier, Qt::Key_P)},
+    {ProgramKey::Parameters, QKeyCombination(Qt::ControlModifier, Qt::Key_K)},
     {ProgramKey::Keys, QKeyCombination(Qt::NoModifier, Qt::Key_F1)},
 }};
 

@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "tools/curve_feature_tool.h"
+#include "tools/parameter_panel.h"
 #include "tools/picture_tool.h"
 #include "tools/plot_menu.h"
 #include "tools/program_keys.h"
@@ -56,6 +57,9 @@ void GraphWindow::CreateFileTools() {
           break;
         case ProgramKey::Print:
           pictureTool_->Print();
+          break;
+        case ProgramKey::Parameters:
+          parameters_->Open();
           break;
         case ProgramKey::Keys:
           ShowMessage(this, ProgramKeysText());

@@ -166,4 +166,36 @@ TEST(ParameterFields, EvaluateAsNumberFieldsWithTheDeclaredNames) {
   EXPECT_EQ(EvaluateRange(s, named).error, "a: The step is 0");
 }
 
+TEST(ParameterUse, NamesTheFirstEquationThatReadsTheName) {
+  NamedVariables named;
+  named.Add("a", 1);
+  named.Add("b", 2);
+  named.Add("ab", 3);
+  struct Case {
+    const char* box;
+    int kind;
+    const char* name;
+    int equation;  // 0: none reads it
+    const char* text = "";
+  };
+  const Case cases[] = {
+      {"x^2\n2a*x\nb", 0, "a", 2, "2a*x"},
+      {"x^2\n2a*x\nb", 0, "b", 3, "b"},
+      {"x^2\nab*x", 0, "a", 0},  // ab is a name of its own
+      {"x^2\nab*x", 0, "ab", 2, "ab*x"},
+      {"sin(a", 0, "a", 1, "sin(a"},
+      {"x+c\na", 0, "a", 2, "a"},  // a line with an error reads nothing
+      {"cos(t);sin(t)\n a*cos(t) ; sin(t)", 1, "a", 2, "a*cos(t);sin(t)"},
+      {"cos(t);b*sin(t)", 1, "b", 1, "cos(t);b*sin(t)"},
+      {"", 0, "a", 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<NameUse> use = EquationUsingName(c.box, c.kind, named, c.name);
+    EXPECT_EQ(use ? use->equation : 0, c.equation) << c.box << " / " << c.name;
+    if (use) {
+      EXPECT_EQ(use->text, c.text);
+    }
+  }
+}
+
 }  // namespace

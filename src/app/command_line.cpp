@@ -169,18 +169,22 @@ std::optional<NamedVariables> ParseParams(const QStringList& arguments) {
   return named;
 }
 
-// --sweep NAME=FROM:TO:STEP: the name declared beside those of --param, and its values.
+// --sweep NAME=FROM:TO:STEP: the name declared beside those of --param (or one of the session's
+// `ownNames`, whose value it then sets), and its values.
 struct Sweep {
   int slot = 0;
   std::vector<double> values;
 };
-std::optional<Sweep> ParseSweep(const QString& argument, NamedVariables& named) {
+std::optional<Sweep> ParseSweep(const QString& argument, NamedVariables& named,
+                                const NamedVariables& ownNames) {
   const std::optional<SweepArgument> a = SplitSweepArgument(argument.toStdString());
   if (!a) {
     PrintError(QStringLiteral("--sweep takes NAME=FROM:TO:STEP, not '%1'.").arg(argument));
     return std::nullopt;
   }
-  if (const std::optional<std::string> error = ParameterNameError(a->name, named)) {
+  const int own = ownNames.Find(ParameterName(a->name));
+  if (const std::optional<std::string> error = ParameterNameError(a->name, named);
+      error && own < 0) {
     PrintError(QStringLiteral("--sweep %1: %2").arg(argument, Q(*error)));
     return std::nullopt;
   }
@@ -192,7 +196,7 @@ std::optional<Sweep> ParseSweep(const QString& argument, NamedVariables& named) 
   }
   Sweep sweep;
   sweep.values = SweepValues(*range.range);
-  sweep.slot = named.Add(setting.name, sweep.values.front());
+  sweep.slot = own >= 0 ? named.Find(setting.name) : named.Add(setting.name, sweep.values.front());
   return sweep;
 }
 
@@ -459,6 +463,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     if (!request.range) return kFailure;
   }
   const QStringList equations = parser.positionalArguments();
+  NamedVariables sessionNames;
   if (equations.size() == 1 && IsSessionFileName(equations.first())) {
     const SessionLoad load = LoadSessionFile(equations.first());
     if (!load.session) {
@@ -470,13 +475,26 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.equations = load.session->equations[static_cast<std::size_t>(request.kind)];
     request.settings = SessionPlotSettings(*load.session);
     request.ans = load.session->ans;
+    // The session's parameters, their values as --param gives them.
+    request.named = SessionNamedVariables(*load.session);
+    sessionNames = request.named;
+    for (int k = 0; k < named->Count(); ++k) {
+      const std::string& name = named->names[static_cast<std::size_t>(k)];
+      const int slot = request.named.Find(name);
+      if (slot >= 0) {
+        request.named.values[static_cast<std::size_t>(slot)] =
+            named->values[static_cast<std::size_t>(k)];
+      } else if (request.named.Count() < MaxParameters) {
+        request.named.Add(name, named->values[static_cast<std::size_t>(k)]);
+      }
+    }
   } else {
     request.equations = equations.join(QLatin1Char('\n')).toStdString();
+    request.named = *named;
   }
-  request.named = *named;
   if (!parser.isSet(sweep)) return Render(std::move(request));
 
-  const std::optional<Sweep> frames = ParseSweep(parser.value(sweep), request.named);
+  const std::optional<Sweep> frames = ParseSweep(parser.value(sweep), request.named, sessionNames);
   if (!frames) return kFailure;
   const int count = static_cast<int>(frames->values.size());
   for (int k = 0; k < count; ++k) {

@@ -149,6 +149,7 @@ bool ParameterPanel::Add() {
   c_.ParamNewName->clear();
   ShowRows();
   emit NamesChanged();
+  emit SettingsChanged();
   c_.rows[settings_.size() - 1].ParamValue->setFocus(Qt::OtherFocusReason);
   return true;
 }
@@ -172,6 +173,7 @@ bool ParameterPanel::Remove(int row) {
   state.EqChanged = true;
   ShowRows();
   emit NamesChanged();
+  emit SettingsChanged();
   return true;
 }
 
@@ -191,6 +193,7 @@ void ParameterPanel::Restore(const std::vector<ParameterSetting>& settings) {
   state.EqChanged = true;
   ShowRows();
   emit NamesChanged();
+  emit SettingsChanged();
 }
 
 void ParameterPanel::ShowRows() {
@@ -268,6 +271,7 @@ void ParameterPanel::CommitRange(int row) {
   s = typed;
   ranges_[static_cast<std::size_t>(row)] = *range.range;
   WriteRow(row);
+  emit SettingsChanged();
 }
 
 void ParameterPanel::SliderMoved(int row, int position) {
@@ -287,6 +291,7 @@ void ParameterPanel::SetValue(int row, double value, bool moveSlider) {
   }
   emit ValueChanged();
   Replot();
+  emit SettingsChanged();
 }
 
 void ParameterPanel::Replot() {

@@ -66,6 +66,8 @@ class ParameterPanel : public QObject {
   void ValueChanged();
   // The declared names changed: the equations must be parsed again before the next plot.
   void NamesChanged();
+  // Anything the session keeps changed: a name, a value, a range.
+  void SettingsChanged();
 
  protected:
   // While playing: a key press or mouse press elsewhere than on Play pauses.

@@ -19,6 +19,10 @@ void GraphWindow::CreateFileTools() {
                                  *kindChooser_, *routine_, this);
   // After the calculator takes the found x as Ans.
   connect(curveFeatures_, &CurveFeatureTool::Found, sessionTool_, &SessionTool::UpdateTitle);
+  // The parameters panel's settings are the session's; a file's are put back before its fields.
+  sessionTool_->SetParameterSource([this] { return parameters_->Settings(); });
+  connect(sessionTool_, &SessionTool::ParametersLoaded, parameters_, &ParameterPanel::Restore);
+  connect(parameters_, &ParameterPanel::SettingsChanged, sessionTool_, &SessionTool::UpdateTitle);
   pictureTool_ = new PictureTool(this, *routine_, this);
   // The plot menu's picture items run what Ctrl+Shift+C and Ctrl+E run; the keys are shown
   // beside them and bound by the window's shortcuts below, not by these items.

@@ -10,12 +10,16 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "tools/plot_menu.h"
+#include "tools/session_tool.h"
 #include "ui/window_fixture.h"
 
 class ParameterPanelTest : public WindowTest {
@@ -34,6 +38,7 @@ class ParameterPanelTest : public WindowTest {
   void AnyOtherCommandPausesPlay();
   void TraceFollowsTheMovingCurve();
   void ControlsAreNamedAndReachedByTab();
+  void SessionKeepsTheParameters();
 
  private:
   ParameterPanel& Tool() { return *Find<ParameterPanel>(Window(), "ParameterPanel"); }
@@ -373,6 +378,58 @@ void ParameterPanelTest::ControlsAreNamedAndReachedByTab() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), next);
   }
+}
+
+// Opening a session puts its parameters into the panel before the fields and the PLOT, which
+// then read them; the session written holds the panel's settings; a slider move marks the file
+// changed, and moving back clears the mark.
+void ParameterPanelTest::SessionKeepsTheParameters() {
+  QFile example(QStringLiteral(PLOTWISE_SOURCE_DIR "/docs/examples/family.plotwise"));
+  QVERIFY(example.open(QIODevice::ReadOnly));
+  QTemporaryDir dir;
+  const QString path = dir.filePath("family.plotwise");
+  QString text = QString::fromUtf8(example.readAll());
+  // A field that reads a parameter: refused (empty) only when the parameter is known.
+  text.replace("text(4) = \"1\"", "text(4) = \"a-2\"");
+  {
+    QFile copy(path);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(text.toUtf8());
+  }
+  QVERIFY(Window().OpenSession(path));
+  QCOMPARE(W().State.Named.Count(), 3);
+  QCOMPARE(Row<TextLabel>("ParamName", 2)->text(), QString("k"));
+  QCOMPARE(Row("ParamValue", 0)->text(), QString("1.5"));
+  QCOMPARE(Row("ParamStep", 1)->text(), QString("0.05"));
+  QCOMPARE(Row<QSlider>("ParamSlider", 2)->maximum(), 8);
+  QCOMPARE(Row<QSlider>("ParamSlider", 2)->value(), 4);
+  QCOMPARE(W().text[4]->text(), QString());  // a-2 is below 0 with a = 1.5
+  QCOMPARE(W().State.EqCount, 3);  // the equations, which read a, b and k, parsed
+
+  auto& session = *Find<SessionTool>(Window(), "SessionTool");
+  const std::vector<ParameterSetting> expected = {
+      {"a", 1.5, "0", "2", "0.1"}, {"b", 0.2, "0", "1", "0.05"}, {"k", 3, "1", "5", "0.5"}};
+  QVERIFY(session.CurrentSession().parameters == expected);
+  QVERIFY(!session.Modified());
+  Row<QSlider>("ParamSlider", 2)->setValue(5);
+  QVERIFY(session.Modified());
+  QVERIFY(Window().windowTitle().contains('*'));
+  QCOMPARE(session.CurrentSession().parameters[2].value, 3.5);
+  Row<QSlider>("ParamSlider", 2)->setValue(4);
+  QVERIFY(!session.Modified());
+
+  // A file without parameters takes them away.
+  text.replace(QRegularExpression("parameters = 3\n(parameter\\(.*\n)*"), "parameters = 0\n");
+  QFile none(dir.filePath("none.plotwise"));
+  QVERIFY(none.open(QIODevice::WriteOnly));
+  none.write(text.toUtf8());
+  none.close();
+  QVERIFY(Window().OpenSession(none.fileName()));
+  QCOMPARE(W().State.Named.Count(), 0);
+  QVERIFY(!IsShown(Row("ParamValue", 0)));
+  // Its equations still read a: the PLOT reports the unknown word, as it always has.
+  QCOMPARE(Messages().size(), 1u);
+  QCOMPARE(Messages()[0].text, QString("Meaningless quantity"));
 }
 
 QTEST_MAIN(ParameterPanelTest)

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tools/curve_feature_tool.h"
 #include "tools/plot_menu.h"
 #include "tools/session_tool.h"
 #include "ui/window_fixture.h"
@@ -37,6 +38,7 @@ class ParameterPanelTest : public WindowTest {
   void PlayBouncesOrLoopsFrameByFrame();
   void AnyOtherCommandPausesPlay();
   void TraceFollowsTheMovingCurve();
+  void FoundPointFollowsTheMovingCurve();
   void ControlsAreNamedAndReachedByTab();
   void SessionKeepsTheParameters();
 
@@ -357,6 +359,30 @@ void ParameterPanelTest::TraceFollowsTheMovingCurve() {
   QCOMPARE(W().TraceHLine->y(), before - 40);
 }
 
+// A zero found on the curve moves with it: searched again from where it was, the marker and
+// the read-out at the new point; a value that takes the zero out of view takes the marker
+// away. Ans stays the x of the search the user asked for.
+void ParameterPanelTest::FoundPointFollowsTheMovingCurve() {
+  Tool().Open();
+  Declare("a");
+  QVERIFY(W().TraceCheck->isChecked());
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);  // the read-out is the find's, not the trace's
+  PlotEquations("x-a");
+  auto& finder = *Find<CurveFeatureTool>(Window(), "CurveFeatureTool");
+  auto* marker = Find<QWidget>(Window(), "FeatureMarker");
+  finder.Find(CurveFeature::Zero, GraphPoint{0.5, 0});
+  QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
+  const int left = marker->x();
+  const double ans = W().State.Ans;
+  Commit(Row("ParamValue", 0), "2");
+  QCOMPARE(W().CursorPosition->text(), QString("Zero x = 2 y = 0"));
+  QCOMPARE(marker->x(), left + 40);
+  QVERIFY(IsShown(marker));
+  QCOMPARE(W().State.Ans, ans);
+  Commit(Row("ParamValue", 0), "20");
+  QVERIFY(!IsShown(marker));
+}
+
 void ParameterPanelTest::ControlsAreNamedAndReachedByTab() {
   Tool().Open();
   Declare("amp");
@@ -404,7 +430,7 @@ void ParameterPanelTest::SessionKeepsTheParameters() {
   QCOMPARE(Row<QSlider>("ParamSlider", 2)->maximum(), 8);
   QCOMPARE(Row<QSlider>("ParamSlider", 2)->value(), 4);
   QCOMPARE(W().text[4]->text(), QString());  // a-2 is below 0 with a = 1.5
-  QCOMPARE(W().State.EqCount, 3);  // the equations, which read a, b and k, parsed
+  QCOMPARE(W().State.EqCount, 3);            // the equations, which read a, b and k, parsed
 
   auto& session = *Find<SessionTool>(Window(), "SessionTool");
   const std::vector<ParameterSetting> expected = {

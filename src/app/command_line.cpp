@@ -27,6 +27,7 @@
 #include "common/number_text.h"
 #include "eval/calculator_line.h"
 #include "parse/syntax_error_text.h"
+#include "plot/parameters.h"
 #include "ui/safe_file.h"
 #include "ui/session_io.h"
 
@@ -51,9 +52,10 @@ void PrintSyntaxError(const std::string& message, const std::string& text, int s
 // Prints each line's result as the calculator shows it, less the blank in front; ans goes from
 // each line to the next. A result that is an error text ("Infinite result") is printed like any
 // other and the next lines still run, but the status says so: a script can tell.
-int EvalLines(const QStringList& lines) {
+int EvalLines(const QStringList& lines, const NamedVariables& named) {
   ExprTree tree;
   EvalContext context;
+  context.named = &named;
   bool anyErrorText = false;
   for (const QString& line : lines) {
     const std::string text = line.toStdString();
@@ -142,6 +144,67 @@ std::optional<PlotRange> ParseRange(const QString& text) {
     return std::nullopt;
   }
   return range;
+}
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The parameters of --param NAME=VALUE, in order: each name one that may be declared beside the
+// ones before it, each value an expression (which may read those names). Nothing when one is
+// wrong; the reason, naming the argument, has been printed.
+std::optional<NamedVariables> ParseParams(const QStringList& arguments) {
+  NamedVariables named;
+  for (const QString& argument : arguments) {
+    const std::optional<ParamArgument> a = SplitParamArgument(argument.toStdString());
+    if (!a) {
+      PrintError(QStringLiteral("--param takes NAME=VALUE, not '%1'.").arg(argument));
+      return std::nullopt;
+    }
+    if (const std::optional<std::string> error = ParameterNameError(a->name, named)) {
+      PrintError(QStringLiteral("--param %1: %2").arg(argument, Q(*error)));
+      return std::nullopt;
+    }
+    const FieldValue value = EvaluateFieldText(a->value, named);
+    if (!value.value) {
+      PrintError(QStringLiteral("--param %1: '%2' has no value (%3)")
+                     .arg(argument, Q(a->value), Q(value.error)));
+      return std::nullopt;
+    }
+    named.Add(ParameterName(a->name), *value.value);
+  }
+  return named;
+}
+
+// --sweep NAME=FROM:TO:STEP: the name declared beside those of --param (or one of the session's
+// `ownNames`, whose value it then sets), and its values.
+struct Sweep {
+  int slot = 0;
+  std::vector<double> values;
+};
+std::optional<Sweep> ParseSweep(const QString& argument, NamedVariables& named,
+                                const NamedVariables& ownNames) {
+  const std::optional<SweepArgument> a = SplitSweepArgument(argument.toStdString());
+  if (!a) {
+    PrintError(QStringLiteral("--sweep takes NAME=FROM:TO:STEP, not '%1'.").arg(argument));
+    return std::nullopt;
+  }
+  const int own = ownNames.Find(ParameterName(a->name));
+  if (const std::optional<std::string> error = ParameterNameError(a->name, named);
+      error && own < 0) {
+    PrintError(QStringLiteral("--sweep %1: %2").arg(argument, Q(*error)));
+    return std::nullopt;
+  }
+  ParameterSetting setting{ParameterName(a->name), 0, a->from, a->to, a->step};
+  const RangeOrError range = EvaluateRange(setting, named);
+  if (!range.range) {
+    PrintError(QStringLiteral("--sweep %1: %2").arg(argument, Q(range.error)));
+    return std::nullopt;
+  }
+  Sweep sweep;
+  sweep.values = SweepValues(*range.range);
+  sweep.slot = own >= 0 ? named.Find(setting.name) : named.Add(setting.name, sweep.values.front());
+  return sweep;
 }
 
 std::optional<int> ParseKind(const QString& name) {
@@ -264,7 +327,20 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("For --find: the x (for parametric and polar equations the t) to search "
                      "outward from."),
       QStringLiteral("X"));
-  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near});
+  const QCommandLineOption param(
+      QStringLiteral("param"),
+      QStringLiteral("For --render, --eval and --find: declare the parameter NAME (letters) with "
+                     "the value of the expression VALUE; the equations and expressions may use "
+                     "it. May be given more than once."),
+      QStringLiteral("NAME=VALUE"));
+  const QCommandLineOption sweep(
+      QStringLiteral("sweep"),
+      QStringLiteral("For --render: draw one picture for each value of the parameter NAME from "
+                     "FROM to TO in steps of STEP (expressions), into FILE-001.png, "
+                     "FILE-002.png, ... (or .svg, .pdf); at most 10,000 pictures."),
+      QStringLiteral("NAME=FROM:TO:STEP"));
+  parser.addOptions(
+      {eval, render, kind, autoscale, range, grid, numbers, find, near, param, sweep});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -325,6 +401,16 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     PrintError(QStringLiteral("--near goes with --find."));
     return kFailure;
   }
+  if (parser.isSet(param) && !evaluating && !rendering && !finding) {
+    PrintError(QStringLiteral("--param goes with --render, --eval or --find."));
+    return kFailure;
+  }
+  if (parser.isSet(sweep) && !rendering) {
+    PrintError(QStringLiteral("--sweep goes with --render."));
+    return kFailure;
+  }
+  std::optional<NamedVariables> named = ParseParams(parser.values(param));
+  if (!named) return kFailure;
   if (finding) {
     for (const QCommandLineOption& option : {autoscale, grid, numbers})
       if (parser.isSet(option)) {
@@ -344,6 +430,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       if (!request.range) return kFailure;
     }
     request.equations = parser.positionalArguments();
+    request.named = *named;
     return RunFind(request);
   }
   if (!rendering) {
@@ -359,7 +446,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       return kFailure;
     }
   }
-  if (evaluating) return EvalLines(parser.values(eval));
+  if (evaluating) return EvalLines(parser.values(eval), *named);
   if (!rendering) {
     PrintError(
         QStringLiteral("nothing to do: give --eval EXPR or --render FILE.png. See "
@@ -370,6 +457,14 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   const QStringList files = parser.values(render);
   if (files.size() > 1) {
     PrintError(QStringLiteral("--render takes one file."));
+    return kFailure;
+  }
+  if (parser.values(sweep).size() > 1) {
+    PrintError(QStringLiteral("--sweep takes one parameter."));
+    return kFailure;
+  }
+  if (parser.isSet(sweep) && files.first() == QLatin1String("-")) {
+    PrintError(QStringLiteral("--sweep writes one file per value, not standard output."));
     return kFailure;
   }
   RenderRequest request;
@@ -399,6 +494,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     if (!request.range) return kFailure;
   }
   const QStringList equations = parser.positionalArguments();
+  NamedVariables sessionNames;
   if (equations.size() == 1 && IsSessionFileName(equations.first())) {
     const SessionLoad load = LoadSessionFile(equations.first());
     if (!load.session) {
@@ -410,8 +506,34 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.equations = load.session->equations[static_cast<std::size_t>(request.kind)];
     request.settings = SessionPlotSettings(*load.session);
     request.ans = load.session->ans;
+    // The session's parameters, their values as --param gives them.
+    request.named = SessionNamedVariables(*load.session);
+    sessionNames = request.named;
+    for (int k = 0; k < named->Count(); ++k) {
+      const std::string& name = named->names[static_cast<std::size_t>(k)];
+      const int slot = request.named.Find(name);
+      if (slot >= 0) {
+        request.named.values[static_cast<std::size_t>(slot)] =
+            named->values[static_cast<std::size_t>(k)];
+      } else if (request.named.Count() < MaxParameters) {
+        request.named.Add(name, named->values[static_cast<std::size_t>(k)]);
+      }
+    }
   } else {
     request.equations = equations.join(QLatin1Char('\n')).toStdString();
+    request.named = *named;
   }
-  return Render(std::move(request));
+  if (!parser.isSet(sweep)) return Render(std::move(request));
+
+  const std::optional<Sweep> frames = ParseSweep(parser.value(sweep), request.named, sessionNames);
+  if (!frames) return kFailure;
+  const int count = static_cast<int>(frames->values.size());
+  for (int k = 0; k < count; ++k) {
+    RenderRequest frame = request;
+    frame.named.values[static_cast<std::size_t>(frames->slot)] =
+        frames->values[static_cast<std::size_t>(k)];
+    frame.file = Q(FrameFileName(request.file.toStdString(), k + 1, count));
+    if (const int status = Render(std::move(frame)); status != 0) return status;
+  }
+  return 0;
 }

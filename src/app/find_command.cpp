@@ -38,9 +38,10 @@ std::string NoValueReason(const std::string& resultText) {
 namespace {
 
 // The value of --near, taken as a number field takes its text.
-std::optional<double> NearValue(const QString& text) {
+std::optional<double> NearValue(const QString& text, const NamedVariables& named) {
   ExprTree tree;
   EvalContext context;
+  context.named = &named;
   const std::string line = text.toStdString();
   const CalculatorOutcome outcome = EvaluateCalculatorLine(line, tree, context);
   if (outcome.parse.error) {
@@ -74,15 +75,17 @@ int RunFind(const FindRequest& request) {
     PrintError("crossings are found between explicit equations only.");
     return kFailure;
   }
-  const std::optional<double> near = NearValue(request.near);
+  const std::optional<double> near = NearValue(request.near, request.named);
   if (!near) return kFailure;
 
   ViewState state;
   state.CurEqKind = request.kind;
+  state.Named = request.named;
   SetPlotRectangle(state, GraphFrame{});
   ExprTree tree;
   const std::string text = request.equations.join(QLatin1Char('\n')).toStdString();
-  const ParseResult parsed = ParseExpressions(ParseSource::EqText, request.kind, tree, text);
+  const ParseResult parsed =
+      ParseExpressions(ParseSource::EqText, request.kind, tree, text, &state.Named);
   if (parsed.error) {
     const SyntaxReport& e = *parsed.error;
     const std::string shown = parsed.rewritten ? parsed.boxText : text;

@@ -22,6 +22,7 @@ struct FindRequest {
   int kind = 0;
   std::optional<PlotRange> range;
   QStringList equations;
+  NamedVariables named;  // --param
 };
 
 // Why a value given on the command line has no number: the calculator's text for it ("Infinite

@@ -28,12 +28,13 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   ViewState state;
   state.CurEqKind = request.kind;
   state.Ans = request.ans;
+  state.Named = request.named;
   const GraphFrame frame;
   SetPlotRectangle(state, frame);
 
   ExprTree tree;
   const ParseResult parsed =
-      ParseExpressions(ParseSource::EqText, request.kind, tree, request.equations);
+      ParseExpressions(ParseSource::EqText, request.kind, tree, request.equations, &state.Named);
   if (parsed.error) {
     // The positions count in the text as the box would hold it after the parse.
     outcome.syntaxError = RenderSyntaxError{parsed.error->message,

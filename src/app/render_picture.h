@@ -28,6 +28,8 @@ struct RenderRequest {
   // over them.
   std::optional<PlotSettings> settings;
   double ans = 0;
+  // The declared parameters and their values (--param, a session's, a sweep's frame).
+  NamedVariables named;
 };
 
 // A syntax error in the equations: the message, the equation text as it stood when the error

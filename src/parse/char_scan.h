@@ -19,6 +19,8 @@
 
 #include "parse/source_map.h"
 
+struct NamedVariables;
+
 // The first syntax error of a line: the message the user sees and the box text to select.
 struct SyntaxError {
   std::string message;
@@ -39,4 +41,7 @@ SyntaxError ForeignWordInBox(std::string_view boxText, int start);
 // `curEqKind` (0 explicit: "t" is refused; 1 parametric and 2 polar accept it). On success the
 // line holds its rewritten text and spans; on an error it is left in an unspecified state.
 // The summation flag that admits "n" and "," is the scan's own and starts clear on every line.
-std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind);
+// The names of `named` (parse/named_variables.h), if any, are read as variables like x; without
+// them, or with none declared, a word that is none of the language's is foreign as always.
+std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind,
+                                          const NamedVariables* named = nullptr);

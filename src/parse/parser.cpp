@@ -108,8 +108,9 @@ const char* BuildMessage(BuildStatus status) {
 
 class Driver {
  public:
-  Driver(ParseSource source, int curEqKind, ExprTree& tree, const std::string& boxText)
-      : source_(source), curEqKind_(curEqKind), tree_(tree), boxText_(boxText) {}
+  Driver(ParseSource source, int curEqKind, ExprTree& tree, const std::string& boxText,
+         const NamedVariables* named)
+      : source_(source), curEqKind_(curEqKind), tree_(tree), named_(named), boxText_(boxText) {}
 
   ParseResult Run() {
     const bool equations = source_ == ParseSource::EqText;
@@ -133,7 +134,7 @@ class Driver {
       const std::size_t end = cleaned_.text.find(LineBreak, next_);
       MappedText line = TakeLine(next_, end);
       BalanceParentheses(line);
-      if (std::optional<SyntaxError> error = ScanCharacters(line, curEqKind_)) {
+      if (std::optional<SyntaxError> error = ScanCharacters(line, curEqKind_, named_)) {
         SettleBoxText();
         // The word of a foreign character is the one the box shows: before the first line is
         // taken that is the typed text, with its blanks and its ";".
@@ -269,6 +270,7 @@ class Driver {
   ParseSource source_;
   int curEqKind_;
   ExprTree& tree_;
+  const NamedVariables* named_;
 
   std::string boxText_;        // what the box holds, as typed or as settled last
   bool boxRewritten_ = false;  // the box is to hold rebuilt + cleaned remainder
@@ -282,6 +284,6 @@ class Driver {
 }  // namespace
 
 ParseResult ParseExpressions(ParseSource source, int curEqKind, ExprTree& tree,
-                             const std::string& boxText) {
-  return Driver(source, curEqKind, tree, boxText).Run();
+                             const std::string& boxText, const NamedVariables* named) {
+  return Driver(source, curEqKind, tree, boxText, named).Run();
 }

@@ -45,6 +45,7 @@
 #include <string>
 
 #include "parse/expr_tree.h"
+#include "parse/named_variables.h"
 
 enum class ParseSource {
   EqText = 0,       // the equation box: slots 1..20, or 1..40 for parametric pairs
@@ -76,6 +77,7 @@ struct ParseResult {
 
 // Parses `boxText`, the text of `source` as it stands, for equation kind `curEqKind` (0
 // explicit, 1 parametric, 2 polar) into `tree`. Ends for every input; positions are not limited
-// to 16 bits.
+// to 16 bits. The names of `named`, when given, are variables of every line (their values are
+// read only when a tree is evaluated); a leaf of such a name holds the name as typed.
 ParseResult ParseExpressions(ParseSource source, int curEqKind, ExprTree& tree,
-                             const std::string& boxText);
+                             const std::string& boxText, const NamedVariables* named = nullptr);

@@ -7,16 +7,18 @@
 #include "parse/parser.h"
 #include "plot/number_field.h"
 
-std::string LoadedFieldText(int field, const std::string& text, double ans, int kind) {
+std::string LoadedFieldText(int field, const std::string& text, double ans, int kind,
+                            const NamedVariables* named) {
   std::string result;
   if (IsWrittenNumberText(text)) {
     result = text;
   } else {
     ExprTree tree;
-    if (!ParseExpressions(ParseSource::NumberField, kind, tree, text).ok) return text;
+    if (!ParseExpressions(ParseSource::NumberField, kind, tree, text, named).ok) return text;
     EvalContext context;
     context.ans = ans;
     context.curEqKind = kind;
+    context.named = named;
     context.workLimit = kLoadedFieldWork;
     result = ResultText(EvaluateNode(tree, CalcSlot, 1, context));
     if (context.work >= context.workLimit) return text;

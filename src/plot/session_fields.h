@@ -8,11 +8,14 @@
 
 #include <string>
 
+#include "parse/named_variables.h"
+
 // The work one field's check may do: a tenth of what a commit allows, so that ten hostile
 // fields cannot hold the opening of a file. An evaluation that runs out of it ends its sums
 // early with a number, which is never a refusal, so the text is then kept as it stands for the
 // field's own commit to judge.
 inline constexpr long long kLoadedFieldWork = 12'000'000;
 
-// `field` is 0..9; `ans` and `kind` are the session's.
-std::string LoadedFieldText(int field, const std::string& text, double ans, int kind);
+// `field` is 0..9; `ans`, `kind` and the parameters `named` are the session's.
+std::string LoadedFieldText(int field, const std::string& text, double ans, int kind,
+                            const NamedVariables* named = nullptr);

@@ -24,7 +24,27 @@ struct KeySince {
   const char* key;
   int minor;
 };
-constexpr KeySince kLaterKeys[] = {{"grid", 1}, {"numbers", 1}};
+constexpr KeySince kLaterKeys[] = {{"grid", 1}, {"numbers", 1}, {"parameters", 2}};
+constexpr std::array<std::string_view, 5> kParameterFields = {"name", "value", "from", "to",
+                                                              "step"};
+
+std::string ParameterKey(std::size_t k, std::string_view field) {
+  return "parameter(" + std::to_string(k) + ")." + std::string(field);
+}
+
+// The slot and field of a key "parameter(k).field" with k one digit below MaxParameters;
+// nothing for any other key.
+std::optional<std::pair<std::size_t, std::size_t>> ParameterKeyParts(std::string_view key) {
+  constexpr std::string_view head = "parameter(";
+  if (!key.starts_with(head) || key.size() < head.size() + 3) return std::nullopt;
+  const char digit = key[head.size()];
+  if (digit < '0' || digit >= '0' + MaxParameters || key.substr(head.size() + 1, 2) != ").")
+    return std::nullopt;
+  const std::string_view field = key.substr(head.size() + 3);
+  for (std::size_t f = 0; f < kParameterFields.size(); ++f)
+    if (field == kParameterFields[f]) return std::pair{static_cast<std::size_t>(digit - '0'), f};
+  return std::nullopt;
+}
 
 // True when `key` came after the version `fileMinor` of the file, so the file need not hold it.
 bool NewerThan(const std::string& key, int fileMinor) {
@@ -212,6 +232,15 @@ std::string WriteSession(const Session& s) {
   put("tracing", Bool(s.tracing));
   put("grid", Bool(s.gridAndNumbers.grid));
   put("numbers", Bool(s.gridAndNumbers.numbers));
+  put("parameters", std::to_string(s.parameters.size()));
+  for (std::size_t k = 0; k < s.parameters.size(); ++k) {
+    const ParameterSetting& p = s.parameters[k];
+    put(ParameterKey(k, "name"), Quoted(p.name));
+    put(ParameterKey(k, "value"), RoundTripNumber(p.value));
+    put(ParameterKey(k, "from"), Quoted(p.from));
+    put(ParameterKey(k, "to"), Quoted(p.to));
+    put(ParameterKey(k, "step"), Quoted(p.step));
+  }
   out += "end\n";
   return out;
 }
@@ -244,6 +273,11 @@ SessionReadResult ReadSession(std::string_view bytes) {
 
   for (const KeySince& later : kLaterKeys) expect(later.key);
   int fileMinor = 0;
+  // The parameter keys, met in any order: their values and lines, checked once all are read.
+  int parameterCount = 0, parametersLine = 0;
+  std::array<std::array<std::optional<std::string>, kParameterFields.size()>, MaxParameters>
+      parameterValues{};
+  std::array<std::array<int, kParameterFields.size()>, MaxParameters> parameterLines{};
 
   bool ended = false;
   int lineNumber = 0;
@@ -287,6 +321,13 @@ SessionReadResult ReadSession(std::string_view bytes) {
       return Fail(lineNumber, "it is damaged or cut short (a line without '=')");
     const std::string key(Trim(line.substr(0, equals)));
     const std::string_view value = Trim(line.substr(equals + 1));
+    if (const auto parts = ParameterKeyParts(key)) {
+      std::optional<std::string>& slot = parameterValues[parts->first][parts->second];
+      if (slot) return Fail(lineNumber, "it is damaged (" + key + " appears twice)");
+      slot = std::string(value);
+      parameterLines[parts->first][parts->second] = lineNumber;
+      continue;
+    }
     const auto known = seen.find(key);
     if (known == seen.end()) continue;  // a key of a later minor version
     if (known->second) return Fail(lineNumber, "it is damaged (" + key + " appears twice)");
@@ -319,6 +360,11 @@ SessionReadResult ReadSession(std::string_view bytes) {
     } else if (key == "zoom.direction") {
       if (value != "in" && value != "out") return damaged();
       s.zoomIn = value == "in";
+    } else if (key == "parameters") {
+      const std::optional<int> n = ReadNumber(value);
+      if (!n || *n < 0 || *n > MaxParameters) return damaged();
+      parameterCount = *n;
+      parametersLine = lineNumber;
     } else if (key == "ans") {
       double v = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
@@ -343,13 +389,62 @@ SessionReadResult ReadSession(std::string_view bytes) {
     if (!found && !NewerThan(key, fileMinor))
       return Fail(lineNumber, "it is cut short or damaged (" + key + " is missing)");
   if (!ended) return Fail(lineNumber, "it is cut short (no end line)");
+
+  // The parameters: every key of the N declared, none beyond them.
+  NamedVariables declared;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(MaxParameters); ++k) {
+    const bool wanted = k < static_cast<std::size_t>(parameterCount);
+    for (std::size_t f = 0; f < kParameterFields.size(); ++f) {
+      const std::optional<std::string>& raw = parameterValues[k][f];
+      if (!wanted && raw && parametersLine > 0)
+        return Fail(parameterLines[k][f], "it is damaged (" + ParameterKey(k, kParameterFields[f]) +
+                                              " is beyond its parameters)");
+      if (wanted && !raw)
+        return Fail(lineNumber, "it is cut short or damaged (" +
+                                    ParameterKey(k, kParameterFields[f]) + " is missing)");
+    }
+    if (!wanted) continue;
+    const auto fail = [&](std::size_t f, const std::string& why) {
+      return Fail(parameterLines[k][f], "it is damaged (the value of " +
+                                            ParameterKey(k, kParameterFields[f]) + why + ")");
+    };
+    ParameterSetting p;
+    std::string* texts[] = {&p.name, nullptr, &p.from, &p.to, &p.step};
+    for (std::size_t f = 0; f < kParameterFields.size(); ++f) {
+      const std::string_view raw = *parameterValues[k][f];
+      if (texts[f] == nullptr) {
+        const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), p.value);
+        if (ec != std::errc() || end != raw.data() + raw.size() || raw.empty() ||
+            !std::isfinite(p.value))
+          return fail(f, "");
+        continue;
+      }
+      const std::optional<std::string> text = Unquote(raw);
+      if (!text || text->find_first_of("\r\n") != std::string::npos ||
+          Utf16Length(*text) > kMaxFieldTextLength)
+        return fail(f, "");
+      *texts[f] = *text;
+    }
+    if (const std::optional<std::string> why = ParameterNameError(p.name, declared);
+        why || ParameterName(p.name) != p.name)
+      return fail(0, ": " + why.value_or("not as it is declared, in lower case"));
+    declared.Add(p.name, p.value);
+    s.parameters.push_back(std::move(p));
+  }
   return {s, {}};
+}
+
+NamedVariables SessionNamedVariables(const Session& s) {
+  NamedVariables named;
+  for (const ParameterSetting& p : s.parameters) named.Add(p.name, p.value);
+  return named;
 }
 
 PlotSettings SessionPlotSettings(const Session& s) {
   // As the window shows the fields after opening the session, and as its plot reads them.
-  const auto value = [&s](std::size_t i) {
-    return LeadingNumber(LoadedFieldText(static_cast<int>(i), s.fields[i], s.ans, s.kind));
+  const NamedVariables named = SessionNamedVariables(s);
+  const auto value = [&s, &named](std::size_t i) {
+    return LeadingNumber(LoadedFieldText(static_cast<int>(i), s.fields[i], s.ans, s.kind, &named));
   };
   PlotSettings settings;
   settings.xMin = value(0);

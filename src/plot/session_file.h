@@ -18,18 +18,25 @@
 // the kind and the zoom direction are words, Ans is the shortest number text that reads back
 // to the same double. The last line is `end`, so a file cut short at a line break is seen.
 //
+// The parameters (1.2) are `parameters = N` (0..8) and, for k from 0 to N-1, the five keys
+// `parameter(k).name`, `.value`, `.from`, `.to` and `.step`: the name and the three field texts
+// quoted, the value a number as Ans is. Each name must be one the panel would declare beside
+// the names before it.
+//
 // The version is MAJOR.MINOR. A reader refuses a newer major version; within its own major
 // version it skips keys it does not know, so a later minor version can add keys. Every key of
 // the file's own version must be there: `grid` and `numbers` came with 1.1, and a 1.0 file,
-// which has neither, shows both off. Blank lines and lines starting with '#' are skipped, and so is
-// a byte order mark at the start.
+// which has neither, shows both off; `parameters` came with 1.2, and an older file has none. Blank
+// lines and lines starting with '#' are skipped, and so is a byte order mark at the start.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "plot/parameters.h"
 #include "plot/view_state.h"
 
 struct Session {
@@ -41,7 +48,8 @@ struct Session {
   bool zoomX = true, zoomY = true;
   double ans = 0;
   bool tracing = true;
-  GridAndNumbers gridAndNumbers;  // since 1.1
+  GridAndNumbers gridAndNumbers;             // since 1.1
+  std::vector<ParameterSetting> parameters;  // since 1.2: names, values, From, To, steps
 
   friend bool operator==(const Session&, const Session&) = default;
 };
@@ -50,7 +58,7 @@ struct Session {
 Session DefaultSession();
 
 inline constexpr int kSessionMajorVersion = 1;
-inline constexpr int kSessionMinorVersion = 1;
+inline constexpr int kSessionMinorVersion = 2;
 // Larger files are refused before they are read. The ten fields at their longest (32,767
 // characters of up to three bytes each) take about 1 MB, and an equation text escaped into
 // two bytes a character takes twice its length: 4 MB holds both with room to spare, and the
@@ -73,6 +81,9 @@ struct SessionReadResult {
   std::optional<Session> session;  // set on success
   SessionReadError error;          // set otherwise
 };
+
+// The parameters of a session as the evaluator reads them: their names and values.
+NamedVariables SessionNamedVariables(const Session& session);
 
 // Reads a whole file's bytes. Never throws, whatever the bytes.
 SessionReadResult ReadSession(std::string_view bytes);

@@ -42,6 +42,7 @@ void CurveFeatureTool::Find(CurveFeature feature, GraphPoint near) {
     return;
   }
   point_ = outcome.point;
+  feature_ = feature;
   PlaceMarker();
   ShowAndAnnounce(cursorPosition_, QString::fromStdString(FeatureReadoutText(
                                        feature, outcome.curve, outcome.otherCurve, *point_)));
@@ -63,6 +64,24 @@ void CurveFeatureTool::PlaceMarker() {
   const int top = static_cast<int>(std::lround(p.y)) - kMarkerSide / 2;
   marker_->setGeometry(left, top, kMarkerSide, kMarkerSide);
   marker_->show();
+}
+
+void CurveFeatureTool::FollowCurves() {
+  if (!point_) return;
+  const PlotSettings& settings = routine_.PlottedSettings();
+  const ViewState& state = routine_.State();
+  const bool polar = state.CurEqKind == 2;
+  const FeatureOutcome outcome = FindFeatureNear(
+      state, routine_.Tree(), feature_, GraphPoint{point_->x, point_->y},
+      polar ? settings.polTMin : settings.parTMin, polar ? settings.polTMax : settings.parTMax);
+  if (!outcome.point) {
+    Forget();
+    return;
+  }
+  point_ = outcome.point;
+  // Not announced: it changes with every frame of a sweep.
+  cursorPosition_->setText(QString::fromStdString(
+      FeatureReadoutText(feature_, outcome.curve, outcome.otherCurve, *point_)));
 }
 
 void CurveFeatureTool::Forget() {

@@ -27,6 +27,10 @@ class CurveFeatureTool : public QObject {
 
   // Searches for `feature` from graph point `near`.
   void Find(CurveFeature feature, GraphPoint near);
+  // The curves moved under the point (a parameter's new value): the same feature is searched
+  // again from where the point was, before the replot places the marker; none found there
+  // takes the point away. Ans is left as it is.
+  void FollowCurves();
 
  signals:
   void Found(double x);
@@ -39,4 +43,5 @@ class CurveFeatureTool : public QObject {
   PlotRoutine& routine_;
   RectangleOverlay* marker_;
   std::optional<FoundPoint> point_;
+  CurveFeature feature_{};
 };

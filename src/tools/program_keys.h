@@ -14,7 +14,7 @@
 
 #include "ui/dialogs.h"
 
-enum class ProgramKey { Open, Save, SaveAs, Export, Copy, Print, Keys };
+enum class ProgramKey { Open, Save, SaveAs, Export, Copy, Print, Parameters, Keys };
 
 struct ProgramKeyBinding {
   ProgramKey key;
@@ -34,6 +34,8 @@ inline constexpr ProgramKeyBinding kProgramKeys[] = {
     {ProgramKey::Copy, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C),
      "Copy the plot to the clipboard as a picture"},
     {ProgramKey::Print, QKeyCombination(Qt::ControlModifier, Qt::Key_P), "Print the plot"},
+    {ProgramKey::Parameters, QKeyCombination(Qt::ControlModifier, Qt::Key_K),
+     "Open the parameters panel: declare names, set their values with a slider, play one"},
     {ProgramKey::Keys, QKeyCombination(Qt::NoModifier, Qt::Key_F1), "This list of keys"},
 };
 

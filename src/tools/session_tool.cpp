@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 #include <vector>
 
 #include "plot/session_fields.h"
@@ -50,6 +51,7 @@ Session SessionTool::CurrentSession() const {
   s.ans = state.Ans;
   s.tracing = c_.trace.TraceCheck->isChecked();
   s.gridAndNumbers = routine_.GridAndNumbersShown();
+  if (parameters_) s.parameters = parameters_();
   return s;
 }
 
@@ -62,6 +64,12 @@ bool SessionTool::Modified() const {
     return !(a == b);
   }
   return !(now == saved_);
+}
+
+void SessionTool::SetParameterSource(std::function<std::vector<ParameterSetting>()> source) {
+  parameters_ = std::move(source);
+  // The window starts without parameters, as the session it starts with.
+  saved_.parameters = parameters_();
 }
 
 void SessionTool::UpdateTitle() {
@@ -132,8 +140,11 @@ void SessionTool::Apply(const Session& s) {
     if (routine_.State().CurEqKind != k) button->click();
     c_.eq.EqText->SetText(QString::fromStdString(s.equations[static_cast<std::size_t>(k)]));
   }
+  emit ParametersLoaded(s.parameters);
+  const NamedVariables named = SessionNamedVariables(s);
   for (std::size_t i = 0; i < s.fields.size(); ++i) {
-    const std::string text = LoadedFieldText(static_cast<int>(i), s.fields[i], s.ans, s.kind);
+    const std::string text =
+        LoadedFieldText(static_cast<int>(i), s.fields[i], s.ans, s.kind, &named);
     c_.fields.text[i]->setText(QString::fromStdString(text));
   }
   c_.plotSet.Axes->setChecked(s.axes);

@@ -21,6 +21,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "plot/session_file.h"
 #include "ui/window_controls.h"
@@ -65,6 +67,13 @@ class SessionTool : public QObject {
   // Writes the title anew: the window calls it when Ans changed outside the calculator (a point
   // found on a curve), which no control of the session shows.
   void UpdateTitle();
+  // Where the session's parameters come from: the window hands in the parameters panel's
+  // settings, and puts a file's back through ParametersLoaded.
+  void SetParameterSource(std::function<std::vector<ParameterSetting>()> source);
+
+ signals:
+  // Opening a file, before its fields are typed in (they may read the parameters).
+  void ParametersLoaded(const std::vector<ParameterSetting>& parameters);
 
  private:
   void Apply(const Session& session);
@@ -76,6 +85,7 @@ class SessionTool : public QObject {
   SessionControls c_;
   const EquationKindChooser& kinds_;
   PlotRoutine& routine_;
+  std::function<std::vector<ParameterSetting>()> parameters_;
   QString file_;
   // The session of the open file, or the window's start while there is none.
   Session saved_;

@@ -23,3 +23,7 @@ EqTypeControls BuildEqTypeFrame(QWidget* window);
 // Both fill their members of `fields`: text(0)..text(4) and text(6)..text(9), and text(5).
 PlotSetControls BuildPlotSetFrame(QWidget* window, NumberFields& fields);
 ZoomControls BuildZoomFrame(QWidget* window, NumberFields& fields);
+// The parameters panel, its rows laid out for `rows` parameters (build_param_frame.cpp); the
+// parameters tool lays them out again as names come and go (LayOutParamRows).
+ParamControls BuildParamFrame(QWidget* window);
+void LayOutParamRows(const ParamControls& controls, int rows);

@@ -14,7 +14,10 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <array>
+
+#include "parse/named_variables.h"
 
 #include "ui/equation_box.h"
 #include "ui/face_button.h"
@@ -119,6 +122,33 @@ struct ColrIndControls {
 };
 
 // The credit line at the bottom right; nothing acts on it.
+// The parameters panel: one row per declared parameter (the rows beyond the declared count are
+// hidden), the field and button that declare a new one, and Play's controls. Names carry the
+// row number: "ParamValue(0)", "ParamSlider(7)".
+struct ParamRowControls {
+  QRadioButton* ParamPlayed = nullptr;  // the parameter Play sweeps
+  TextLabel* ParamName = nullptr;
+  TextField* ParamValue = nullptr;
+  TextField* ParamFrom = nullptr;
+  TextField* ParamTo = nullptr;
+  TextField* ParamStep = nullptr;
+  QSlider* ParamSlider = nullptr;
+  FaceButton* ParamRemove = nullptr;
+};
+
+struct ParamControls {
+  Panel* ParamFrame = nullptr;
+  TextLabel* ParamHeading = nullptr;
+  std::array<ParamRowControls, MaxParameters> rows{};
+  TextField* ParamNewName = nullptr;
+  FaceButton* ParamAdd = nullptr;
+  FaceButton* ParamPlay = nullptr;  // a toggle: checked while playing, "Pause" then
+  QCheckBox* ParamLoop = nullptr;   // off: From to To and back; on: From to To, again
+  TextLabel* ParamSpeedLabel = nullptr;
+  TextField* ParamSpeed = nullptr;  // steps per second
+  FaceButton* ParamClose = nullptr;
+};
+
 struct NameControls {
   TextLabel* NameLabel = nullptr;
 };

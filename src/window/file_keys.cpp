@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include "tools/curve_feature_tool.h"
+#include "tools/parameter_panel.h"
 #include "tools/picture_tool.h"
 #include "tools/plot_menu.h"
 #include "tools/program_keys.h"
@@ -21,6 +22,10 @@ void GraphWindow::CreateFileTools() {
                                  *kindChooser_, *routine_, this);
   // After the calculator takes the found x as Ans.
   connect(curveFeatures_, &CurveFeatureTool::Found, sessionTool_, &SessionTool::UpdateTitle);
+  // The parameters panel's settings are the session's; a file's are put back before its fields.
+  sessionTool_->SetParameterSource([this] { return parameters_->Settings(); });
+  connect(sessionTool_, &SessionTool::ParametersLoaded, parameters_, &ParameterPanel::Restore);
+  connect(parameters_, &ParameterPanel::SettingsChanged, sessionTool_, &SessionTool::UpdateTitle);
   pictureTool_ = new PictureTool(this, *routine_, this);
   const auto run = [this](ProgramKey key) {
     switch (key) {
@@ -41,6 +46,9 @@ void GraphWindow::CreateFileTools() {
         break;
       case ProgramKey::Print:
         pictureTool_->Print();
+        break;
+      case ProgramKey::Parameters:
+        parameters_->Open();
         break;
       case ProgramKey::Keys:
         ShowKeyTable(this, ProgramKeysTitle(), ProgramKeyRows());

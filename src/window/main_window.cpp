@@ -87,6 +87,7 @@ void GraphWindow::BuildControls() {
   eqType_ = BuildEqTypeFrame(this);
   plotSet_ = BuildPlotSetFrame(this, fields_);
   zoom_ = BuildZoomFrame(this, fields_);
+  param_ = BuildParamFrame(this);
 }
 
 void GraphWindow::CreateTools() {
@@ -114,6 +115,7 @@ void GraphWindow::CreateTools() {
   wheelZoom_ = new WheelZoomTool(plotArea_, fields_, *routine_, *undo_, this);
   plotMenu_ = new PlotMenu(plotArea_, trace_, *routine_, *undo_, this);
   curveFeatures_ = new CurveFeatureTool(topRow_, plotArea_, *routine_, this);
+  CreateParameterPanel();
 }
 
 void GraphWindow::WireTools() {

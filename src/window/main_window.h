@@ -65,6 +65,7 @@ class PlotMenu;
 class CurveFeatureTool;
 class SessionTool;
 class PictureTool;
+class ParameterPanel;
 class QCloseEvent;
 class QSessionManager;
 
@@ -105,6 +106,8 @@ class GraphWindow : public QWidget {
   void SetFocusOrder();  // focus_order.cpp
   void CreateTools();
   void WireTools();
+  // The parameters panel, its keys and its item in the plot's menu (parameter_keys.cpp).
+  void CreateParameterPanel();
   // The press entries and home places of the seven panels.
   void WirePanels();
   // Applies the default settings, takes the first undo snapshot and draws the first plot.
@@ -127,6 +130,7 @@ class GraphWindow : public QWidget {
   ZoomControls zoom_;
   CalcControls calc_;
   ColrIndControls colrInd_;
+  ParamControls param_;
 
   // ---- Shared by the tools ----
   ButtonRoles* roles_ = nullptr;
@@ -152,6 +156,7 @@ class GraphWindow : public QWidget {
   CurveFeatureTool* curveFeatures_ = nullptr;
   SessionTool* sessionTool_ = nullptr;
   PictureTool* pictureTool_ = nullptr;
+  ParameterPanel* parameters_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

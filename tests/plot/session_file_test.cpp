@@ -89,11 +89,11 @@ TEST(SessionFile, WrittenFileReadsAsDocumented) {
   s.equations[0] = "sin(x)\ncos(x)";
   s.ans = 1.0 / 3;
   const std::string text = WriteSession(s);
-  EXPECT_EQ(text.substr(0, text.find('\n')), "Plotwise session 1.1");
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Plotwise session 1.2");
   EXPECT_NE(text.find("\nequations.explicit = \"sin(x)\\ncos(x)\"\n"), std::string::npos);
   EXPECT_NE(text.find("\nans = 0.3333333333333333\n"), std::string::npos);
   EXPECT_NE(text.find("\ntext(9) = \"12.5663706143592\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\n"), std::string::npos);
+  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\nparameters = 0\nend\n"), std::string::npos);
   EXPECT_TRUE(text.ends_with("\nend\n"));
 }
 
@@ -116,6 +116,7 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
       "text(8) = \"0\"\r\ntext(9) = \"6\"\r\n"
       "axes = true\r\nzoom.direction = out\r\nzoom.x = true\r\nzoom.y = false\r\n"
       "ans = 1E+300\r\n"
+      "parameters = 0\r\n"
       "end\r\n\r\n";
   const SessionReadResult read = ReadSession(text);
   ASSERT_TRUE(read.session.has_value()) << read.error.line << ": " << read.error.message;
@@ -181,9 +182,113 @@ std::string Edited(std::string text, const std::string& key, const std::string& 
   return text.replace(at, end - at, line.empty() ? "" : line + "\n");
 }
 
+// The parameters of 1.2: they come back as written, a file before 1.2 has none, and a file
+// whose parameters the panel could not hold is refused with the line at fault.
+TEST(SessionFile, KeepsTheParameters) {
+  Session s = DefaultSession();
+  s.parameters = {{"a", 0.1 + 0.2, "0", "2*pi", "pi/10"},
+                  {"ab", -1e300, "-1", "a", "0.5"},
+                  {"speed", 7, "", " x ", "\"q\\"}};
+  const std::string text = WriteSession(s);
+  EXPECT_NE(text.find("\nparameters = 3\nparameter(0).name = \"a\"\n"
+                      "parameter(0).value = 0.30000000000000004\nparameter(0).from = \"0\"\n"
+                      "parameter(0).to = \"2*pi\"\nparameter(0).step = \"pi/10\"\n"),
+            std::string::npos)
+      << text;
+  const SessionReadResult read = ReadSession(text);
+  ASSERT_TRUE(read.session) << read.error.line << ": " << read.error.message;
+  EXPECT_EQ(*read.session, s);
+  EXPECT_EQ(WriteSession(*read.session), text);
+  const NamedVariables named = SessionNamedVariables(*read.session);
+  EXPECT_EQ(named.Find("ab"), 1);
+  EXPECT_EQ(named.values[1], -1e300);
+
+  // Fields are loaded with the parameters: a level of detail of a-1 is refused (below 0), where
+  // without them it is a syntax error, whose text is kept.
+  EXPECT_EQ(LoadedFieldText(4, "a-1", 0, 0, &named), "");
+  EXPECT_EQ(LoadedFieldText(4, "a-1", 0, 0), "a-1");
+  EXPECT_EQ(LoadedFieldText(4, "10a", 0, 0, &named), "3");  // worked out, as leaving the field
+
+  // A 1.1 file has no parameters key: none.
+  Session old = DefaultSession();
+  std::string older = WriteSession(old);
+  older.replace(0, older.find('\n'), "Plotwise session 1.1");
+  older.erase(older.find("parameters = 0\n"), 15);
+  const SessionReadResult none = ReadSession(older);
+  ASSERT_TRUE(none.session) << none.error.message;
+  EXPECT_TRUE(none.session->parameters.empty());
+  older.replace(0, older.find('\n'), "Plotwise session 1.2");
+  EXPECT_FALSE(ReadSession(older).session);
+
+  // Keys in another order read the same.
+  Session one = DefaultSession();
+  one.parameters = {{"k", 2, "0", "4", "1"}};
+  std::string shuffled = WriteSession(one);
+  const std::size_t name = shuffled.find("parameter(0).name");
+  const std::string nameLine = shuffled.substr(name, shuffled.find('\n', name) + 1 - name);
+  shuffled.erase(name, nameLine.size());
+  shuffled.insert(shuffled.find("kind = "), nameLine);
+  const SessionReadResult again = ReadSession(shuffled);
+  ASSERT_TRUE(again.session) << again.error.message;
+  EXPECT_EQ(*again.session, one);
+
+  const std::string good = WriteSession(one);
+  const int countLine = 24, nameLine1 = 25, valueLine = 26, endLine = 30;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int line;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"more than eight", Edited(good, "parameters", "parameters = 9"), countLine,
+       "the value of parameters"},
+      {"a count that is no number", Edited(good, "parameters", "parameters = two"), countLine,
+       "the value of parameters"},
+      {"a key missing", Edited(good, "parameter(0).step", ""), endLine - 1,
+       "parameter(0).step is missing"},
+      {"fewer declared than written", Edited(good, "parameters", "parameters = 0"), nameLine1,
+       "beyond its parameters"},
+      {"more declared than written", Edited(good, "parameters", "parameters = 2"), endLine,
+       "parameter(1).name is missing"},
+      {"a key twice",
+       Edited(good, "parameter(0).to", "parameter(0).to = \"4\"\nparameter(0).to = \"5\""), 29,
+       "appears twice"},
+      {"a name that is a variable", Edited(good, "parameter(0).name", "parameter(0).name = \"x\""),
+       nameLine1, "'x' is a name of the language already"},
+      {"a name that is a function",
+       Edited(good, "parameter(0).name", "parameter(0).name = \"sin\""), nameLine1,
+       "'sin' is a function"},
+      {"a name in capitals", Edited(good, "parameter(0).name", "parameter(0).name = \"K\""),
+       nameLine1, "lower case"},
+      {"a name unquoted", Edited(good, "parameter(0).name", "parameter(0).name = k"), nameLine1,
+       "parameter(0).name"},
+      {"a value that is no number",
+       Edited(good, "parameter(0).value", "parameter(0).value = \"2\""), valueLine,
+       "parameter(0).value"},
+      {"a value that is infinite", Edited(good, "parameter(0).value", "parameter(0).value = inf"),
+       valueLine, "parameter(0).value"},
+      {"a field of two lines", Edited(good, "parameter(0).from", "parameter(0).from = \"0\\n1\""),
+       27, "parameter(0).from"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SessionReadResult bad = ReadSession(c.bytes);
+    ASSERT_FALSE(bad.session.has_value());
+    EXPECT_EQ(bad.error.line, c.line);
+    EXPECT_NE(bad.error.message.find(c.words), std::string::npos) << bad.error.message;
+  }
+  // Two parameters of one name.
+  Session twice = DefaultSession();
+  twice.parameters = {{"a", 1, "0", "1", "1"}, {"a", 2, "0", "1", "1"}};
+  const SessionReadResult dup = ReadSession(WriteSession(twice));
+  ASSERT_FALSE(dup.session);
+  EXPECT_NE(dup.error.message.find("'a' is declared already"), std::string::npos);
+}
+
 TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
   const std::string good = WriteSession(DefaultSession());
-  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 24;
+  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 25;
   struct Case {
     const char* name;
     std::string bytes;

@@ -46,6 +46,7 @@ class CommandLineTest : public QObject {
   void RenderDrawsGridAndNumbersAsTheWindowDoes();
   void FindPrintsThePoint_data();
   void FindPrintsThePoint();
+  void SweepWritesOnePictureForEachValue();
 };
 
 void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
@@ -242,6 +243,51 @@ void CommandLineTest::BadInputWritesNoFile_data() {
       << render + QStringList{"sin(x)", "X + t"}
       << "Parameter 't' not allowed in explicit equations\nx+t\n  ^\n";
   QTest::newRow("no such folder") << QStringList{"--render", "FILE/none/plot.png", "x"} << "";
+  // Parameters: each message names the argument and the field.
+  QTest::newRow("param without a value") << render + QStringList{"--param", "a", "a*x"}
+                                         << "plotwise: --param takes NAME=VALUE, not 'a'.\n";
+  QTest::newRow("param named by digits")
+      << render + QStringList{"--param", "a2=1", "x"}
+      << "plotwise: --param a2=1: A parameter's name is letters only: 'a2'\n";
+  QTest::newRow("param that is a variable")
+      << render + QStringList{"--param", "t=1", "x"}
+      << "plotwise: --param t=1: 't' is a name of the language already\n";
+  QTest::newRow("param that is a function") << render + QStringList{"--param", "cos=1", "x"}
+                                            << "plotwise: --param cos=1: 'cos' is a function\n";
+  QTest::newRow("param twice") << render + QStringList{"--param", "a=1", "--param", "A=2", "a*x"}
+                               << "plotwise: --param A=2: 'a' is declared already\n";
+  QTest::newRow("param without a number")
+      << render + QStringList{"--param", "a=1/0", "a*x"}
+      << "plotwise: --param a=1/0: '1/0' has no value (Infinite result)\n";
+  QTest::newRow("param alone") << QStringList{"--param", "a=1", "a*x"}
+                               << "plotwise: --param goes with --render, --eval or --find.\n";
+  QTest::newRow("undeclared name")
+      << render + QStringList{"--param", "a=1", "b*x"} << "Meaningless quantity\nb*x\n^\n";
+  QTest::newRow("sweep without render") << QStringList{"--eval", "1", "--sweep", "a=0:1:1"}
+                                        << "plotwise: --sweep goes with --render.\n";
+  QTest::newRow("sweep of two values")
+      << render + QStringList{"--sweep", "a=0:1", "a*x"}
+      << "plotwise: --sweep takes NAME=FROM:TO:STEP, not 'a=0:1'.\n";
+  QTest::newRow("sweep from equal to to")
+      << render + QStringList{"--sweep", "a=1:1:0.5", "a*x"}
+      << "plotwise: --sweep a=1:1:0.5: a: From and To are equal\n";
+  QTest::newRow("sweep by 0") << render + QStringList{"--sweep", "a=0:1:0", "a*x"}
+                              << "plotwise: --sweep a=0:1:0: a: The step is 0\n";
+  QTest::newRow("sweep by an uneven step")
+      << render + QStringList{"--sweep", "a=0:1:0.3", "a*x"}
+      << "plotwise: --sweep a=0:1:0.3: a: The step does not divide From..To into equal steps\n";
+  QTest::newRow("sweep of too many frames")
+      << render + QStringList{"--sweep", "a=0:1:0.0001", "a*x"}
+      << "plotwise: --sweep a=0:1:0.0001: a: More than 10,000 values from From to To\n";
+  QTest::newRow("sweep without a number")
+      << render + QStringList{"--sweep", "a=0:q:1", "a*x"}
+      << "plotwise: --sweep a=0:q:1: a To: Meaningless quantity\n";
+  QTest::newRow("sweep of a param")
+      << render + QStringList{"--param", "a=1", "--sweep", "a=0:1:1", "a*x"}
+      << "plotwise: --sweep a=0:1:1: 'a' is declared already\n";
+  QTest::newRow("sweep to standard output")
+      << QStringList{"--render", "-", "--sweep", "a=0:1:1", "a*x"}
+      << "plotwise: --sweep writes one file per value, not standard output.\n";
 }
 
 void CommandLineTest::BadInputWritesNoFile() {
@@ -362,6 +408,15 @@ void CommandLineTest::FindPrintsThePoint_data() {
       "plotwise: --grid goes with --render.\n");
   row("grid without render", {"--eval", "1", "--grid"}, 1, "",
       "plotwise: --grid goes with --render.\n");
+  row("with a parameter", {"--find", "zero", "--near", "1", "--param", "a=2", "x-a"}, 0, "2 0\n",
+      "");
+  row("near a parameter", {"--find", "zero", "--near", "a", "--param", "a=pi", "sin(x)"}, 0,
+      "3.14159265358979 0\n", "");
+  // --eval and --param: names declared in order, read as the window's calculator reads them.
+  row("eval with parameters",
+      {"--param", "a=2", "--param", "b=a/4", "--param", "ab=7", "--eval", "2a+b", "--eval", "ab",
+       "--eval", "a*b"},
+      0, "4.5\n7\n1\n", "");
 }
 
 void CommandLineTest::FindPrintsThePoint() {
@@ -373,6 +428,34 @@ void CommandLineTest::FindPrintsThePoint() {
   QCOMPARE(run.err, err);
   QCOMPARE(run.out, out);
   QCOMPARE(run.exitCode, exitCode);
+}
+
+// --sweep: one picture per value, numbered before the suffix, each the picture that --param
+// with that value draws.
+void CommandLineTest::SweepWritesOnePictureForEachValue() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const Run run = RunProgram(
+      {"--render", dir.filePath("frames.png"), "--sweep", "a=0:2*pi:pi/2", "sin(x+a)", "a/4"});
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.exitCode, 0);
+  const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+  QCOMPARE(written, (QStringList{"frames-001.png", "frames-002.png", "frames-003.png",
+                                 "frames-004.png", "frames-005.png"}));
+  const char* const values[] = {"0", "pi/2", "pi", "3pi/2", "2pi"};
+  for (int k = 0; k < 5; ++k) {
+    const QString single = dir.filePath(QStringLiteral("single.png"));
+    const Run one = RunProgram(
+        {"--render", single, "--param", QStringLiteral("a=%1").arg(values[k]), "sin(x+a)", "a/4"});
+    QCOMPARE(one.exitCode, 0);
+    QCOMPARE(QImage(dir.filePath(written[k])), QImage(single));
+  }
+  QVERIFY(QImage(dir.filePath(written[0])) != QImage(dir.filePath(written[1])));
+  // SVG too.
+  const Run svg = RunProgram({"--render", dir.filePath("film.svg"), "--sweep", "k=1:3:1", "k*x"});
+  QCOMPARE(svg.exitCode, 0);
+  for (const char* name : {"film-001.svg", "film-002.svg", "film-003.svg"})
+    QVERIFY2(QFile::exists(dir.filePath(name)), name);
 }
 
 void CommandLineTest::EquationsMayBeginWithAMinus_data() {

@@ -377,21 +377,37 @@ void InventoryTest::TabFollowsTheFocusOrder() {
   }
   w.EqText->setFocus();
   QApplication::processEvents();
-  const QStringList expected = {
-      "EqClear",     "EqCancel",     "PlotButton",  "OptionsButton", "OptionsCancel",
-      "text(0)",     "text(1)",      "text(2)",     "text(3)",       "text(8)",
-      "text(9)",     "text(4)",      "Axes",        "PlotSetOK",     "PlotSetCancel",
-      "PlotDefault", "XZoom",        "YZoom",       "ZoomIn",        "text(5)",
-      "ZoomOK",      "ZoomCancel",   "ZoomDefault", "EqType(0)",     "EqTypeCancel",
-      "CalcText",    "CalcGoButton", "CalcClose",   "ColrIndClose",  "TraceCheck",
-      "TraceNum",    "TraceScroll",  "Trace",       "EqButton",      "text(6)",
-      "text(7)",     "EqText"};
-  for (const QString& next : expected) {
+  const QStringList expected = {"EqClear",       "EqCancel",   "PlotButton",    "OptionsButton",
+                                "OptionsCancel", "text(0)",    "text(1)",       "text(2)",
+                                "text(3)",       "text(8)",    "text(9)",       "text(4)",
+                                "Axes",          "PlotSetOK",  "PlotSetCancel", "PlotDefault",
+                                "XZoom",         "YZoom",      "ZoomIn",        "text(5)",
+                                "ZoomOK",        "ZoomCancel", "ZoomDefault",   "EqType(0)",
+                                "EqTypeCancel",  "CalcText",   "CalcGoButton",  "CalcClose",
+                                "ColrIndClose",  "TraceCheck", "TraceNum",      "TraceScroll",
+                                "Trace",         "EqButton",   "text(6)",       "text(7)"};
+  // The parameters panel after the window's own controls, row by row (its radio buttons are
+  // one group: one stop), then its controls beneath the rows.
+  QStringList withParameters = expected;
+  withParameters << "ParamPlayed(0)";
+  for (int k = 0; k < MaxParameters; ++k) {
+    for (const char* name :
+         {"ParamValue", "ParamFrom", "ParamTo", "ParamStep", "ParamSlider", "ParamRemove"})
+      withParameters << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
+  }
+  withParameters << "ParamNewName"
+                 << "ParamAdd"
+                 << "ParamPlay"
+                 << "ParamLoop"
+                 << "ParamSpeed"
+                 << "ParamClose"
+                 << "EqText";
+  for (const QString& next : withParameters) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), next);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget()->objectName(), QString("text(7)"));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QString("ParamClose"));
 }
 
 void InventoryTest::TabSkipsHiddenControls() {

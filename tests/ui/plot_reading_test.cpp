@@ -213,7 +213,8 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
       for (QAction* b : sub->actions()) items << "  " + b->text();
   }
   QCOMPARE(items,
-           QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-", "-",
+           QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-",
+                        "&Parameters\u2026", "-",
                         "&View", "  Show &grid", "  Show &numbers", "&File", "  &Open\u2026",
                         "  &Save", "  Save &As\u2026", "  &Export picture\u2026",
                         "  Copy &picture", "  P&rint\u2026", "&Keys\u2026", "-",

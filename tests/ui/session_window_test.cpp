@@ -398,7 +398,9 @@ void SessionWindowTest::LargestSessionOpensAgainOrIsNotSaved() {
     Press(Window(), Qt::Key_S, Qt::ControlModifier);
     const bool saved = characters == fits;
     if (saved) {
-      QCOMPARE(Contents(path).size(), kMaxSessionFileBytes);
+      // At the limit, or one byte short of it where the rest of the file is odd in length.
+      QVERIFY(Contents(path).size() <= kMaxSessionFileBytes);
+      QVERIFY(Contents(path).size() >= kMaxSessionFileBytes - 1);
       GraphWindow other;
       QVERIFY(ShowActive(other));
       PressOpen(other);

@@ -9,10 +9,11 @@
 namespace {
 
 // The program's options, as they are written on the command line.
-constexpr std::array kValueOptions = {"--eval",  "--render", "--kind",
-                                      "--range", "--find",   "--near"};
-constexpr std::array kFlagOptions = {"--autoscale", "--grid", "--numbers", "--help", "--help-all",
-                                     "--version",   "-h",     "-?",        "-v"};
+constexpr std::array kValueOptions = {"--eval", "--render", "--kind", "--range",
+                                      "--find", "--near",   "--from", "--to"};
+constexpr std::array kFlagOptions = {"--autoscale", "--grid", "--numbers", "--help",
+                                     "--help-all",  "--version", "-h",     "-?",
+                                     "-v",          "--derive",  "--area"};
 // Qt's own options that QGuiApplication and QApplication take from the command line.
 constexpr std::array kQtValueOptions = {
     "-platform",     "-platformpluginpath", "-platformtheme", "-plugin",      "-qwindowgeometry",

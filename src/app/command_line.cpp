@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "app/calculus_command.h"
 #include "app/command_arguments.h"
 #include "app/find_command.h"
 #include "app/render_picture.h"
@@ -242,7 +243,21 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("For --find: the x (for parametric and polar equations the t) to search "
                      "outward from."),
       QStringLiteral("X"));
-  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near});
+  const QCommandLineOption derive(
+      QStringLiteral("derive"),
+      QStringLiteral("Print the derivative of each of the EQUATIONS as an equation, one a line."));
+  const QCommandLineOption area(
+      QStringLiteral("area"),
+      QStringLiteral("Print the area under EQUATION from --from A to --to B (t for parametric "
+                     "and polar equations)."));
+  const QCommandLineOption from(QStringLiteral("from"),
+                                QStringLiteral("For --area: where the area starts."),
+                                QStringLiteral("A"));
+  const QCommandLineOption to(QStringLiteral("to"),
+                              QStringLiteral("For --area: where the area ends."),
+                              QStringLiteral("B"));
+  parser.addOptions(
+      {eval, render, kind, autoscale, range, grid, numbers, find, near, derive, area, from, to});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -284,6 +299,38 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   if (parser.isSet(kind) && !ParseKind(parser.value(kind))) {
     PrintError(QStringLiteral("--kind is explicit, parametric or polar, not '%1'.")
                    .arg(parser.value(kind)));
+    return kFailure;
+  }
+  // The calculus of the plot's menu: one at a time, with the kind and the equations only.
+  if (parser.isSet(derive) || parser.isSet(area)) {
+    if (parser.isSet(derive) && parser.isSet(area)) {
+      PrintError(QStringLiteral("--derive and --area do not go together."));
+      return kFailure;
+    }
+    const QString name = parser.isSet(derive) ? QStringLiteral("derive") : QStringLiteral("area");
+    for (const QCommandLineOption& option :
+         {eval, render, find, near, autoscale, range, grid, numbers})
+      if (parser.isSet(option)) {
+        PrintError(QStringLiteral("--%1 does not go with --%2.")
+                       .arg(option.names().first(), name));
+        return kFailure;
+      }
+    CalculusRequest request;
+    if (parser.isSet(kind)) request.kind = *ParseKind(parser.value(kind));
+    request.equations = parser.positionalArguments();
+    if (parser.isSet(derive)) {
+      if (parser.isSet(from) || parser.isSet(to)) {
+        PrintError(QStringLiteral("--from and --to go with --area."));
+        return kFailure;
+      }
+      return RunDerive(request);
+    }
+    if (parser.isSet(from)) request.from = parser.value(from);
+    if (parser.isSet(to)) request.to = parser.value(to);
+    return RunArea(request);
+  }
+  if (parser.isSet(from) || parser.isSet(to)) {
+    PrintError(QStringLiteral("--from and --to go with --area."));
     return kFailure;
   }
   if (finding && (evaluating || rendering)) {

@@ -45,6 +45,8 @@ class CommandLineTest : public QObject {
   void RenderDrawsGridAndNumbersAsTheWindowDoes();
   void FindPrintsThePoint_data();
   void FindPrintsThePoint();
+  void CalculusPrintsItsAnswer_data();
+  void CalculusPrintsItsAnswer();
 };
 
 void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
@@ -352,6 +354,55 @@ void CommandLineTest::FindPrintsThePoint_data() {
 }
 
 void CommandLineTest::FindPrintsThePoint() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  const Run run = RunProgram(arguments);
+  QCOMPARE(run.err, err);
+  QCOMPARE(run.out, out);
+  QCOMPARE(run.exitCode, exitCode);
+}
+
+void CommandLineTest::CalculusPrintsItsAnswer_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("out");
+  QTest::addColumn<QString>("err");
+  const auto row = [](const char* name, QStringList arguments, int code, const char* out,
+                      const char* err) {
+    QTest::newRow(name) << arguments << code << QString(out) << QString(err);
+  };
+  row("derivative", {"--derive", "x^3"}, 0, "3*x^2\n", "");
+  row("two derivatives", {"--derive", "sin(x)*x", "exp(2x)"}, 0,
+      "cos(x)*x+sin(x)\n2*exp(2*x)\n", "");
+  row("derivative of a minus", {"--derive", "-x^3"}, 0, "-3*x^2\n", "");
+  row("derivative of a pair", {"--derive", "--kind", "parametric", "cos(t); sin(t)"}, 0,
+      "-sin(t); cos(t)\n", "");
+  row("derivative of fac", {"--derive", "fac(x)"}, 1, "",
+      "fac has no derivative: it has values at whole numbers only.\n");
+  row("derivative of a syntax error", {"--derive", "x+"}, 1, "",
+      "Operator '+' doesn't have second operand\nx+\n ^\n");
+  row("area", {"--area", "--from", "0", "--to", "pi", "sin(x)"}, 0, "2\n", "");
+  row("area with a minus", {"--area", "--from", "-1", "--to", "1", "sqrt(1-x^2)"}, 0,
+      "1.5707963267949\n", "");
+  row("polar area", {"--area", "--kind", "polar", "--from", "0", "--to", "2pi", "1"}, 0,
+      "3.14159265358979\n", "");
+  row("area not converging", {"--area", "--from", "-1", "--to", "2", "1/x"}, 1, "",
+      "No area: the integral from -1 to 2 does not converge.\n");
+  row("area undefined", {"--area", "--from", "-1", "--to", "1", "1/x"}, 1, "",
+      "No area: the curve has no value at x = 0 (Infinite result).\n");
+  row("area without to", {"--area", "--from", "0", "x"}, 1, "",
+      "plotwise: --area needs --from A and --to B.\n");
+  row("area of two", {"--area", "--from", "0", "--to", "1", "x", "x^2"}, 1, "",
+      "plotwise: --area takes one equation (a parametric pair is one).\n");
+  row("from without area", {"--from", "0", "--eval", "1"}, 1, "",
+      "plotwise: --from and --to go with --area.\n");
+  row("derive with render", {"--derive", "--render", "a.png", "x"}, 1, "",
+      "plotwise: --render does not go with --derive.\n");
+}
+
+void CommandLineTest::CalculusPrintsItsAnswer() {
   QFETCH(QStringList, arguments);
   QFETCH(int, exitCode);
   QFETCH(QString, out);

@@ -2,7 +2,12 @@
 // The program's dialogs; see dialogs.h.
 #include "ui/dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +31,10 @@ FileDialogHook SetFileDialogHook(FileDialogHook hook) {
 
 SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) {
   return std::exchange(Current<SaveQuestionHook>(), std::move(hook));
+}
+
+ExpressionsDialogHook SetExpressionsDialogHook(ExpressionsDialogHook hook) {
+  return std::exchange(Current<ExpressionsDialogHook>(), std::move(hook));
 }
 
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
@@ -76,4 +85,32 @@ bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
   if (const PrintDialogHook& hook = Current<PrintDialogHook>()) return hook(printer);
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QStringList> AskExpressions(QWidget* parent, const ExpressionsRequest& request) {
+  if (const ExpressionsDialogHook& hook = Current<ExpressionsDialogHook>()) return hook(request);
+  QDialog dialog(parent);
+  dialog.setWindowTitle(request.caption);
+  auto* form = new QFormLayout(&dialog);
+  QList<QLineEdit*> fields;
+  for (qsizetype i = 0; i < request.labels.size(); ++i) {
+    auto* field = new QLineEdit(request.texts.value(i), &dialog);
+    field->setObjectName(QStringLiteral("ExpressionField%1").arg(i));
+    // The label names the field for screen readers, and its letter reaches it.
+    auto* label = new QLabel(request.labels[i], &dialog);
+    label->setBuddy(field);
+    field->setAccessibleName(
+        QString(request.labels[i]).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    form->addRow(label, field);
+    fields << field;
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  form->addRow(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (!fields.isEmpty()) fields.first()->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList texts;
+  for (const QLineEdit* field : fields) texts << field->text();
+  return texts;
 }

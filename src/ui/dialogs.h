@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -39,3 +41,17 @@ SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook);
 bool ChoosePrinter(QWidget* parent, QPrinter& printer);
 using PrintDialogHook = std::function<bool(QPrinter& printer)>;
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
+
+// A small dialog of expression fields (From and To of "Area...", the x of "Value at..."):
+// each field has its label, with the letter after "&" its key, and starts with its text.
+struct ExpressionsRequest {
+  QString caption;
+  QStringList labels;  // "&From:", "&To:"
+  QStringList texts;
+};
+
+// The texts as the user left them after OK, or nothing after Cancel.
+std::optional<QStringList> AskExpressions(QWidget* parent, const ExpressionsRequest& request);
+using ExpressionsDialogHook =
+    std::function<std::optional<QStringList>(const ExpressionsRequest& request)>;
+ExpressionsDialogHook SetExpressionsDialogHook(ExpressionsDialogHook hook);

@@ -65,6 +65,9 @@ class PlotMenu;
 class CurveFeatureTool;
 class SessionTool;
 class PictureTool;
+class DerivativeTool;
+class AreaTool;
+class ValueAtTool;
 class QCloseEvent;
 
 class GraphWindow : public QWidget {
@@ -109,6 +112,8 @@ class GraphWindow : public QWidget {
   void StartUp();
   // The session file and the picture tools and their keys (file_keys.cpp).
   void CreateFileTools();
+  // The calculus of the plot's menu: its items and their tools (calculus_items.cpp).
+  void CreateCalculusTools();
 
   // ---- Controls, per row and panel ----
   TopRowControls topRow_;
@@ -148,6 +153,9 @@ class GraphWindow : public QWidget {
   CurveFeatureTool* curveFeatures_ = nullptr;
   SessionTool* sessionTool_ = nullptr;
   PictureTool* pictureTool_ = nullptr;
+  DerivativeTool* derivativeTool_ = nullptr;
+  AreaTool* areaTool_ = nullptr;
+  ValueAtTool* valueAtTool_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

@@ -21,4 +21,6 @@ class ScopedDialogHook {
 
 using ScopedFileDialogHook = ScopedDialogHook<FileDialogHook, &SetFileDialogHook>;
 using ScopedSaveQuestionHook = ScopedDialogHook<SaveQuestionHook, &SetSaveQuestionHook>;
+using ScopedExpressionsDialogHook =
+    ScopedDialogHook<ExpressionsDialogHook, &SetExpressionsDialogHook>;
 using ScopedPrintDialogHook = ScopedDialogHook<PrintDialogHook, &SetPrintDialogHook>;

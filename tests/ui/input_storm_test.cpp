@@ -644,7 +644,13 @@ QString InputStormTest::Check(const QString& textBefore, int kindBefore, const Q
     ExprTree scratch;
     const ParseResult parsed =
         ParseExpressions(ParseSource::EqText, kindBefore, scratch, textBefore.toStdString());
-    if (!parsed.rewritten || text != QString::fromStdString(parsed.boxText))
+    const QString rewritten = QString::fromStdString(parsed.boxText);
+    // "Add derivative" appends lines to the text as it stood, and the plot that follows
+    // tidies it.
+    const bool derived = action.endsWith(QLatin1String("AddDerivativeAction")) &&
+                         (text.startsWith(textBefore.trimmed()) ||
+                          (parsed.rewritten && text.startsWith(rewritten.trimmed())));
+    if (!derived && (!parsed.rewritten || text != rewritten))
       return "the equation text changed without typing, Clear or Cancel: \"" + textBefore.left(80) +
              "\" became \"" + text.left(80) + "\"";
   }
@@ -697,6 +703,15 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
     const SaveChoice choices[] = {SaveChoice::Save, SaveChoice::Discard, SaveChoice::Cancel};
     return choices[Pick(3)];
   });
+  // The calculus items' fields: cancelled, left as filled, or given a text of the storm's.
+  const ScopedExpressionsDialogHook expressions(
+      [this](const ExpressionsRequest& request) -> std::optional<QStringList> {
+        if (Pick(4) == 0) return std::nullopt;
+        QStringList texts = request.texts;
+        if (!texts.isEmpty() && Pick(2) == 0)
+          texts[static_cast<qsizetype>(Pick(static_cast<int>(texts.size())))] = texts_->Make();
+        return texts;
+      });
   const ScopedPrintDialogHook print([this](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(files_.filePath(QStringLiteral("printed.pdf")));

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Calculus items of the plot's menu through the real window: the derivative appended and
+// plotted, the area shaded over the plot with its read-out and Ans, the trace put at a typed x,
+// the refusals that change nothing, and the items reached by keys.
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "common/number_text.h"
+#include "dialog_hooks.h"
+#include "plot/position_text.h"
+#include "ui/shade_overlay.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+QMenu* OpenMenu() {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* CalculusAction(QMenu* menu, const QString& name) {
+  auto* calculus = menu->findChild<QMenu*>(QStringLiteral("PlotMenuCalculus"));
+  if (calculus == nullptr) qFatal("no Calculus submenu");
+  for (QAction* a : calculus->actions())
+    if (a->objectName() == name) return a;
+  qFatal("no action %s", qPrintable(name));
+}
+
+}  // namespace
+
+class CalculusTest : public WindowTest {
+  Q_OBJECT
+ private slots:
+  void AddDerivativeAppendsALineOfTheSameKind_data();
+  void AddDerivativeAppendsALineOfTheSameKind();
+  void NoDerivativeSaysWhyAndAddsNothing();
+  void AreaIsShadedReadOutAndAns();
+  void NoAreaSaysWhyAndChangesNothing();
+  void ValueAtPutsTheTraceThere();
+  void ItemsAreReachedByKeys();
+
+ private:
+  void RightClick(double x, double y) {
+    const PixelPoint p = GraphToPixel(W().State, x, y);
+    const QPointF pos = QPointF(p.x, p.y) - QPointF(W().Graph->pos());
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, pos, W().Graph->mapToGlobal(pos), Qt::RightButton,
+                        type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(W().Graph, &event);
+    }
+  }
+  // Opens the menu at graph point (x, y) and runs the Calculus item `name`.
+  void RunItem(double x, double y, const char* name) {
+    RightClick(x, y);
+    QMenu* menu = OpenMenu();
+    QVERIFY(menu != nullptr);
+    CalculusAction(menu, name)->trigger();
+    if (QMenu* open = OpenMenu()) open->hide();
+  }
+  void ChooseKindFor(int kind) {
+    if (kind != 0) ChooseKind(kind);
+  }
+};
+
+void CalculusTest::AddDerivativeAppendsALineOfTheSameKind_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("equations");
+  QTest::addColumn<double>("nearX");
+  QTest::addColumn<double>("nearY");
+  QTest::addColumn<QString>("after");
+  QTest::addColumn<int>("eqCount");
+  // The curve nearest to where the menu opened is the one derived.
+  QTest::newRow("explicit") << 0 << "sin(x)\nx^3" << 1.0 << 1.0 << "sin(x)\nx^3\n3*x^2" << 3;
+  QTest::newRow("explicit, the other")
+      << 0 << "sin(x)\nx^3" << 1.5 << 1.0 << "sin(x)\nx^3\ncos(x)" << 3;
+  QTest::newRow("parametric pair")
+      << 1 << "cos(t);sin(t)" << 1.0 << 0.0 << "cos(t);sin(t)\n-sin(t);cos(t)" << 4;
+  QTest::newRow("polar") << 2 << "t^2/4" << 0.0 << 0.0 << "t^2/4\nt/2" << 2;
+}
+
+void CalculusTest::AddDerivativeAppendsALineOfTheSameKind() {
+  QFETCH(int, kind);
+  QFETCH(QString, equations);
+  QFETCH(double, nearX);
+  QFETCH(double, nearY);
+  QFETCH(QString, after);
+  QFETCH(int, eqCount);
+  ChooseKindFor(kind);
+  PlotEquations(equations);
+  const QImage before = Grab();
+  RunItem(nearX, nearY, "AddDerivativeAction");
+  QCOMPARE(W().EqText->toPlainText().trimmed(), after);
+  // Plotted: the new curve is parsed and drawn.
+  QCOMPARE(W().State.EqCount, eqCount);
+  QVERIFY(Grab() != before);
+}
+
+void CalculusTest::NoDerivativeSaysWhyAndAddsNothing() {
+  PlotEquations("fac(x)");
+  const QString text = W().EqText->toPlainText();
+  RunItem(3, 6, "AddDerivativeAction");
+  QCOMPARE(Messages().size(), std::size_t{1});
+  QCOMPARE(Messages()[0].text,
+           QString("fac has no derivative: it has values at whole numbers only."));
+  QCOMPARE(W().EqText->toPlainText(), text);
+  QCOMPARE(W().State.EqCount, 1);
+}
+
+void CalculusTest::AreaIsShadedReadOutAndAns() {
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);  // the read-out is free for the area
+  PlotEquations("x");
+  const QImage canvasBefore = W().routine.Canvas().Image().copy();
+  QStringList defaults;
+  ScopedExpressionsDialogHook hook([&](const ExpressionsRequest& request) {
+    defaults = request.texts;
+    return std::optional<QStringList>(QStringList{"0", "1+2"});
+  });
+  RunItem(1, 1, "AreaAction");
+  // Filled with the visible x range.
+  QCOMPARE(defaults, QStringList({"-9", "9"}));
+  QCOMPARE(W().CursorPosition->text(), QString("Area from 0 to 3 = 4.5"));
+  QCOMPARE(W().State.Ans, 4.5);
+
+  auto* shade = Find<ShadeOverlay>(Window(), "AreaShade");
+  QVERIFY(IsShown(shade));
+  const QImage shown = Grab();
+  const auto at = [&](double x, double y) {
+    const PixelPoint p = GraphToPixel(W().State, x, y);
+    return shown.pixel(qRound(p.x), qRound(p.y));
+  };
+  // A dim version of the curve's colour between the line and the axis, black outside it, and
+  // the axis and the line bright over it.
+  QCOMPARE(at(2, 0.5), qRgb(0, 102, 78));
+  QCOMPARE(at(2, 2.5), kBlack);
+  QCOMPARE(at(-1, -0.5), kBlack);
+  QCOMPARE(at(4, 1), kBlack);
+  QCOMPARE(at(0, 0.25), kWhite);
+  // An overlay: the canvas is still the picture of the curves.
+  QCOMPARE(W().routine.Canvas().Image(), canvasBefore);
+  // A new parse takes it away.
+  PlotEquations("x^2");
+  QVERIFY(!IsShown(shade));
+}
+
+void CalculusTest::NoAreaSaysWhyAndChangesNothing() {
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  PlotEquations("1/x");
+  W().State.Ans = 5;
+  const QString readOut = W().CursorPosition->text();
+  const struct {
+    QStringList texts;
+    QString message;
+  } cases[] = {
+      {{"-1", "2"}, "No area: the integral from -1 to 2 does not converge."},
+      {{"-1", "1"}, "No area: the curve has no value at x = 0 (Infinite result)."},
+      {{"-1", "x"}, "To: 'x' has no value."},
+      {{"2*", "1"}, "From: Operator '*' doesn't have second operand"},
+  };
+  for (const auto& c : cases) {
+    ScopedExpressionsDialogHook hook(
+        [&](const ExpressionsRequest&) { return std::optional<QStringList>(c.texts); });
+    RunItem(1, 1, "AreaAction");
+    QCOMPARE(Messages().back().text, c.message);
+    QCOMPARE(W().CursorPosition->text(), readOut);
+    QCOMPARE(W().State.Ans, 5.0);
+    QVERIFY(!IsShown(Find<ShadeOverlay>(Window(), "AreaShade")));
+  }
+  // Cancel changes nothing and says nothing.
+  const std::size_t shownBefore = Messages().size();
+  ScopedExpressionsDialogHook cancel([](const ExpressionsRequest&) { return std::nullopt; });
+  RunItem(1, 1, "AreaAction");
+  QCOMPARE(Messages().size(), shownBefore);
+}
+
+void CalculusTest::ValueAtPutsTheTraceThere() {
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);  // off: the item switches it on
+  QVERIFY(!W().TraceCheck->isChecked());
+  PlotEquations("x^2\nx+1");
+  ScopedExpressionsDialogHook hook(
+      [](const ExpressionsRequest&) { return std::optional<QStringList>(QStringList{"1+0.01"}); });
+  RunItem(1, 2, "ValueAtAction");  // nearest: x+1
+  QVERIFY(W().TraceCheck->isChecked());
+  QCOMPARE(W().TraceCheck->text(), QString("Don't Trace"));
+  QCOMPARE(W().TraceNum->text(), QString("2"));
+  QCOMPARE(W().CursorPosition->text(), QString::fromStdString(PositionText(1.01, 2.01)));
+  const PixelPoint p = GraphToPixel(W().State, 1.01, 2.01);
+  QVERIFY(std::abs(W().TraceVLine->X1() - p.x) < 0.01);
+  QVERIFY(std::abs(W().TraceHLine->Y1() - p.y) < 0.01);
+  QCOMPARE(W().Trace->value(), 400);
+}
+
+void CalculusTest::ItemsAreReachedByKeys() {
+  // Shift+F10 opens the menu, L its Calculus submenu, and each item's letter runs it.
+  PlotEquations("x");
+  int asked = 0;
+  bool lettered = true;
+  ScopedExpressionsDialogHook hook([&](const ExpressionsRequest& request) {
+    ++asked;
+    // Every field has a label with a key letter.
+    for (const QString& label : request.labels) lettered = lettered && label.contains('&');
+    return std::optional<QStringList>();
+  });
+  QTest::keyClick(&Window(), Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* menu = OpenMenu();
+  QVERIFY(menu != nullptr);
+  QTest::keyClick(menu, Qt::Key_L);
+  QMenu* calculus = OpenMenu();
+  QVERIFY(calculus != nullptr && calculus != menu);
+  QCOMPARE(calculus->objectName(), QString("PlotMenuCalculus"));
+  QTest::keyClick(calculus, Qt::Key_A);
+  QCOMPARE(asked, 1);
+  QVERIFY(lettered);
+  // Each item names itself for assistive tools by its text, with a key letter of its own.
+  QStringList letters;
+  for (const QAction* a : calculus->actions()) {
+    const QString text = a->text();
+    QVERIFY2(text.contains('&'), qPrintable(text));
+    letters << text.mid(text.indexOf('&') + 1, 1).toLower();
+  }
+  letters.removeDuplicates();
+  QCOMPARE(letters.size(), calculus->actions().size());
+  if (QMenu* open = OpenMenu()) open->hide();
+}
+
+QTEST_MAIN(CalculusTest)
+#include "calculus_test.moc"

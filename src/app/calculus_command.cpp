@@ -14,6 +14,7 @@
 #include "plot/area.h"
 #include "plot/derivative.h"
 #include "plot/sampling.h"
+#include "plot/value_table.h"
 
 namespace {
 
@@ -99,5 +100,45 @@ int RunArea(const CalculusRequest& request) {
     return kFailure;
   }
   std::fputs((NumberText(*area.value) + "\n").c_str(), stdout);
+  return 0;
+}
+
+int RunTable(const CalculusRequest& request) {
+  // Split at the commas outside parentheses: sum(1,3,n) is one value.
+  QStringList values{QString()};
+  int depth = 0;
+  for (const QChar c : request.table) {
+    if (c == QLatin1Char('(')) ++depth;
+    if (c == QLatin1Char(')')) --depth;
+    if (c == QLatin1Char(',') && depth <= 0)
+      values << QString();
+    else
+      values.last() += c;
+  }
+  if (values.size() != 3) {
+    PrintError("--table needs three values: FROM,TO,STEP");
+    return kFailure;
+  }
+  double v[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<double> value = ValueOf("--table", values[i]);
+    if (!value) return kFailure;
+    v[i] = *value;
+  }
+  ExprTree tree;
+  const std::string text = request.equations.join(QLatin1Char('\n')).toStdString();
+  const ParseResult parsed = ParseExpressions(ParseSource::EqText, request.kind, tree, text);
+  if (parsed.error) {
+    PrintSyntaxError(*parsed.error, parsed.rewritten ? parsed.boxText : text);
+    return kFailure;
+  }
+  const TableOutcome table =
+      MakeValueTable(tree, request.kind, parsed.eqCount, 0, v[0], v[1], v[2]);
+  if (!table.table) {
+    std::fputs((table.message + "\n").c_str(), stderr);
+    return kFailure;
+  }
+  const std::string csv = TableCsv(*table.table);
+  std::fwrite(csv.data(), 1, csv.size(), stdout);
   return 0;
 }

@@ -9,10 +9,10 @@
 namespace {
 
 // The program's options, as they are written on the command line.
-constexpr std::array kValueOptions = {"--eval", "--render", "--kind", "--range",
-                                      "--find", "--near",   "--from", "--to"};
-constexpr std::array kFlagOptions = {"--autoscale", "--grid", "--numbers", "--help",
-                                     "--help-all",  "--version", "-h",     "-?",
+constexpr std::array kValueOptions = {"--eval", "--render", "--kind", "--range", "--find",
+                                      "--near", "--from",   "--to",   "--table"};
+constexpr std::array kFlagOptions = {"--autoscale", "--grid",    "--numbers", "--help",
+                                     "--help-all",  "--version", "-h",        "-?",
                                      "-v",          "--derive",  "--area"};
 // Qt's own options that QGuiApplication and QApplication take from the command line.
 constexpr std::array kQtValueOptions = {

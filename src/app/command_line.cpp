@@ -256,8 +256,13 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   const QCommandLineOption to(QStringLiteral("to"),
                               QStringLiteral("For --area: where the area ends."),
                               QStringLiteral("B"));
-  parser.addOptions(
-      {eval, render, kind, autoscale, range, grid, numbers, find, near, derive, area, from, to});
+  const QCommandLineOption table(
+      QStringLiteral("table"),
+      QStringLiteral("Print the table of values of the EQUATIONS from FROM to TO by STEP as "
+                     "CSV."),
+      QStringLiteral("FROM,TO,STEP"));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near, derive, area,
+                     from, to, table});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -302,26 +307,31 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return kFailure;
   }
   // The calculus of the plot's menu: one at a time, with the kind and the equations only.
-  if (parser.isSet(derive) || parser.isSet(area)) {
-    if (parser.isSet(derive) && parser.isSet(area)) {
-      PrintError(QStringLiteral("--derive and --area do not go together."));
+  if (parser.isSet(derive) || parser.isSet(area) || parser.isSet(table)) {
+    if (parser.isSet(derive) + parser.isSet(area) + parser.isSet(table) > 1) {
+      PrintError(QStringLiteral("--derive, --area and --table go one at a time."));
       return kFailure;
     }
-    const QString name = parser.isSet(derive) ? QStringLiteral("derive") : QStringLiteral("area");
+    const QString name = parser.isSet(derive) ? QStringLiteral("derive")
+                         : parser.isSet(area) ? QStringLiteral("area")
+                                              : QStringLiteral("table");
     for (const QCommandLineOption& option :
          {eval, render, find, near, autoscale, range, grid, numbers})
       if (parser.isSet(option)) {
-        PrintError(QStringLiteral("--%1 does not go with --%2.")
-                       .arg(option.names().first(), name));
+        PrintError(QStringLiteral("--%1 does not go with --%2.").arg(option.names().first(), name));
         return kFailure;
       }
     CalculusRequest request;
     if (parser.isSet(kind)) request.kind = *ParseKind(parser.value(kind));
     request.equations = parser.positionalArguments();
-    if (parser.isSet(derive)) {
+    if (!parser.isSet(area)) {
       if (parser.isSet(from) || parser.isSet(to)) {
         PrintError(QStringLiteral("--from and --to go with --area."));
         return kFailure;
+      }
+      if (parser.isSet(table)) {
+        request.table = parser.value(table);
+        return RunTable(request);
       }
       return RunDerive(request);
     }

@@ -53,6 +53,10 @@ QString ChooseFile(QWidget* parent, const FileDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("Plotwise sessions (*.plotwise)"));
     dialog.setDefaultSuffix(QStringLiteral("plotwise"));
+  } else if (request.kind == FileDialogKind::SaveTable) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("CSV tables (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PNG pictures (*.png)"),

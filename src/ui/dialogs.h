@@ -17,6 +17,7 @@ enum class FileDialogKind {
   OpenSession,    // an existing .plotwise file
   SaveSession,    // a .plotwise file to write
   ExportPicture,  // a .png, .svg or .pdf file to write
+  SaveTable,      // a .csv file to write
 };
 
 struct FileDialogRequest {

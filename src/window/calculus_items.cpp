@@ -9,6 +9,7 @@
 #include "tools/derivative_tool.h"
 #include "tools/plot_menu.h"
 #include "tools/session_tool.h"
+#include "tools/table_panel.h"
 #include "tools/trace.h"
 #include "tools/value_at_tool.h"
 #include "window/main_window.h"
@@ -29,6 +30,11 @@ void GraphWindow::CreateCalculusTools() {
        [this](GraphPoint near) { areaTool_->Ask(near); });
   item("ValueAtAction", QStringLiteral("&Value at\u2026"),
        [this](GraphPoint near) { valueAtTool_->Ask(near); });
+  tablePanel_ = new TablePanel(this, *routine_, this);
+  auto* table = new QAction(QStringLiteral("&Table of values\u2026"), this);
+  table->setObjectName(QStringLiteral("TableOfValuesAction"));
+  connect(table, &QAction::triggered, tablePanel_, &TablePanel::Open);
+  plotMenu_->AddAction(PlotMenuGroup::Calculus, table);
   connect(areaTool_, &AreaTool::Found, calculator_, &CalculatorPanel::TakeAns);
   connect(areaTool_, &AreaTool::Found, sessionTool_, &SessionTool::UpdateTitle);
   connect(valueAtTool_, &ValueAtTool::TraceAtChosen, traceTool_, &TraceTool::TraceAt);

@@ -68,6 +68,7 @@ class PictureTool;
 class DerivativeTool;
 class AreaTool;
 class ValueAtTool;
+class TablePanel;
 class QCloseEvent;
 
 class GraphWindow : public QWidget {
@@ -156,6 +157,7 @@ class GraphWindow : public QWidget {
   DerivativeTool* derivativeTool_ = nullptr;
   AreaTool* areaTool_ = nullptr;
   ValueAtTool* valueAtTool_ = nullptr;
+  TablePanel* tablePanel_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

@@ -3,8 +3,15 @@
 // plotted, the area shaded over the plot with its read-out and Ans, the trace put at a typed x,
 // the refusals that change nothing, and the items reached by keys.
 #include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/number_text.h"
@@ -39,6 +46,8 @@ class CalculusTest : public WindowTest {
   void NoAreaSaysWhyAndChangesNothing();
   void ValueAtPutsTheTraceThere();
   void ItemsAreReachedByKeys();
+  void TableOfValuesShowsCopiesAndSaves();
+  void TableRefusesTooManyRows();
 
  private:
   void RightClick(double x, double y) {
@@ -222,6 +231,72 @@ void CalculusTest::ItemsAreReachedByKeys() {
   letters.removeDuplicates();
   QCOMPARE(letters.size(), calculus->actions().size());
   if (QMenu* open = OpenMenu()) open->hide();
+}
+
+void CalculusTest::TableOfValuesShowsCopiesAndSaves() {
+  PlotEquations("x^2\n1/x");
+  RunItem(0, 0, "TableOfValuesAction");
+  auto* panel = Find<QDialog>(Window(), "TablePanel");
+  QVERIFY(panel->isVisible());
+  // Filled from the visible range.
+  QCOMPARE(Find<QLineEdit>(*panel, "TableFrom")->text(), QString("-9"));
+  QCOMPARE(Find<QLineEdit>(*panel, "TableTo")->text(), QString("9"));
+  QCOMPARE(Find<QLineEdit>(*panel, "TableStep")->text(), QString("1"));
+  auto* view = Find<QTableView>(*panel, "TableView");
+  QAbstractItemModel* model = view->model();
+  QCOMPARE(model->rowCount(), 19);
+  QCOMPARE(model->columnCount(), 3);
+  QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("y2"));
+  QCOMPARE(model->index(9, 2).data().toString(), QString("Infinite result"));
+  QCOMPARE(model->index(12, 2).data().toString(), QString("0.333333333333333"));
+
+  // Another range, typed as expressions, and Enter in a field fills the table anew.
+  Find<QLineEdit>(*panel, "TableFrom")->setText("1");
+  Find<QLineEdit>(*panel, "TableTo")->setText("2");
+  Find<QLineEdit>(*panel, "TableStep")->setText("1/4");
+  QTest::keyClick(Find<QLineEdit>(*panel, "TableStep"), Qt::Key_Return);
+  QVERIFY(panel->isVisible());
+  QCOMPARE(model->rowCount(), 5);
+  QCOMPARE(model->index(1, 0).data().toString(), QString("1.25"));
+
+  // Ctrl+C copies the selection, tab-separated.
+  view->setFocus();
+  view->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(1, 1)),
+                                 QItemSelectionModel::ClearAndSelect);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QString("1\t1\n1.25\t1.5625\n"));
+
+  // Save... writes the whole table as CSV.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("values.csv");
+  ScopedFileDialogHook files([&](const FileDialogRequest& request) {
+    return request.kind == FileDialogKind::SaveTable ? path : QString();
+  });
+  QTest::mouseClick(Find<QPushButton>(*panel, "TableSave"), Qt::LeftButton);
+  QFile saved(path);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  QCOMPARE(saved.readAll(),
+           QByteArray("x,y1,y2\n1,1,1\n1.25,1.5625,0.8\n1.5,2.25,0.666666666666667\n"
+                      "1.75,3.0625,0.571428571428571\n2,4,0.5\n"));
+  QTest::mouseClick(Find<QPushButton>(*panel, "TableClose"), Qt::LeftButton);
+  QVERIFY(!panel->isVisible());
+}
+
+void CalculusTest::TableRefusesTooManyRows() {
+  PlotEquations("x");
+  RunItem(0, 0, "TableOfValuesAction");
+  auto* panel = Find<QDialog>(Window(), "TablePanel");
+  QAbstractItemModel* model = Find<QTableView>(*panel, "TableView")->model();
+  Find<QLineEdit>(*panel, "TableStep")->setText("0.0001");
+  QTest::mouseClick(Find<QPushButton>(*panel, "TableFill"), Qt::LeftButton);
+  QCOMPARE(Messages().back().text,
+           QString("The table would have 180001 rows; at most 100000 fit. Take a larger step or "
+                   "a shorter range."));
+  QCOMPARE(model->rowCount(), 19);  // as it was
+  Find<QLineEdit>(*panel, "TableStep")->setText("x");
+  QTest::mouseClick(Find<QPushButton>(*panel, "TableFill"), Qt::LeftButton);
+  QCOMPARE(Messages().back().text, QString("Step: 'x' has no value."));
+  panel->hide();
 }
 
 QTEST_MAIN(CalculusTest)

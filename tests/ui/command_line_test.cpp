@@ -374,8 +374,8 @@ void CommandLineTest::CalculusPrintsItsAnswer_data() {
     QTest::newRow(name) << arguments << code << QString(out) << QString(err);
   };
   row("derivative", {"--derive", "x^3"}, 0, "3*x^2\n", "");
-  row("two derivatives", {"--derive", "sin(x)*x", "exp(2x)"}, 0,
-      "cos(x)*x+sin(x)\n2*exp(2*x)\n", "");
+  row("two derivatives", {"--derive", "sin(x)*x", "exp(2x)"}, 0, "cos(x)*x+sin(x)\n2*exp(2*x)\n",
+      "");
   row("derivative of a minus", {"--derive", "-x^3"}, 0, "-3*x^2\n", "");
   row("derivative of a pair", {"--derive", "--kind", "parametric", "cos(t); sin(t)"}, 0,
       "-sin(t); cos(t)\n", "");
@@ -400,6 +400,18 @@ void CommandLineTest::CalculusPrintsItsAnswer_data() {
       "plotwise: --from and --to go with --area.\n");
   row("derive with render", {"--derive", "--render", "a.png", "x"}, 1, "",
       "plotwise: --render does not go with --derive.\n");
+  row("table", {"--table", "0,1,0.5", "x^2", "1/x"}, 0,
+      "x,y1,y2\n0,0,Infinite result\n0.5,0.25,2\n1,1,1\n", "");
+  row("table of a pair", {"--table", "0,pi,pi", "--kind", "parametric", "cos(t); sin(t)"}, 0,
+      "t,x1,y1\n0,1,0\n3.14159265358979,-1,3.23108914886517E-15\n", "");
+  row("table with a sum", {"--table", "sum(1,2,n),4,1", "x"}, 0, "x,y1\n3,3\n4,4\n", "");
+  row("table too long", {"--table", "0,1,0.000001", "x"}, 1, "",
+      "The table would have 1000001 rows; at most 100000 fit. Take a larger step or a shorter "
+      "range.\n");
+  row("table of two values", {"--table", "0,1", "x"}, 1, "",
+      "plotwise: --table needs three values: FROM,TO,STEP\n");
+  row("table and area", {"--table", "0,1,1", "--area", "x"}, 1, "",
+      "plotwise: --derive, --area and --table go one at a time.\n");
 }
 
 void CommandLineTest::CalculusPrintsItsAnswer() {

@@ -427,6 +427,9 @@ QString InputStormTest::AnswerFileDialog(const FileDialogRequest& request) {
     case FileDialogKind::ExportPicture:
       name = kExport[Pick(std::size(kExport))];
       break;
+    case FileDialogKind::SaveTable:
+      name = Pick(2) == 0 ? "table.csv" : "folder.plotwise";
+      break;
   }
   return files_.filePath(QLatin1String(name));
 }

@@ -2,6 +2,7 @@
 // The Calculus items of the plot's menu through the real window: the derivative appended and
 // plotted, the area shaded over the plot with its read-out and Ans, the trace put at a typed x,
 // the refusals that change nothing, and the items reached by keys.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -230,6 +231,13 @@ void CalculusTest::ItemsAreReachedByKeys() {
   }
   letters.removeDuplicates();
   QCOMPARE(letters.size(), calculus->actions().size());
+  // An assistive tool reads each item by its name.
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(calculus);
+  QVERIFY(face != nullptr);
+  QStringList names;
+  for (int i = 0; i < face->childCount(); ++i) names << face->child(i)->text(QAccessible::Name);
+  QCOMPARE(names, QStringList(
+                      {"Add derivative", "Area\u2026", "Value at\u2026", "Table of values\u2026"}));
   if (QMenu* open = OpenMenu()) open->hide();
 }
 

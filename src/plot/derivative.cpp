@@ -679,7 +679,8 @@ DerivativeOutcome DeriveTree(const ExprTree& tree, int slot, const std::string& 
   const SymPtr d = deriver.Failed() ? nullptr : deriver.Derive(e);
   if (deriver.Failed()) return {std::nullopt, deriver.Message()};
   const std::string text = deriver.Print(d);
-  // The text must stand in the equation box as it is: one equation of at most 100 nodes.
+  // The text must stand in the equation box as it is: one equation of at most 100 nodes. One
+  // half of a parametric pair is checked as a polar equation, the kind of one line in t.
   ExprTree check;
   const ParseResult parsed =
       ParseExpressions(ParseSource::EqText, kind == 1 ? 2 : kind, check, text);

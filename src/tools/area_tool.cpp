@@ -63,7 +63,7 @@ void AreaTool::Ask(GraphPoint near) {
     ShowMessage(window, QString::fromStdString(area.message));
     return;
   }
-  shown_ = Shown{*curve, *from, *to};
+  shown_ = Shown{kind, *curve, *from, *to};
   Shade();
   cursorPosition_->setText(QString::fromStdString(AreaReadoutText(*from, *to, *area.value)));
   emit Found(*area.value);
@@ -72,6 +72,11 @@ void AreaTool::Ask(GraphPoint near) {
 void AreaTool::Shade() {
   if (!shown_) return;
   const ViewState& state = routine_.State();
+  // Another kind chosen since: its curves are other ones.
+  if (state.CurEqKind != shown_->kind) {
+    Forget();
+    return;
+  }
   const std::vector<ShadePiece> pieces =
       AreaShading(state, routine_.Tree(), shown_->curve, shown_->from, shown_->to);
   QVector<QPolygonF> polygons;

@@ -39,6 +39,7 @@ class AreaTool : public QObject {
   PlotRoutine& routine_;
   ShadeOverlay* shade_;
   struct Shown {
+    int kind = 0;
     int curve = 1;
     double from = 0, to = 0;
   };

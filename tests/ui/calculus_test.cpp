@@ -149,6 +149,15 @@ void CalculusTest::AreaIsShadedReadOutAndAns() {
   QCOMPARE(at(0, 0.25), kWhite);
   // An overlay: the canvas is still the picture of the curves.
   QCOMPARE(W().routine.Canvas().Image(), canvasBefore);
+  // It follows the area through a new range.
+  const QStringList range = {"-3", "3", "-2", "2"};
+  for (int i = 0; i < 4; ++i) W().text[static_cast<std::size_t>(i)]->setText(range[i]);
+  W().routine.DrawGraph();
+  const QImage zoomed = Grab();
+  const PixelPoint inside = GraphToPixel(W().State, 2, 0.5);
+  QCOMPARE(zoomed.pixel(qRound(inside.x), qRound(inside.y)), qRgb(0, 102, 78));
+  const PixelPoint beyond = GraphToPixel(W().State, -0.5, -0.25);
+  QCOMPARE(zoomed.pixel(qRound(beyond.x), qRound(beyond.y)), kBlack);
   // A new parse takes it away.
   PlotEquations("x^2");
   QVERIFY(!IsShown(shade));

@@ -13,10 +13,12 @@
 namespace {
 
 // The program's options, as they are written on the command line.
-constexpr std::array kValueOptions = {"--eval", "--render", "--kind",  "--range",
-                                      "--find", "--near",   "--param", "--sweep"};
-constexpr std::array kFlagOptions = {"--autoscale", "--grid", "--numbers", "--help", "--help-all",
-                                     "--version",   "-h",     "-?",        "-v"};
+constexpr std::array kValueOptions = {"--eval", "--render", "--kind",  "--range", "--find",
+                                      "--near", "--param",  "--sweep", "--from",  "--to",
+                                      "--table"};
+constexpr std::array kFlagOptions = {"--autoscale", "--grid",    "--numbers", "--help",
+                                     "--help-all",  "--version", "-h",        "-?",
+                                     "-v",          "--derive",  "--area"};
 // Qt's own options that QGuiApplication and QApplication take from the command line.
 constexpr std::array kQtValueOptions = {
     "-platform",     "-platformpluginpath", "-platformtheme", "-plugin",      "-qwindowgeometry",

@@ -21,6 +21,7 @@
 #include <string>
 #include <utility>
 
+#include "app/calculus_command.h"
 #include "app/command_arguments.h"
 #include "app/find_command.h"
 #include "app/render_picture.h"
@@ -339,8 +340,26 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
                      "FROM to TO in steps of STEP (expressions), into FILE-001.png, "
                      "FILE-002.png, ... (or .svg, .pdf); at most 10,000 pictures."),
       QStringLiteral("NAME=FROM:TO:STEP"));
-  parser.addOptions(
-      {eval, render, kind, autoscale, range, grid, numbers, find, near, param, sweep});
+  const QCommandLineOption derive(
+      QStringLiteral("derive"),
+      QStringLiteral("Print the derivative of each of the EQUATIONS as an equation, one a line."));
+  const QCommandLineOption area(
+      QStringLiteral("area"),
+      QStringLiteral("Print the area under EQUATION from --from A to --to B (t for parametric "
+                     "and polar equations)."));
+  const QCommandLineOption from(QStringLiteral("from"),
+                                QStringLiteral("For --area: where the area starts."),
+                                QStringLiteral("A"));
+  const QCommandLineOption to(QStringLiteral("to"),
+                              QStringLiteral("For --area: where the area ends."),
+                              QStringLiteral("B"));
+  const QCommandLineOption table(
+      QStringLiteral("table"),
+      QStringLiteral("Print the table of values of the EQUATIONS from FROM to TO by STEP as "
+                     "CSV."),
+      QStringLiteral("FROM,TO,STEP"));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near, param, sweep,
+                     derive, area, from, to, table});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -391,6 +410,43 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   if (parser.isSet(kind) && !ParseKind(parser.value(kind))) {
     PrintError(QStringLiteral("--kind is explicit, parametric or polar, not '%1'.")
                    .arg(parser.value(kind)));
+    return kFailure;
+  }
+  // The calculus of the plot's menu: one at a time, with the kind and the equations only.
+  if (parser.isSet(derive) || parser.isSet(area) || parser.isSet(table)) {
+    if (parser.isSet(derive) + parser.isSet(area) + parser.isSet(table) > 1) {
+      PrintError(QStringLiteral("--derive, --area and --table go one at a time."));
+      return kFailure;
+    }
+    const QString name = parser.isSet(derive) ? QStringLiteral("derive")
+                         : parser.isSet(area) ? QStringLiteral("area")
+                                              : QStringLiteral("table");
+    for (const QCommandLineOption& option :
+         {eval, render, find, near, autoscale, range, grid, numbers})
+      if (parser.isSet(option)) {
+        PrintError(QStringLiteral("--%1 does not go with --%2.").arg(option.names().first(), name));
+        return kFailure;
+      }
+    CalculusRequest request;
+    if (parser.isSet(kind)) request.kind = *ParseKind(parser.value(kind));
+    request.equations = parser.positionalArguments();
+    if (!parser.isSet(area)) {
+      if (parser.isSet(from) || parser.isSet(to)) {
+        PrintError(QStringLiteral("--from and --to go with --area."));
+        return kFailure;
+      }
+      if (parser.isSet(table)) {
+        request.table = parser.value(table);
+        return RunTable(request);
+      }
+      return RunDerive(request);
+    }
+    if (parser.isSet(from)) request.from = parser.value(from);
+    if (parser.isSet(to)) request.to = parser.value(to);
+    return RunArea(request);
+  }
+  if (parser.isSet(from) || parser.isSet(to)) {
+    PrintError(QStringLiteral("--from and --to go with --area."));
     return kFailure;
   }
   if (finding && (evaluating || rendering)) {

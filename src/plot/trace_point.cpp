@@ -54,26 +54,41 @@ TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int
 
 TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position,
                        RunBudget& budget) {
+  const double parameter = state.CurEqKind == 0 ? TraceX(state, position) : TraceT(state, position);
+  return TracePointAt(state, tree, equation, parameter, budget);
+}
+
+TracedPoint TracePointAt(ViewState& state, const ExprTree& tree, int equation, double parameter,
+                         RunBudget& budget) {
   const int slot = CurveSlot(state.CurEqKind, equation);
   switch (state.CurEqKind) {
     case 1: {
-      state.CurT = TraceT(state, position);
+      state.CurT = parameter;
       return {ValueOf(EvaluateSample(state, tree, slot, budget)),
               ValueOf(EvaluateSample(state, tree, slot + 1, budget))};
     }
     case 2: {
-      const double t = TraceT(state, position);
+      const double t = parameter;
       state.CurT = t;
       const std::optional<double> r = ValueOf(EvaluateSample(state, tree, slot, budget));
       if (!r) return {};
       return {*r * std::cos(t), *r * std::sin(t)};
     }
     default: {
-      const double x = TraceX(state, position);
+      const double x = parameter;
       state.CurX = x;
       return {x, ValueOf(EvaluateSample(state, tree, slot, budget))};
     }
   }
+}
+
+int TracePositionNear(const ViewState& state, double parameter) {
+  const double span =
+      state.CurEqKind == 0 ? state.XScale * TraceLastPosition : state.TMax - state.TMin;
+  const double start = state.CurEqKind == 0 ? state.XMin : state.TMin;
+  const double position = (parameter - start) / span * TraceLastPosition;
+  if (!std::isfinite(position)) return TraceLastPosition / 2;
+  return static_cast<int>(std::lround(std::clamp(position, 0.0, double{TraceLastPosition})));
 }
 
 PixelPoint TraceCrossCentre(const ViewState& state, const TracedPoint& point) {

@@ -34,6 +34,12 @@ TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int
                        RunBudget& budget);
 // The same as a step of its own, with TraceStepBudget.
 TracedPoint TracePoint(ViewState& state, const ExprTree& tree, int equation, int position);
+// The traced point at the parameter itself (x, or t for parametric and polar curves) rather
+// than at a trace position: "Value at..." puts the cross at the x the user typed.
+TracedPoint TracePointAt(ViewState& state, const ExprTree& tree, int equation, double parameter,
+                         RunBudget& budget);
+// The trace position (0..720) nearest to a parameter, for the scroll bar beneath the cross.
+int TracePositionNear(const ViewState& state, double parameter);
 
 // The work of one step of the trace (the user moves the cross or chooses a curve): one
 // evaluation's work and passes, shared by the evaluations of the step, so a step takes no longer

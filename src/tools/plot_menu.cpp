@@ -40,7 +40,7 @@ PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
     return sub;
   };
   findEnd_ = menu_->addSeparator();
-  calculus_ = submenu("PlotMenuCalculus", QStringLiteral("&Calculus"));
+  calculus_ = submenu("PlotMenuCalculus", QStringLiteral("Ca&lculus"));
   panelsEnd_ = menu_->addSeparator();
   view_ = submenu("PlotMenuView", QStringLiteral("&View"));
   view_->menuAction()->setVisible(true);

@@ -54,6 +54,9 @@ class PlotMenu : public QObject {
   void OpenFromKeys();
   // Puts `action` at the end of `group`.
   void AddAction(PlotMenuGroup group, QAction* action);
+  // The graph point where the menu last opened: the calculus items work on the curve nearest
+  // to it, as Find does.
+  GraphPoint MenuPoint() const { return near_; }
   // The menu itself, for the tests and the tools that open it.
   QMenu* Menu() const { return menu_.get(); }
 

@@ -10,6 +10,7 @@
 #include "plot/position_text.h"
 #include "plot/trace_point.h"
 #include "plot/trace_selector.h"
+#include "ui/accessibility_events.h"
 #include "ui/plot_routine.h"
 
 namespace {
@@ -93,6 +94,11 @@ void TraceTool::UpdateTraceWithin(RunBudget& budget) {
   ViewState& state = routine_.State();
   const TracedPoint point = TracePoint(state, routine_.Tree(), SelectedEquation(c_.TraceScroll),
                                        c_.Trace->value(), budget);
+  ShowTracedPoint(point);
+}
+
+void TraceTool::ShowTracedPoint(const TracedPoint& point) {
+  const ViewState& state = routine_.State();
   cursorPosition_->setText(QString::fromStdString(PositionText(point.x, point.y)));
   const PixelPoint centre = TraceCrossCentre(state, point);
   c_.TraceHLine->SetLine(centre.x - TraceArm, centre.y, centre.x + TraceArm, centre.y);
@@ -107,6 +113,28 @@ void TraceTool::SelectTraceEquation() {
   // A new value raises the change event, which writes the field and traces; the equation that
   // is traced already leaves the field as typed ("2.4" for equation 2).
   c_.TraceScroll->setValue(TraceSelectorValueOf(maximum, choice.equation));
+}
+
+void TraceTool::TraceAt(int equation, double parameter) {
+  ViewState& state = routine_.State();
+  if (state.EqCount == 0) return;
+  if (!c_.TraceCheck->isChecked()) {
+    c_.TraceCheck->setChecked(true);
+    TraceCheckClick();
+  }
+  // A parse with the trace off left the selector as it was.
+  const int maximum = TraceSelectorMaximum(state.CurEqKind, state.EqCount);
+  const int before = c_.TraceScroll->value();
+  c_.TraceScroll->setMaximum(maximum);
+  c_.TraceScroll->setValue(TraceSelectorValueOf(maximum, equation));
+  // The value that stood already raises no change, and the field must name the equation.
+  if (c_.TraceScroll->value() == before) TraceScrollChange();
+  c_.Trace->setValue(TracePositionNear(state, parameter));
+  for (QWidget* control : ShownTogether(c_)) control->show();
+  RunBudget step = TraceStepBudget();
+  ShowTracedPoint(TracePointAt(state, routine_.Tree(), equation, parameter, step));
+  // A point asked for by value is news to a screen reader; the cross's steps are not.
+  ShowAndAnnounce(cursorPosition_, cursorPosition_->text());
 }
 
 void TraceTool::TraceNumKey(int key) {

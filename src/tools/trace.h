@@ -19,6 +19,7 @@
 #include <QObject>
 
 #include "plot/sampling.h"
+#include "plot/trace_point.h"
 #include "ui/window_controls.h"
 
 class PlotRoutine;
@@ -41,6 +42,10 @@ class TraceTool : public QObject {
   // selects the last, one that is no equation number keeps the traced one and puts its number
   // back in the field.
   void SelectTraceEquation();
+  // Puts the cross on equation `equation` at the parameter itself (x, or t for parametric and
+  // polar curves), switching the trace on if it was off; the scroll bar goes to the nearest
+  // position, and the next step of it traces from there.
+  void TraceAt(int equation, double parameter);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +55,7 @@ class TraceTool : public QObject {
   // spending what the plot's run left.
   void AfterPlot();
   void UpdateTraceWithin(RunBudget& budget);
+  void ShowTracedPoint(const TracedPoint& point);
   // A change of TraceScroll: the field shows the equation it selects, and that one is traced.
   void TraceScrollChange();
   // TraceCheck was clicked and has already toggled.

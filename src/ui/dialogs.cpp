@@ -6,6 +6,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,6 +36,10 @@ SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) {
   return std::exchange(Current<SaveQuestionHook>(), std::move(hook));
 }
 
+ExpressionsDialogHook SetExpressionsDialogHook(ExpressionsDialogHook hook) {
+  return std::exchange(Current<ExpressionsDialogHook>(), std::move(hook));
+}
+
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
   return std::exchange(Current<PrintDialogHook>(), std::move(hook));
 }
@@ -53,6 +60,10 @@ QString ChooseFile(QWidget* parent, const FileDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("Plotwise sessions (*.plotwise)"));
     dialog.setDefaultSuffix(QStringLiteral("plotwise"));
+  } else if (request.kind == FileDialogKind::SaveTable) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("CSV tables (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PNG pictures (*.png)"),
@@ -125,4 +136,32 @@ void ShowKeyTable(QWidget* parent, const QString& title, const std::vector<KeyTa
     return;
   }
   dialog.exec();
+}
+
+std::optional<QStringList> AskExpressions(QWidget* parent, const ExpressionsRequest& request) {
+  if (const ExpressionsDialogHook& hook = Current<ExpressionsDialogHook>()) return hook(request);
+  QDialog dialog(parent);
+  dialog.setWindowTitle(request.caption);
+  auto* form = new QFormLayout(&dialog);
+  QList<QLineEdit*> fields;
+  for (qsizetype i = 0; i < request.labels.size(); ++i) {
+    auto* field = new QLineEdit(request.texts.value(i), &dialog);
+    field->setObjectName(QStringLiteral("ExpressionField%1").arg(i));
+    // The label names the field for screen readers, and its letter reaches it.
+    auto* label = new QLabel(request.labels[i], &dialog);
+    label->setBuddy(field);
+    field->setAccessibleName(
+        QString(request.labels[i]).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    form->addRow(label, field);
+    fields << field;
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  form->addRow(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (!fields.isEmpty()) fields.first()->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList texts;
+  for (const QLineEdit* field : fields) texts << field->text();
+  return texts;
 }

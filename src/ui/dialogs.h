@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
+#include <optional>
 
 class QDialog;
 class QPrinter;
@@ -17,6 +19,7 @@ enum class FileDialogKind {
   OpenSession,    // an existing .plotwise file
   SaveSession,    // a .plotwise file to write
   ExportPicture,  // a .png, .svg or .pdf file to write
+  SaveTable,      // a .csv file to write
 };
 
 struct FileDialogRequest {
@@ -53,3 +56,17 @@ struct KeyTableRow {
 void ShowKeyTable(QWidget* parent, const QString& title, const std::vector<KeyTableRow>& rows);
 using KeyTableHook = std::function<void(QDialog& dialog)>;
 KeyTableHook SetKeyTableHook(KeyTableHook hook);
+
+// A small dialog of expression fields (From and To of "Area...", the x of "Value at..."):
+// each field has its label, with the letter after "&" its key, and starts with its text.
+struct ExpressionsRequest {
+  QString caption;
+  QStringList labels;  // "&From:", "&To:"
+  QStringList texts;
+};
+
+// The texts as the user left them after OK, or nothing after Cancel.
+std::optional<QStringList> AskExpressions(QWidget* parent, const ExpressionsRequest& request);
+using ExpressionsDialogHook =
+    std::function<std::optional<QStringList>(const ExpressionsRequest& request)>;
+ExpressionsDialogHook SetExpressionsDialogHook(ExpressionsDialogHook hook);

@@ -68,6 +68,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   // After the start-up, so that the session of a window without a file is the one it starts
   // with.
   CreateFileTools();
+  CreateCalculusTools();
   // The first control of the focus order, so equations can be typed at once.
   eq_.EqText->setFocus(Qt::OtherFocusReason);
 }

@@ -66,6 +66,10 @@ class CurveFeatureTool;
 class SessionTool;
 class PictureTool;
 class ParameterPanel;
+class DerivativeTool;
+class AreaTool;
+class ValueAtTool;
+class TablePanel;
 class QCloseEvent;
 class QSessionManager;
 
@@ -116,6 +120,8 @@ class GraphWindow : public QWidget {
   void CreateFileTools();
   // The desktop's session ends: asks about unsaved work as closing the window does.
   void AskBeforeSessionEnds(QSessionManager& manager);
+  // The calculus of the plot's menu: its items and their tools (calculus_items.cpp).
+  void CreateCalculusTools();
 
   // ---- Controls, per row and panel ----
   TopRowControls topRow_;
@@ -157,6 +163,10 @@ class GraphWindow : public QWidget {
   SessionTool* sessionTool_ = nullptr;
   PictureTool* pictureTool_ = nullptr;
   ParameterPanel* parameters_ = nullptr;
+  DerivativeTool* derivativeTool_ = nullptr;
+  AreaTool* areaTool_ = nullptr;
+  ValueAtTool* valueAtTool_ = nullptr;
+  TablePanel* tablePanel_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

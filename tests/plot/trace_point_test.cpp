@@ -167,3 +167,30 @@ TEST_F(TracePointTest, CrossLeavesTheWindowWhereTheRangeHasNoWidth) {
 }
 
 }  // namespace
+
+TEST_F(TracePointTest, AtAParameterAndTheNearestPosition) {
+  // The typed x itself, not the nearest position's, is traced; the scroll bar goes to the
+  // position nearest to it, clamped to the bar.
+  Equations(0, {"x^2"});
+  RunBudget budget = TraceStepBudget();
+  const TracedPoint p = TracePointAt(state, tree, 1, 1.01, budget);
+  ExpectCoordinate(p.x, 1.01);
+  ExpectCoordinate(p.y, 1.0201);
+  const struct {
+    int kind;
+    double parameter;
+    int position;
+  } cases[] = {
+      {0, 1.01, 400}, {0, 1.0126, 401}, {0, -50, 0}, {0, 50, 720}, {2, 6, 360}, {1, -1, 0},
+  };
+  state.TMin = 0;
+  state.TMax = 12;
+  for (const auto& c : cases) {
+    state.CurEqKind = c.kind;
+    EXPECT_EQ(TracePositionNear(state, c.parameter), c.position) << c.parameter;
+  }
+  Equations(2, {"2"});
+  const TracedPoint polar = TracePointAt(state, tree, 1, 3.14159265358979 / 2, budget);
+  EXPECT_NEAR(*polar.x, 0, 1e-14);
+  EXPECT_DOUBLE_EQ(*polar.y, 2);
+}

@@ -47,6 +47,8 @@ class CommandLineTest : public QObject {
   void FindPrintsThePoint_data();
   void FindPrintsThePoint();
   void SweepWritesOnePictureForEachValue();
+  void CalculusPrintsItsAnswer_data();
+  void CalculusPrintsItsAnswer();
 };
 
 void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
@@ -456,6 +458,67 @@ void CommandLineTest::SweepWritesOnePictureForEachValue() {
   QCOMPARE(svg.exitCode, 0);
   for (const char* name : {"film-001.svg", "film-002.svg", "film-003.svg"})
     QVERIFY2(QFile::exists(dir.filePath(name)), name);
+}
+
+void CommandLineTest::CalculusPrintsItsAnswer_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("out");
+  QTest::addColumn<QString>("err");
+  const auto row = [](const char* name, QStringList arguments, int code, const char* out,
+                      const char* err) {
+    QTest::newRow(name) << arguments << code << QString(out) << QString(err);
+  };
+  row("derivative", {"--derive", "x^3"}, 0, "3*x^2\n", "");
+  row("two derivatives", {"--derive", "sin(x)*x", "exp(2x)"}, 0, "cos(x)*x+sin(x)\n2*exp(2*x)\n",
+      "");
+  row("derivative of a minus", {"--derive", "-x^3"}, 0, "-3*x^2\n", "");
+  row("derivative of a pair", {"--derive", "--kind", "parametric", "cos(t); sin(t)"}, 0,
+      "-sin(t); cos(t)\n", "");
+  row("derivative of fac", {"--derive", "fac(x)"}, 1, "",
+      "fac has no derivative: it has values at whole numbers only.\n");
+  row("derivative of a syntax error", {"--derive", "x+"}, 1, "",
+      "Operator '+' doesn't have second operand\nx+\n ^\n");
+  row("area", {"--area", "--from", "0", "--to", "pi", "sin(x)"}, 0, "2\n", "");
+  row("area with a minus", {"--area", "--from", "-1", "--to", "1", "sqrt(1-x^2)"}, 0,
+      "1.5707963267949\n", "");
+  row("polar area", {"--area", "--kind", "polar", "--from", "0", "--to", "2pi", "1"}, 0,
+      "3.14159265358979\n", "");
+  row("area not converging", {"--area", "--from", "-1", "--to", "2", "1/x"}, 1, "",
+      "No area: the integral from -1 to 2 does not converge.\n");
+  row("area undefined", {"--area", "--from", "-1", "--to", "1", "1/x"}, 1, "",
+      "No area: the curve has no value at x = 0 (Infinite result).\n");
+  row("area without to", {"--area", "--from", "0", "x"}, 1, "",
+      "plotwise: --area needs --from A and --to B.\n");
+  row("area of two", {"--area", "--from", "0", "--to", "1", "x", "x^2"}, 1, "",
+      "plotwise: --area takes one equation (a parametric pair is one).\n");
+  row("from without area", {"--from", "0", "--eval", "1"}, 1, "",
+      "plotwise: --from and --to go with --area.\n");
+  row("derive with render", {"--derive", "--render", "a.png", "x"}, 1, "",
+      "plotwise: --render does not go with --derive.\n");
+  row("table", {"--table", "0,1,0.5", "x^2", "1/x"}, 0,
+      "x,y1,y2\n0,0,Infinite result\n0.5,0.25,2\n1,1,1\n", "");
+  row("table of a pair", {"--table", "0,pi,pi", "--kind", "parametric", "cos(t); sin(t)"}, 0,
+      "t,x1,y1\n0,1,0\n3.14159265358979,-1,3.23108914886517E-15\n", "");
+  row("table with a sum", {"--table", "sum(1,2,n),4,1", "x"}, 0, "x,y1\n3,3\n4,4\n", "");
+  row("table too long", {"--table", "0,1,0.000001", "x"}, 1, "",
+      "The table would have 1000001 rows; at most 100000 fit. Take a larger step or a shorter "
+      "range.\n");
+  row("table of two values", {"--table", "0,1", "x"}, 1, "",
+      "plotwise: --table needs three values: FROM,TO,STEP\n");
+  row("table and area", {"--table", "0,1,1", "--area", "x"}, 1, "",
+      "plotwise: --derive, --area and --table go one at a time.\n");
+}
+
+void CommandLineTest::CalculusPrintsItsAnswer() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, out);
+  QFETCH(QString, err);
+  const Run run = RunProgram(arguments);
+  QCOMPARE(run.err, err);
+  QCOMPARE(run.out, out);
+  QCOMPARE(run.exitCode, exitCode);
 }
 
 void CommandLineTest::EquationsMayBeginWithAMinus_data() {

@@ -21,5 +21,7 @@ class ScopedDialogHook {
 
 using ScopedFileDialogHook = ScopedDialogHook<FileDialogHook, &SetFileDialogHook>;
 using ScopedSaveQuestionHook = ScopedDialogHook<SaveQuestionHook, &SetSaveQuestionHook>;
+using ScopedExpressionsDialogHook =
+    ScopedDialogHook<ExpressionsDialogHook, &SetExpressionsDialogHook>;
 using ScopedPrintDialogHook = ScopedDialogHook<PrintDialogHook, &SetPrintDialogHook>;
 using ScopedKeyTableHook = ScopedDialogHook<KeyTableHook, &SetKeyTableHook>;

@@ -439,6 +439,9 @@ QString InputStormTest::AnswerFileDialog(const FileDialogRequest& request) {
     case FileDialogKind::ExportPicture:
       name = kExport[Pick(std::size(kExport))];
       break;
+    case FileDialogKind::SaveTable:
+      name = Pick(2) == 0 ? "table.csv" : "folder.plotwise";
+      break;
   }
   return files_.filePath(QLatin1String(name));
 }
@@ -679,7 +682,13 @@ QString InputStormTest::Check(const QString& textBefore, int kindBefore, const Q
     ExprTree scratch;
     const ParseResult parsed =
         ParseExpressions(ParseSource::EqText, kindBefore, scratch, textBefore.toStdString());
-    if (!parsed.rewritten || text != QString::fromStdString(parsed.boxText))
+    const QString rewritten = QString::fromStdString(parsed.boxText);
+    // "Add derivative" appends lines to the text as it stood, and the plot that follows
+    // tidies it.
+    const bool derived = action.endsWith(QLatin1String("AddDerivativeAction")) &&
+                         (text.startsWith(textBefore.trimmed()) ||
+                          (parsed.rewritten && text.startsWith(rewritten.trimmed())));
+    if (!derived && (!parsed.rewritten || text != rewritten))
       return "the equation text changed without typing, Clear or Cancel: \"" + textBefore.left(80) +
              "\" became \"" + text.left(80) + "\"";
   }
@@ -738,6 +747,15 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
   const ScopedKeyTableHook keys([](QDialog& dialog) { dialog.reject(); });
   // A close that went through must not end the run.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // The calculus items' fields: cancelled, left as filled, or given a text of the storm's.
+  const ScopedExpressionsDialogHook expressions(
+      [this](const ExpressionsRequest& request) -> std::optional<QStringList> {
+        if (Pick(4) == 0) return std::nullopt;
+        QStringList texts = request.texts;
+        if (!texts.isEmpty() && Pick(2) == 0)
+          texts[static_cast<qsizetype>(Pick(static_cast<int>(texts.size())))] = texts_->Make();
+        return texts;
+      });
   const ScopedPrintDialogHook print([this](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(files_.filePath(QStringLiteral("printed.pdf")));

@@ -373,6 +373,8 @@ void InventoryTest::TabFollowsTheFocusOrder() {
   WindowParts& w = W();
   for (Panel* p : w.Panels) p->show();
   for (QWidget* c : w.window.findChildren<QWidget*>()) {
+    // A panel in a window of its own (the table of values) has its own focus chain.
+    if (c->isWindow()) continue;
     if (c->parentWidget() == &w.window || qobject_cast<Panel*>(c->parentWidget())) c->show();
   }
   w.EqText->setFocus();

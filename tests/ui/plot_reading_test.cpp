@@ -214,11 +214,11 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
   }
   QCOMPARE(items,
            QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-",
-                        "&Parameters\u2026", "-",
-                        "&View", "  Show &grid", "  Show &numbers", "&File", "  &Open\u2026",
-                        "  &Save", "  Save &As\u2026", "  &Export picture\u2026",
-                        "  Copy &picture", "  P&rint\u2026", "&Keys\u2026", "-",
-                        "&Undo last plot"}));
+                        "Ca&lculus", "  Add &derivative", "  &Area\u2026", "  &Value at\u2026",
+                        "  &Table of values\u2026", "&Parameters\u2026", "-", "&View",
+                        "  Show &grid", "  Show &numbers", "&File", "  &Open\u2026", "  &Save",
+                        "  Save &As\u2026", "  &Export picture\u2026", "  Copy &picture",
+                        "  P&rint\u2026", "&Keys\u2026", "-", "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

@@ -133,25 +133,34 @@ bool OppositeSigns(double a, double b) {
   return (a < 0 && b > 0) || (a > 0 && b < 0);
 }
 
-// Of two neighbouring 15-digit values ga < gb with a sign change between them, the one nearer
-// the crossing. The values at ga and gb alone cannot tell: each is rounded to 15 digits, and
-// near a zero that rounding is as large as the values themselves. The crossing of a straight
+// The step from a 15-digit value g (not 0) to its neighbour away from 0.
+double Unit15(double g) {
+  return std::pow(10.0, std::floor(std::log10(std::abs(g))) - 14);
+}
+
+// Of the 15-digit values g + k u for k in kLow..kHigh, where the curve's zero lies (the two
+// sides of a sign change, 0..1, or a band of values that are 0), the one nearest the crossing.
+// The values there alone cannot tell: each is rounded to 15 digits, and near a zero that
+// rounding is as large as the values themselves (x^2-2 is -1E-14 at 1.41421356237309 and 1E-14
+// at 1.4142135623731; tan(x)-1 is 0 at five values around pi/4). The crossing of a straight
 // line fitted to the curve's values over a run of 15-digit values on either side can: there
 // the curve is straight to far beyond 15 digits, and the rounding errors of many values average
-// out. The run grows until the crossing lies clearly on one side of the middle.
+// out. The run grows until the crossing lies clearly nearer one of the values. `rising` is
+// the sign the slope must have (0: either), `fallback` the offset taken where no line fits.
 template <typename Values>
-double NearerNeighbour(Values& values, double ga, double gb, double va, double vb) {
-  const double u = gb - ga;
-  double fallback = std::abs(va) <= std::abs(vb) ? ga : gb;
+double NearestToCrossing(Values& values, double g, double u, int kLow, int kHigh, int rising,
+                         int fallback) {
+  int chosen = fallback;
+  bool fitted = false;
   std::vector<double> ts, ys;
-  for (int half = 8; half <= 4096; half *= 2) {
+  for (int half = 16; half <= 4096; half *= 2) {
     ts.clear();
     ys.clear();
-    for (int k = -half + 1; k <= half; ++k) {
-      const double x = Digits15(ga + k * u);
+    for (int k = kLow - half; k <= kHigh + half; ++k) {
+      const double x = Digits15(g + k * u);
       const std::optional<double> y = values(x);
-      if (!y) return fallback;
-      ts.push_back((x - ga) / u);
+      if (!y) return Digits15(g + chosen * u);
+      ts.push_back((x - g) / u);
       ys.push_back(*y);
     }
     const double n = static_cast<double>(ts.size());
@@ -165,22 +174,48 @@ double NearerNeighbour(Values& values, double ga, double gb, double va, double v
       stt += (ts[k] - tMean) * (ts[k] - tMean);
       sty += (ts[k] - tMean) * (ys[k] - yMean);
     }
-    if (!(stt > 0) || sty == 0) return fallback;
+    if (!(stt > 0)) break;
+    if (sty == 0) continue;  // all of the run in a band of zeros: a wider one
     const double slope = sty / stt;
     // A run that does not rise (or fall) with the sign change is no straight curve.
-    if ((slope > 0) != (vb > va)) return fallback;
+    if (rising != 0 && (slope > 0) != (rising > 0)) break;
     double residuals = 0;
     for (std::size_t k = 0; k < ts.size(); ++k) {
       const double r = ys[k] - yMean - slope * (ts[k] - tMean);
       residuals += r * r;
     }
     const double crossing = tMean - yMean / slope;
-    if (!(crossing > -1 && crossing < 2)) return fallback;
-    fallback = crossing < 0.5 ? ga : gb;
+    if (!std::isfinite(crossing)) break;
+    const int previous = chosen;
+    chosen = static_cast<int>(std::clamp(std::round(crossing), double(kLow), double(kHigh)));
     const double spread = std::sqrt(residuals / n) / std::abs(slope) / std::sqrt(n);
-    if (std::abs(crossing - 0.5) > 4 * spread) break;
+    // Clear of the middle between two values, or clearly beyond the ends, and as the narrower
+    // run had it: rounding to 15 digits is no random noise over a short run.
+    const double margin = crossing < kLow    ? kLow - crossing
+                          : crossing > kHigh ? crossing - kHigh
+                                             : std::abs(crossing - std::floor(crossing) - 0.5);
+    if (margin > 4 * spread && fitted && chosen == previous) break;
+    fitted = true;
   }
-  return fallback;
+  return Digits15(g + chosen * u);
+}
+
+// The zero at m, where the curve's value is 0: of the band of 15-digit values around it where
+// the value is 0, the one nearest the crossing.
+template <typename Values>
+double RefineExactZero(Values& values, double m) {
+  const double g = Digits15(m);
+  if (g == 0) return g;
+  const double u = Unit15(g);
+  const auto zeroAt = [&](int k) {
+    const std::optional<double> y = values(Digits15(g + k * u));
+    return y && *y == 0;
+  };
+  int kLow = 0, kHigh = 0;
+  while (kHigh < 64 && zeroAt(kHigh + 1)) ++kHigh;
+  while (kLow > -64 && zeroAt(kLow - 1)) --kLow;
+  if (kLow == kHigh) return g;
+  return NearestToCrossing(values, g, u, kLow, kHigh, 0, 0);
 }
 
 // The sign change of `values` between a and b (values va, vb of opposite signs) narrowed to its
@@ -194,7 +229,7 @@ std::optional<double> RefineSignChange(Values& values, double a, double b, doubl
     if (!(m > a && m < b)) break;
     const std::optional<double> vm = values(m);
     if (!vm) return std::nullopt;
-    if (*vm == 0) return Digits15(m);
+    if (*vm == 0) return RefineExactZero(values, m);
     if (OppositeSigns(*vm, va)) {
       b = m;
       vb = *vm;
@@ -207,7 +242,8 @@ std::optional<double> RefineSignChange(Values& values, double a, double b, doubl
   // a and b read as the two 15-digit values on either side.
   const double ga = Digits15(a), gb = Digits15(b);
   if (!(gb > ga)) return std::abs(va) <= std::abs(vb) ? ga : gb;
-  return NearerNeighbour(values, ga, gb, va, vb);
+  return NearestToCrossing(values, ga, gb - ga, 0, 1, vb > va ? 1 : -1,
+                           std::abs(va) <= std::abs(vb) ? 0 : 1);
 }
 
 // The middle of the band where rising(p) turns from true to false between lo and hi (rising(lo)
@@ -454,7 +490,7 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
       case CandidateKind::Touch:
         return refineTouch(i);
       case CandidateKind::ExactZero:
-        return Digits15(at[i]);
+        return RefineExactZero(values, at[i]);
       default:
         return RefineSignChange(values, at[i], at[i + 1], *v[i], *v[i + 1]);
     }

@@ -62,6 +62,10 @@ TEST(CurveFeatures, ExplicitCurves) {
       {{"cos(x)"}, Zero, 1.5, Found{"1.5707963267949", "0"}},
       {{"exp(x)-2"}, Zero, 1, Found{"0.693147180559945", "0"}},
       {{"log(x)-1"}, Zero, 1, Found{"2.71828182845905", "0"}},
+      // A band of zeros: 10^x rounds to 2 at 0.301029995663981 and 0.301029995663982, and the
+      // crossing of the values around lies nearer the first (log(2)/log(10) is
+      // 0.30102999566398119).
+      {{"10^x-2"}, Zero, 1, Found{"0.301029995663981", "0"}},
       // Touches: the curve comes down to the axis and turns back without a sign change.
       {{"(x-0.3)^2"}, Zero, 0, Found{"0.3", "0"}},
       {{"(x-0.3)^2*(x-7.5)"}, Zero, 0, Found{"0.3", "0"}},

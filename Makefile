@@ -5,7 +5,7 @@ JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX   ?= $(HOME)/.local
 
-.PHONY: all deps build program run install test bench asan format picture clean
+.PHONY: all deps build program run install uninstall test deb bench asan format picture clean
 
 all: build
 
@@ -31,13 +31,29 @@ run:
 	@$(MAKE) --no-print-directory program
 	@scripts/run-window $(BUILD)/plotwise
 
-# The program, launcher entry, icons, AppStream file and manual page under PREFIX. The program
-# goes in stripped; the one in the build tree keeps its debug symbols.
+# The program, launcher entry, icons, MIME type, AppStream file, manual page and examples under
+# PREFIX, then the desktop's MIME databases there brought up to date. The program goes in
+# stripped; the one in the build tree keeps its debug symbols. The install test installs from
+# the same build and rewrites install_manifest.txt, so uninstall keeps a copy of its own.
+INSTALLED = $(BUILD)/make_install_manifest.txt
 install: program
 	cmake --install $(BUILD) --strip --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(INSTALLED)
+	@scripts/refresh-desktop-databases "$(PREFIX)"
+
+# Exactly what the last `make install` put in place, with the same PREFIX.
+uninstall:
+	@scripts/uninstall $(INSTALLED) "$(PREFIX)"
+	@scripts/refresh-desktop-databases "$(PREFIX)"
+	@rm -f $(INSTALLED)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, built in build-deb/ and checked by lintian and tests/deb/check_deb.sh.
+deb:
+	@scripts/install-deps run deb
+	JOBS=$(JOBS) scripts/build-deb build-deb
 
 bench:
 	@scripts/install-deps run bench
@@ -60,7 +76,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-clang build-fuzz
+	rm -rf $(BUILD) build-bench build-asan build-clang build-fuzz build-deb
 
 # ---- Robustness: the clang build, and the fuzz targets (clang's libFuzzer, ASan, UBSan) ----
 # `make fuzz` runs every target for FUZZ_SECONDS from its seeds in fuzz/corpus/, in parallel.

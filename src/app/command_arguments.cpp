@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "parse/expr_tree.h"
+#include "parse/parser.h"
 
 namespace {
 
@@ -35,6 +39,22 @@ bool LooksLikeLongOption(const QString& text) {
   return shape.match(text).hasMatch();
 }
 
+// "-word": a minus and letters, as a short option is written ("-V", "-verbose").
+bool LooksLikeShortOption(const QString& text) {
+  static const QRegularExpression shape(QStringLiteral("^-[A-Za-z][A-Za-z0-9-]*$"));
+  return shape.match(text).hasMatch();
+}
+
+// True when `text` is an equation of some kind ("-x", "-pi", "-t" for parametric and polar).
+bool ParsesAsEquation(const QString& text) {
+  const std::string line = text.toStdString();
+  for (int kind = 0; kind <= 2; ++kind) {
+    ExprTree tree;
+    if (ParseExpressions(ParseSource::EqText, kind, tree, line).ok) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CommandArguments SplitCommandArguments(const QStringList& arguments) {
@@ -58,6 +78,9 @@ CommandArguments SplitCommandArguments(const QStringList& arguments) {
       if (i + 1 < arguments.size()) split.qtOptions << arguments[++i];
     } else if (IsOneOf(argument, kQtFlagOptions)) {
       split.qtOptions << argument;
+    } else if (LooksLikeShortOption(argument) && !ParsesAsEquation(argument)) {
+      // For the parser to report as an unknown option, before the window looks for a display.
+      split.options << argument;
     } else {
       split.equations << argument;
     }

@@ -3,8 +3,9 @@
 //
 // An equation may begin with a minus ("-x^2", "-1"), so what begins with "-" is not taken for an
 // option blindly: only the program's own option names (with their values), Qt's single-dash
-// options (-platform, -style, ...) and texts shaped like a long option ("--word") count as
-// options. Everything else, and everything after "--", is an equation. The split runs before Qt
+// options (-platform, -style, ...), texts shaped like a long option ("--word") and single-dash
+// words that parse as no equation of any kind ("-V", but not "-x" or "-pi") count as options.
+// Everything else, and everything after "--", is an equation. The split runs before Qt
 // sees the arguments; the options then go to QCommandLineParser with the equations after a
 // "--", where no parser takes them for options.
 #pragma once
@@ -14,7 +15,8 @@
 
 struct CommandArguments {
   // The program's options, each followed by its value where it takes one, in the given order.
-  // A "--word" that is no option of the program is kept here, for the parser to report.
+  // A "--word" or "-word" that is no option of the program is kept here, for the parser to
+  // report.
   QStringList options;
   // Qt's own options with their values; they matter to the window only.
   QStringList qtOptions;

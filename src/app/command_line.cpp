@@ -49,10 +49,12 @@ void PrintSyntaxError(const std::string& message, const std::string& text, int s
 }
 
 // Prints each line's result as the calculator shows it, less the blank in front; ans goes from
-// each line to the next.
+// each line to the next. A result that is an error text ("Infinite result") is printed like any
+// other and the next lines still run, but the status says so: a script can tell.
 int EvalLines(const QStringList& lines) {
   ExprTree tree;
   EvalContext context;
+  bool anyErrorText = false;
   for (const QString& line : lines) {
     const std::string text = line.toStdString();
     const CalculatorOutcome outcome = EvaluateCalculatorLine(text, tree, context);
@@ -70,9 +72,10 @@ int EvalLines(const QStringList& lines) {
     }
     Print(stdout, outcome.resultText + "\n");
     std::fflush(stdout);
+    anyErrorText |= !IsNumberText(outcome.resultText);
     context.ans = outcome.ans;
   }
-  return 0;
+  return anyErrorText ? kFailure : 0;
 }
 
 // The four values of --range, split at the commas outside parentheses (sum(1,3,n) is one value).
@@ -227,7 +230,8 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   const QCommandLineOption eval(
       QStringLiteral("eval"),
       QStringLiteral("Print the result of EXPR as the calculator shows it; ans carries the last "
-                     "result. May be given more than once."),
+                     "result. May be given more than once. The exit status is 1 when any result "
+                     "is an error text such as 'Infinite result'."),
       QStringLiteral("EXPR"));
   const QCommandLineOption render(
       QStringLiteral("render"),

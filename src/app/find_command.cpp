@@ -131,13 +131,12 @@ int RunFind(const FindRequest& request) {
       search.low = state.XMin;
       search.high = state.XMax;
   }
-  bool workSpent = false;
-  const std::optional<FoundPoint> point = FindCurveFeature(state, tree, search, &workSpent);
-  if (!point) {
-    const std::string why = workSpent ? SearchWorkSpentText() : NoFeatureInViewText(*feature);
-    std::fputs((why + "\n").c_str(), stderr);
+  const FeatureOutcome outcome = SearchCurveFeature(state, tree, search);
+  if (!outcome.point) {
+    std::fputs((outcome.message + "\n").c_str(), stderr);
     return kFailure;
   }
-  std::fputs((NumberText(point->x) + " " + NumberText(point->y) + "\n").c_str(), stdout);
+  const FoundPoint& point = *outcome.point;
+  std::fputs((NumberText(point.x) + " " + NumberText(point.y) + "\n").c_str(), stdout);
   return 0;
 }

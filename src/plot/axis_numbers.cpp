@@ -37,6 +37,18 @@ struct LadderStep {
     if (exponent < 0 && exponent >= -22) return units / std::pow(10.0, -exponent);
     return units * std::pow(10.0, exponent);
   }
+  // What ValueOf(k) lacks of the exact k steps (up to half a unit in its last place). Where the
+  // range spans only a few units in the last place, that is a good part of a step: a step's
+  // place on the plot needs it, or the numbers sit at uneven spacings.
+  double RestOf(double k) const {
+    const double units = k * mantissa, value = ValueOf(k);
+    if (exponent < 0 && exponent >= -22) {
+      const double divisor = std::pow(10.0, -exponent);
+      return std::fma(-value, divisor, units) / divisor;
+    }
+    if (exponent <= 22) return std::fma(units, std::pow(10.0, exponent), -value);
+    return 0;
+  }
   LadderStep Next() const {
     if (mantissa == 1) return {2, exponent};
     if (mantissa == 2) return {5, exponent};
@@ -58,11 +70,19 @@ struct AxisSteps {
   bool any = false;
 };
 
-// The steps of the ladder from `step` on within low..high.
+// The steps of the ladder from `step` on within low..high. The quotient of an end by the step
+// may round to either side of a whole number (0.6 / 0.05 is 11.999999999999998), so the counts
+// are settled by the step values themselves: a value equal to an end is in.
 AxisSteps StepsWithin(LadderStep step, double low, double high) {
   AxisSteps steps{step, std::ceil(low / step.Value()), std::floor(high / step.Value()), false};
   steps.any = std::abs(steps.first) < kExactCounts && std::abs(steps.last) < kExactCounts &&
               steps.last - steps.first < kMaxSteps;
+  if (!steps.any) return steps;
+  if (step.ValueOf(steps.first - 1) >= low) steps.first -= 1;
+  if (step.ValueOf(steps.first) < low) steps.first += 1;
+  if (step.ValueOf(steps.last + 1) <= high) steps.last += 1;
+  if (step.ValueOf(steps.last) > high) steps.last -= 1;
+  steps.any = steps.last >= steps.first;
   return steps;
 }
 
@@ -72,6 +92,17 @@ void ForEachStep(const AxisSteps& steps, Each&& each) {
   if (!steps.any) return;
   const auto count = static_cast<int>(steps.last - steps.first);
   for (int i = 0; i <= count; ++i) each(steps.step.ValueOf(steps.first + i));
+}
+
+// Calls each(value, rest) likewise, with what the value lacks of the exact step (RestOf).
+template <typename Each>
+void ForEachStepPlace(const AxisSteps& steps, Each&& each) {
+  if (!steps.any) return;
+  const auto count = static_cast<int>(steps.last - steps.first);
+  for (int i = 0; i <= count; ++i) {
+    const double k = steps.first + i;
+    each(steps.step.ValueOf(k), steps.step.RestOf(k));
+  }
 }
 
 // Steps finer than the 15 digits can tell apart would repeat their numbers.
@@ -125,8 +156,16 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   const double top = state.PlotTop, bottom = state.PlotBottom;
   const double xLow = std::min(state.XMin, state.XMax), xHigh = std::max(state.XMin, state.XMax);
   const double yLow = std::min(state.YMin, state.YMax), yHigh = std::max(state.YMin, state.YMax);
-  const auto column = [&](double v) { return left + (v - state.XMin) / state.XScale; };
-  const auto row = [&](double v) { return top + (v - state.YMax) / state.YScale; };
+  // `rest` is what the step value v lacks of the exact step. A step equal to a range end, which
+  // lacks as much of its decimal as the end does, stands on the plot's edge.
+  const auto column = [&](double v, double rest = 0) {
+    if (v == state.XMin || v == state.XMax) rest = 0;
+    return left + ((v - state.XMin) + rest) / state.XScale;
+  };
+  const auto row = [&](double v, double rest = 0) {
+    if (v == state.YMin || v == state.YMax) rest = 0;
+    return top + ((v - state.YMax) + rest) / state.YScale;
+  };
   const double lineHeight = measure ? measure("0").height : 0;
   const bool withNumbers = lineHeight > 0;
 
@@ -144,8 +183,9 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
                   [&](const AxisSteps&) { return withNumbers ? lineHeight + kNumberGapY : 0; });
   if (xSteps.any) out.xStep = xSteps.step.Value();
   if (ySteps.any) out.yStep = ySteps.step.Value();
-  ForEachStep(xSteps, [&](double v) { out.gridColumns.push_back(column(v)); });
-  ForEachStep(ySteps, [&](double v) { out.gridRows.push_back(row(v)); });
+  ForEachStepPlace(xSteps,
+                   [&](double v, double rest) { out.gridColumns.push_back(column(v, rest)); });
+  ForEachStepPlace(ySteps, [&](double v, double rest) { out.gridRows.push_back(row(v, rest)); });
   if (!withNumbers) return out;
 
   // Where the axes cross the plot, when they are drawn and in view.
@@ -154,10 +194,10 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   const bool yAxisShown = axes && yAxisColumn >= left && yAxisColumn <= right;
 
   std::vector<Box> xBoxes;
-  ForEachStep(xSteps, [&](double v) {
+  ForEachStepPlace(xSteps, [&](double v, double rest) {
     const std::string text = NumberText(v);
     const TextExtent e = measure(text);
-    PlacedNumber n{column(v) - e.width / 2, 0, v, text};
+    PlacedNumber n{column(v, rest) - e.width / 2, 0, v, text};
     const double lowest = bottom - kClearance - e.height, highest = top + kClearance;
     n.top = axes ? std::clamp(xAxisRow + kBelowXAxis, highest, lowest) : lowest;
     const Box box = BoxOf(n, e);
@@ -168,10 +208,10 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
     out.xNumbers.push_back(n);
   });
 
-  ForEachStep(ySteps, [&](double v) {
+  ForEachStepPlace(ySteps, [&](double v, double rest) {
     const std::string text = NumberText(v);
     const TextExtent e = measure(text);
-    PlacedNumber n{0, row(v) - e.height / 2, v, text};
+    PlacedNumber n{0, row(v, rest) - e.height / 2, v, text};
     const double leftmost = left + kClearance, rightmost = right - kClearance - e.width;
     n.left =
         axes ? std::clamp(yAxisColumn - kLeftOfYAxis - e.width, leftmost, rightmost) : leftmost;

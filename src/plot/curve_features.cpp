@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "common/number_text.h"
@@ -113,13 +115,66 @@ class CurveValues {
   bool spent_ = false;
 };
 
+enum class CandidateKind { ExactZero, SignChange, Turn, Touch };
+
 struct Candidate {
-  double distance = 0;
-  int index = 0;  // the sample of a turn or an exact zero; the left sample of a sign change
+  double reach = 0;  // the least distance from the start at which its point can lie
+  int index = 0;     // the sample of a turn or an exact zero; the left sample of a sign change
+  CandidateKind kind = CandidateKind::SignChange;
 };
 
 bool OppositeSigns(double a, double b) {
   return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
+// Of two neighbouring 15-digit values ga < gb with a sign change between them, the one nearer
+// the crossing. The values at ga and gb alone cannot tell: each is rounded to 15 digits, and
+// near a zero that rounding is as large as the values themselves. The crossing of a straight
+// line fitted to the curve's values over a run of 15-digit values on either side can: there
+// the curve is straight to far beyond 15 digits, and the rounding errors of many values average
+// out. The run grows until the crossing lies clearly on one side of the middle.
+template <typename Values>
+double NearerNeighbour(Values& values, double ga, double gb, double va, double vb) {
+  const double u = gb - ga;
+  double fallback = std::abs(va) <= std::abs(vb) ? ga : gb;
+  std::vector<double> ts, ys;
+  for (int half = 8; half <= 4096; half *= 2) {
+    ts.clear();
+    ys.clear();
+    for (int k = -half + 1; k <= half; ++k) {
+      const double x = Digits15(ga + k * u);
+      const std::optional<double> y = values(x);
+      if (!y) return fallback;
+      ts.push_back((x - ga) / u);
+      ys.push_back(*y);
+    }
+    const double n = static_cast<double>(ts.size());
+    double tMean = 0, yMean = 0;
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+      tMean += ts[k] / n;
+      yMean += ys[k] / n;
+    }
+    double stt = 0, sty = 0;
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+      stt += (ts[k] - tMean) * (ts[k] - tMean);
+      sty += (ts[k] - tMean) * (ys[k] - yMean);
+    }
+    if (!(stt > 0) || sty == 0) return fallback;
+    const double slope = sty / stt;
+    // A run that does not rise (or fall) with the sign change is no straight curve.
+    if ((slope > 0) != (vb > va)) return fallback;
+    double residuals = 0;
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+      const double r = ys[k] - yMean - slope * (ts[k] - tMean);
+      residuals += r * r;
+    }
+    const double crossing = tMean - yMean / slope;
+    if (!(crossing > -1 && crossing < 2)) return fallback;
+    fallback = crossing < 0.5 ? ga : gb;
+    const double spread = std::sqrt(residuals / n) / std::abs(slope) / std::sqrt(n);
+    if (std::abs(crossing - 0.5) > 4 * spread) break;
+  }
+  return fallback;
 }
 
 // The sign change of `values` between a and b (values va, vb of opposite signs) narrowed to its
@@ -143,8 +198,10 @@ std::optional<double> RefineSignChange(Values& values, double a, double b, doubl
     }
   }
   if (std::max(std::abs(va), std::abs(vb)) > 1e-3 * before) return std::nullopt;
-  // The two 15-digit values on either side; a and b read as them.
-  return std::abs(va) <= std::abs(vb) ? Digits15(a) : Digits15(b);
+  // a and b read as the two 15-digit values on either side.
+  const double ga = Digits15(a), gb = Digits15(b);
+  if (!(gb > ga)) return std::abs(va) <= std::abs(vb) ? ga : gb;
+  return NearerNeighbour(values, ga, gb, va, vb);
 }
 
 // The middle of the band where rising(p) turns from true to false between lo and hi (rising(lo)
@@ -173,12 +230,18 @@ std::optional<double> TurnOfSlope(Slope& slope, double lo, double hi) {
 }
 
 // The turn near sample p of step `step`: a maximum when `sign` is 1, a minimum when it is -1.
+// A wide step reaches past a narrow turn to the curve's next ones; such steps are skipped, and
+// the first step whose slopes bracket the turn starts the narrowing. Each quarter of the step
+// moves the place by a sixteenth as far, so two places in a row tell where the turn is
+// (Richardson's extrapolation); the answer is the extrapolation that agrees best with the one
+// before it, before the rounding noise of the narrowest steps takes over.
 template <typename Values>
 std::optional<double> RefineTurn(Values& values, double p, double step, double sign) {
+  std::vector<double> places;
   double best = p;
   double lastMove = -1;
   double h = 8 * step;
-  for (int level = 0; level < 14; ++level, h /= 4) {
+  for (int level = 0; level < 16; ++level, h /= 4) {
     auto slope = [&](double q) -> std::optional<double> {
       const std::optional<double> up = values(q + h), down = values(q - h);
       if (!up || !down) return std::nullopt;
@@ -186,24 +249,60 @@ std::optional<double> RefineTurn(Values& values, double p, double step, double s
     };
     const double lo = best - 2 * step, hi = best + 2 * step;
     const std::optional<double> sLo = slope(lo), sHi = slope(hi);
-    if (!sLo || !sHi || !(*sLo > 0) || !(*sHi < 0)) break;
+    const bool brackets = sLo && sHi && *sLo > 0 && *sHi < 0;
+    if (!brackets && places.empty() && level < 3) continue;
+    if (!brackets) break;
     const std::optional<double> place = TurnOfSlope(slope, lo, hi);
     if (!place) break;
     const double moved = std::abs(*place - best);
     // Rounding noise: a few units of the 15th digit.
     const double noise = 4e-14 * std::max(1.0, std::abs(*place));
-    if (level == 0) {
-      best = *place;
-    } else if (level == 1 && moved <= noise) {
-      break;  // a symmetric turn: the wide step's place stands
-    } else if (lastMove < 0 || moved < lastMove / 4) {
-      best = *place;
-    } else {
-      break;
+    if (places.size() == 1 && moved <= noise) break;  // a symmetric turn: the place stands
+    if (places.size() >= 2 && !(moved < lastMove / 4)) break;
+    if (!places.empty()) lastMove = moved;
+    best = *place;
+    places.push_back(best);
+  }
+  if (places.size() >= 3) {
+    const auto extrapolated = [&](std::size_t k) {
+      return places[k] + (places[k] - places[k - 1]) / 15;
+    };
+    double agreement = INFINITY;
+    for (std::size_t k = 2; k < places.size(); ++k) {
+      const double e = extrapolated(k), gap = std::abs(e - extrapolated(k - 1));
+      if (gap < agreement) {
+        agreement = gap;
+        best = e;
+      }
     }
-    if (level > 0) lastMove = moved;
   }
   return Digits15(best);
+}
+
+// Where the curve jumps between a and b (values va, vb), as the two neighbouring 15-digit
+// values on either side of the jump with their values. The half with the larger change is kept:
+// a continuous curve's change shrinks to nothing, a jump's stays, and a pole's grows (no jump).
+template <typename Values>
+std::optional<std::pair<GraphPoint, GraphPoint>> JumpBetween(Values& values, double a, double b,
+                                                             double va, double vb) {
+  const double before = std::abs(vb - va);
+  if (!(before > 0)) return std::nullopt;
+  for (int i = 0; i < 4000; ++i) {
+    const double m = a + (b - a) / 2;
+    if (!(m > a && m < b)) break;
+    const std::optional<double> vm = values(m);
+    if (!vm) return std::nullopt;
+    if (std::abs(*vm - va) >= std::abs(vb - *vm)) {
+      b = m;
+      vb = *vm;
+    } else {
+      a = m;
+      va = *vm;
+    }
+  }
+  const double after = std::abs(vb - va);
+  if (!(after > 1e-6 * before && after <= 2 * before)) return std::nullopt;
+  return std::pair{GraphPoint{Digits15(a), va}, GraphPoint{Digits15(b), vb}};
 }
 
 bool InView(const ViewState& s, GraphPoint p) {
@@ -211,23 +310,36 @@ bool InView(const ViewState& s, GraphPoint p) {
          p.y >= std::min(s.YMin, s.YMax) && p.y <= std::max(s.YMin, s.YMax);
 }
 
-}  // namespace
+// A value shown to the digits a bound found at a jump can claim: the last 15-digit value
+// before the jump is that far from the bound itself.
+double BoundDigits(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.12g", v);
+  return LeadingNumber(text);
+}
 
-std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTree& tree,
-                                           const FeatureSearch& search, bool* workSpent,
-                                           RunBudget* sharedBudget) {
-  if (workSpent) *workSpent = false;
-  RunBudget ownBudget;
-  RunBudget& budget = sharedBudget ? *sharedBudget : ownBudget;
+struct SearchResult {
+  std::optional<FoundPoint> point;
+  bool workSpent = false;
+  // The nearest bound that the curve comes up (down) to at a jump without reaching it, where a
+  // maximum (minimum) was looked for: the jump's parameter and the bound.
+  std::optional<GraphPoint> unreached;
+};
+
+SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureSearch& search,
+                    RunBudget& budget) {
+  SearchResult result;
   const bool crossing = search.feature == CurveFeature::Crossing;
-  if (crossing && (state.CurEqKind != 0 || search.otherCurve <= 0)) return std::nullopt;
+  if (crossing && (state.CurEqKind != 0 || search.otherCurve <= 0)) return result;
   const double low = std::min(search.low, search.high), high = std::max(search.low, search.high);
-  if (!std::isfinite(low) || !std::isfinite(high) || !(high > low)) return std::nullopt;
+  if (!std::isfinite(low) || !std::isfinite(high) || !(high > low)) return result;
   CurveValues curve(state, tree, search.curve, crossing ? search.otherCurve : 0, budget);
   auto values = [&](double p) { return curve.Value(p); };
   const auto spent = [&] {
-    if (workSpent) *workSpent = true;
-    return std::nullopt;
+    result.point.reset();
+    result.unreached.reset();
+    result.workSpent = true;
+    return result;
   };
 
   const double step = (high - low) / kFeatureSamples;
@@ -242,34 +354,111 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
   const bool turn =
       search.feature == CurveFeature::Minimum || search.feature == CurveFeature::Maximum;
   const double sign = search.feature == CurveFeature::Maximum ? 1 : -1;
+  const auto reach = [&](double a, double b) {
+    if (search.start < a) return a - search.start;
+    if (search.start > b) return search.start - b;
+    return 0.0;
+  };
   std::vector<Candidate> candidates;
   for (int i = 0; i <= kFeatureSamples; ++i) {
+    const bool inner = i > 0 && i < kFeatureSamples && v[i - 1] && v[i] && v[i + 1];
     if (turn) {
-      if (i == 0 || i == kFeatureSamples || !v[i - 1] || !v[i] || !v[i + 1]) continue;
-      if (sign * *v[i] > sign * *v[i - 1] && sign * *v[i] >= sign * *v[i + 1])
-        candidates.push_back({std::abs(at[i] - search.start), i});
-    } else if (v[i] && *v[i] == 0) {
-      candidates.push_back({std::abs(at[i] - search.start), i});
+      if (inner && sign * *v[i] > sign * *v[i - 1] && sign * *v[i] >= sign * *v[i + 1])
+        candidates.push_back({reach(at[i - 1], at[i + 1]), i, CandidateKind::Turn});
+      continue;
+    }
+    if (v[i] && *v[i] == 0) {
+      candidates.push_back({reach(at[i], at[i]), i, CandidateKind::ExactZero});
     } else if (i < kFeatureSamples && v[i] && v[i + 1] && OppositeSigns(*v[i], *v[i + 1])) {
-      candidates.push_back({std::abs((at[i] + at[i + 1]) / 2 - search.start), i});
+      candidates.push_back({reach(at[i], at[i + 1]), i, CandidateKind::SignChange});
+    } else if (inner && !OppositeSigns(*v[i], *v[i - 1]) && !OppositeSigns(*v[i], *v[i + 1]) &&
+               *v[i - 1] != 0 && *v[i + 1] != 0) {
+      // The curve comes towards the axis and turns back: a touch, when the turn's value is
+      // small against the curve's bend over a step.
+      const double m = std::abs(*v[i]), l = std::abs(*v[i - 1]), r = std::abs(*v[i + 1]);
+      if (m < l && m <= r && m <= l + r - 2 * m)
+        candidates.push_back({reach(at[i - 1], at[i + 1]), i, CandidateKind::Touch});
     }
   }
   std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+                   [](const Candidate& a, const Candidate& b) { return a.reach < b.reach; });
 
-  const auto refine = [&](int i) -> std::optional<double> {
-    if (turn) {
-      const std::optional<double> p = RefineTurn(values, at[i], step, sign);
-      const std::optional<double> top = p ? values(*p) : std::nullopt;
-      // A turn lies above (below) the samples beside it; anything else was a pole.
-      if (!top || sign * *top < std::max(sign * *v[i - 1], sign * *v[i + 1])) return std::nullopt;
-      return p;
+  // The turn at sample i that raises sign * value: its parameter, or nothing. A jump beside the
+  // sample is a turn only where the curve reaches its bound there; otherwise the bound is noted.
+  const auto refineTurn = [&](int i, double s, bool noteBound) -> std::optional<double> {
+    for (const int side : {-1, 1}) {
+      const int j = i + side;
+      const std::optional<std::pair<GraphPoint, GraphPoint>> jump =
+          side < 0 ? JumpBetween(values, at[j], at[i], *v[j], *v[i])
+                   : JumpBetween(values, at[i], at[j], *v[i], *v[j]);
+      if (!jump) continue;
+      const GraphPoint lowSide =
+          s * jump->first.y > s * jump->second.y ? jump->second : jump->first;
+      const GraphPoint highSide =
+          s * jump->first.y > s * jump->second.y ? jump->first : jump->second;
+      if (s * highSide.y < s * *v[i]) continue;  // the jump is away from the turn
+      // A jump up to a level that the sample has too, further on (sgn(x) from 0 to its
+      // plateau at 1), leaves no bound unreached.
+      if (highSide.y == *v[i] && highSide.x != Digits15(at[i])) continue;
+      // Where the jump itself lies on the curve's high side (int(x)+1-x at 1), the bound is
+      // reached there; where it lies on the low side (x-int(x) at 1) it is not. The place of the
+      // jump is the shorter of its two 15-digit neighbours.
+      if (NumberText(highSide.x).size() < NumberText(lowSide.x).size()) return highSide.x;
+      if (noteBound) {
+        const double distance = std::abs(lowSide.x - search.start);
+        if (!result.unreached || distance < std::abs(result.unreached->x - search.start))
+          result.unreached = GraphPoint{lowSide.x, BoundDigits(highSide.y)};
+      }
+      return std::nullopt;
     }
-    if (*v[i] == 0) return Digits15(at[i]);
-    return RefineSignChange(values, at[i], at[i + 1], *v[i], *v[i + 1]);
+    const std::optional<double> p = RefineTurn(values, at[i], step, s);
+    const std::optional<double> top = p ? values(*p) : std::nullopt;
+    // A turn lies above (below) the samples beside it; anything else was a pole.
+    if (!top || s * *top < std::max(s * *v[i - 1], s * *v[i + 1])) return std::nullopt;
+    return p;
   };
+  // A touch of the axis: the turn towards it, and of the 15-digit values around that the one
+  // nearest the axis, a zero when its value is nothing against the curve's values nearby.
+  const auto refineTouch = [&](int i) -> std::optional<double> {
+    const std::optional<double> p = refineTurn(i, *v[i] > 0 ? -1 : 1, false);
+    if (!p) return std::nullopt;
+    double nearest = *p;
+    std::optional<double> value = values(*p);
+    if (!value) return std::nullopt;
+    const double unit = std::abs(Digits15(*p + 1e-14 * std::max(std::abs(*p), 1e-300)) - *p);
+    for (int k = -4; k <= 4 && unit > 0; ++k) {
+      const double q = Digits15(*p + k * unit);
+      const std::optional<double> vq = values(q);
+      if (vq && std::abs(*vq) < std::abs(*value)) {
+        nearest = q;
+        value = vq;
+      }
+    }
+    double scale = 0;
+    for (int j = std::max(0, i - 16); j <= std::min(kFeatureSamples, i + 16); ++j)
+      if (v[j]) scale = std::max(scale, std::abs(*v[j]));
+    if (!(std::abs(*value) <= 1e-14 * scale)) return std::nullopt;
+    return nearest;
+  };
+  const auto refine = [&](const Candidate& c) -> std::optional<double> {
+    const int i = c.index;
+    switch (c.kind) {
+      case CandidateKind::Turn:
+        return refineTurn(i, sign, true);
+      case CandidateKind::Touch:
+        return refineTouch(i);
+      case CandidateKind::ExactZero:
+        return Digits15(at[i]);
+      default:
+        return RefineSignChange(values, at[i], at[i + 1], *v[i], *v[i + 1]);
+    }
+  };
+  // Candidates in the order of their reach: once one is found, only those that can still lie
+  // nearer are refined, so that the nearer refined point wins a near tie.
+  double bestDistance = INFINITY;
   for (const Candidate& c : candidates) {
-    const std::optional<double> p = refine(c.index);
+    if (result.point && c.reach > bestDistance) break;
+    const std::optional<double> p = refine(c);
     if (curve.Spent()) return spent();
     if (!p) continue;
     const std::optional<GraphPoint> point = curve.Point(*p);
@@ -277,9 +466,42 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
     FoundPoint found{point->x, point->y, *p};
     // A zero lies on the x axis (of the difference, on the other curve): its y is 0 there.
     if (search.feature == CurveFeature::Zero) found.y = 0;
-    if (InView(state, {found.x, found.y})) return found;
+    const double distance = std::abs(*p - search.start);
+    if (InView(state, {found.x, found.y}) && distance < bestDistance) {
+      result.point = found;
+      bestDistance = distance;
+    }
   }
-  return std::nullopt;
+  if (result.point) result.unreached.reset();
+  return result;
+}
+
+}  // namespace
+
+std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTree& tree,
+                                           const FeatureSearch& search, bool* workSpent,
+                                           RunBudget* sharedBudget) {
+  RunBudget ownBudget;
+  const SearchResult result = Search(state, tree, search, sharedBudget ? *sharedBudget : ownBudget);
+  if (workSpent) *workSpent = result.workSpent;
+  return result.point;
+}
+
+FeatureOutcome SearchCurveFeature(const ViewState& state, const ExprTree& tree,
+                                  const FeatureSearch& search, RunBudget* sharedBudget) {
+  RunBudget ownBudget;
+  const SearchResult result = Search(state, tree, search, sharedBudget ? *sharedBudget : ownBudget);
+  FeatureOutcome outcome;
+  outcome.point = result.point;
+  if (result.point) return outcome;
+  if (result.workSpent) {
+    outcome.message = SearchWorkSpentText();
+  } else if (result.unreached) {
+    outcome.message = UnreachedBoundText(search.feature, *result.unreached);
+  } else {
+    outcome.message = NoFeatureInViewText(search.feature);
+  }
+  return outcome;
 }
 
 std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTree& tree,
@@ -390,11 +612,17 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
     if (!other) return {std::nullopt, "A crossing needs a second curve with a value in view."};
     search.otherCurve = other->curve;
   }
-  FeatureOutcome outcome;
-  outcome.point = FindCurveFeature(state, tree, search, &workSpent, &budget);
-  if (!outcome.point)
-    outcome.message = workSpent ? SearchWorkSpentText() : NoFeatureInViewText(feature);
+  FeatureOutcome outcome = SearchCurveFeature(state, tree, search, &budget);
+  outcome.curve = search.curve;
+  outcome.otherCurve = search.otherCurve;
   return outcome;
+}
+
+std::string UnreachedBoundText(CurveFeature feature, GraphPoint bound) {
+  const bool maximum = feature == CurveFeature::Maximum;
+  return std::string(maximum ? "No maximum" : "No minimum") +
+         " of this curve lies in view: near x = " + NumberText(bound.x) + " it comes " +
+         (maximum ? "up" : "down") + " to " + NumberText(bound.y) + " without reaching it.";
 }
 
 std::string SearchWorkSpentText() {
@@ -402,7 +630,15 @@ std::string SearchWorkSpentText() {
          "finish.";
 }
 
-std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point) {
-  return std::string(FeatureName(feature)) + " x = " + NumberText(point.x) +
+std::string FeatureReadoutText(CurveFeature feature, int curve, int otherCurve,
+                               const FoundPoint& point) {
+  std::string which;
+  if (feature == CurveFeature::Crossing && otherCurve != 0) {
+    const auto [first, second] = std::minmax(curve, otherCurve);
+    which = " of equations " + std::to_string(first) + " and " + std::to_string(second);
+  } else {
+    which = " of equation " + std::to_string(curve);
+  }
+  return std::string(FeatureName(feature)) + which + ": x = " + NumberText(point.x) +
          " y = " + NumberText(point.y);
 }

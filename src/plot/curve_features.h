@@ -3,17 +3,23 @@
 // another curve, searched outward from a starting point and refined to full precision.
 //
 // A curve is sampled at kFeatureSamples steps across its parameter's range (x for explicit
-// curves, t for parametric and polar ones); the sign changes between neighbouring samples are
-// the candidates, nearest to the start first, and the first candidate that refines to a point
-// inside the visible range is the answer.
+// curves, t for parametric and polar ones); the sign changes, touches and turns between
+// neighbouring samples are the candidates, and of those whose refined point lies inside the
+// visible range the one nearest to the start is the answer.
 //
-//   Zero      a sign change of y, refined by bisection down to neighbouring doubles. A sign change
-//             across a sample without a value, or one whose values grow instead of shrinking
-//             while it is narrowed (a pole, as tan has at pi/2, or a jump) is no zero.
-//   Minimum,  a sample above (below) both its neighbours, refined as the middle of the band where
-//   Maximum   the slope, taken over a short symmetric step, changes sign: exact for a turn that
-//             is symmetric (sin at pi/2, a parabola at its vertex), and otherwise off by a tiny
-//             part of the step.
+//   Zero      a sign change of y, refined by bisection down to neighbouring 15-digit values, of
+//             which the one nearer the crossing of the curve's values around them is taken. A
+//             sign change across a sample without a value, or one whose values grow instead of
+//             shrinking while it is narrowed (a pole, as tan has at pi/2, or a jump) is no zero.
+//             A turn towards the axis whose value is 0 within the 15-digit arithmetic (a touch,
+//             as (x-0.3)^2 has at 0.3) is a zero too.
+//   Minimum,  a sample above (below) both its neighbours, refined where the slope, taken over a
+//   Maximum   symmetric step, changes sign, with the step narrowed and the place extrapolated
+//             to a step of nothing: exact for a symmetric turn (sin at pi/2, a parabola at its
+//             vertex), and to about 12 digits for a lopsided one. At a jump the turn is the jump's
+//             high side where the curve reaches it there (int(x)+1-x at 1); a bound that the
+//             curve only comes up to (x-int(x) before 1) is no maximum, and is named in the
+//             message when no maximum lies in view.
 //   Crossing  a zero of the difference of two explicit curves.
 //
 // Parametric and polar curves: zeros and turns of y(t), the height of the curve, searched over
@@ -55,6 +61,18 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
                                            const FeatureSearch& search, bool* workSpent = nullptr,
                                            RunBudget* budget = nullptr);
 
+// The search of FindCurveFeature with the message that tells why there is no point: the work
+// ran out, the curve comes up (down) to a bound at a jump without reaching it, or no such
+// point lies in view.
+struct FeatureOutcome {
+  std::optional<FoundPoint> point;
+  std::string message;  // when there is no point
+  int curve = 0;        // the curve searched, 1-based (set by FindFeatureNear)
+  int otherCurve = 0;   // a crossing's second curve
+};
+FeatureOutcome SearchCurveFeature(const ViewState& state, const ExprTree& tree,
+                                  const FeatureSearch& search, RunBudget* budget = nullptr);
+
 struct CurveNearPoint {
   int curve = 0;     // 1-based
   double start = 0;  // x (explicit) or t of the curve's point nearest to the given point
@@ -73,18 +91,21 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
 // (for a crossing, also the curve nearest to it other than itself), then the search outward from
 // there over the visible x range (explicit) or the t range tLow..tHigh, all on the work of one
 // run. Either the point or the message that tells why there is none.
-struct FeatureOutcome {
-  std::optional<FoundPoint> point;
-  std::string message;  // when there is no point
-};
 FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
                                GraphPoint near, double tLow, double tHigh);
 
 // The message when no `feature` of the curve lies in view.
 std::string NoFeatureInViewText(CurveFeature feature);
+// The message when no maximum (minimum) lies in view but the curve comes up (down) to a bound at
+// a jump without reaching it: "No maximum of this curve lies in view: near x = 1 it comes up to
+// 1 without reaching it." `bound` is the jump's x (or t) and the bound.
+std::string UnreachedBoundText(CurveFeature feature, GraphPoint bound);
 // The message when the search stopped at its limit of work.
 std::string SearchWorkSpentText();
 
-// The read-out of a found point: "Zero x = 1.4142135623731 y = 0", and "Minimum", "Maximum",
-// "Crossing" likewise, each number as its 15-digit text.
-std::string FeatureReadoutText(CurveFeature feature, const FoundPoint& point);
+// The read-out of a found point, naming the curve as the colour index numbers it:
+// "Zero of equation 2: x = 1.4142135623731 y = 0", "Minimum" and "Maximum" likewise, and
+// "Crossing of equations 1 and 3: x = ... y = ..." (the lower number first), each number as its
+// 15-digit text. `otherCurve` is the crossing's second curve, 0 for the others.
+std::string FeatureReadoutText(CurveFeature feature, int curve, int otherCurve,
+                               const FoundPoint& point);

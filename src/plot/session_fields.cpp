@@ -19,6 +19,8 @@ std::string LoadedFieldText(int field, const std::string& text, double ans, int 
     context.curEqKind = kind;
     context.workLimit = kLoadedFieldWork;
     result = ResultText(EvaluateNode(tree, CalcSlot, 1, context));
+    if (context.work >= context.workLimit) return text;
   }
-  return DecideNumberFieldCommit(field, result).keepFocus ? std::string() : text;
+  const NumberFieldCommit commit = DecideNumberFieldCommit(field, result);
+  return commit.keepFocus ? std::string() : commit.text;
 }

@@ -322,7 +322,9 @@ SessionReadResult ReadSession(std::string_view bytes) {
     } else if (key == "ans") {
       double v = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-      if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+      // The window never holds an Ans that is no number (nan) or infinite.
+      if (ec != std::errc() || end != value.data() + value.size() || value.empty() ||
+          !std::isfinite(v))
         return damaged();
       s.ans = v;
     } else {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "plot/view_state.h"
+#include "ui/accessibility_events.h"
 #include "ui/message_box.h"
 #include "ui/plot_routine.h"
 
@@ -42,7 +43,8 @@ void CurveFeatureTool::Find(CurveFeature feature, GraphPoint near) {
   }
   point_ = outcome.point;
   PlaceMarker();
-  cursorPosition_->setText(QString::fromStdString(FeatureReadoutText(feature, *point_)));
+  ShowAndAnnounce(cursorPosition_, QString::fromStdString(FeatureReadoutText(
+                                       feature, outcome.curve, outcome.otherCurve, *point_)));
   emit Found(point_->x);
 }
 

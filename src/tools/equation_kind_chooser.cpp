@@ -58,8 +58,8 @@ void EquationKindChooser::Choose(int kind) {
   text[9]->setVisible(kind == 2);
   if (kind != state.CurEqKind) {
     state.EqChanged = true;
-    eqTextByKind_[static_cast<std::size_t>(state.CurEqKind)] = eq_.EqText->toPlainText();
-    eq_.EqText->setPlainText(eqTextByKind_[static_cast<std::size_t>(kind)]);
+    eqTextByKind_[static_cast<std::size_t>(state.CurEqKind)] = eq_.EqText->Text();
+    eq_.EqText->SetText(eqTextByKind_[static_cast<std::size_t>(kind)]);
   }
   const bool changed = kind != state.CurEqKind;
   state.CurEqKind = kind;

@@ -21,7 +21,7 @@ void EquationPanel::EqButtonClick() {
   c_.EqFrame->raise();
   c_.EqText->setFocus(Qt::OtherFocusReason);
   roles_.SetCancelButton(c_.EqCancel);
-  savedEqText_ = c_.EqText->toPlainText();
+  savedEqText_ = c_.EqText->Text();
 }
 
 void EquationPanel::EqClearClick() {
@@ -33,7 +33,7 @@ void EquationPanel::EqCancelClick() {
   // Hidden first, so that restoring the text does not count as an edit: whatever the user
   // typed before cancelling has set EqChanged already.
   c_.EqFrame->hide();
-  c_.EqText->setPlainText(savedEqText_);
+  c_.EqText->SetText(savedEqText_);
 }
 
 void EquationPanel::EqTextChange() {

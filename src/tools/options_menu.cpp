@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "ui/button_roles.h"
+#include "ui/option_item_accessible.h"
 
 namespace {
 
@@ -72,16 +73,19 @@ void OptionsMenu::ButtonClick() {
   c_.OptionsFrame->raise();
   roles_.SetCancelButton(c_.OptionsCancel);
   menuIndex_ = 0;
+  FocusMenuItem(nullptr);
 }
 
 void OptionsMenu::CancelClick() {
   for (TextLabel* option : c_.items) SetOptionColours(option, false);
   c_.OptionsFrame->hide();
+  FocusMenuItem(nullptr);
 }
 
 void OptionsMenu::RunItem(int item) {
   SetOptionColours(Label(item), false);
   c_.OptionsFrame->hide();
+  FocusMenuItem(nullptr);
   emit(this->*kItemSignals[static_cast<std::size_t>(item - 1)])();
 }
 
@@ -101,11 +105,13 @@ void OptionsMenu::KeyPressed(int key) {
   if (key == Qt::Key_Up) {
     menuIndex_ = menuIndex_ <= 1 ? OptionItemCount : menuIndex_ - 1;
     HighlightOption(Label(menuIndex_));
+    FocusMenuItem(Label(menuIndex_));
     return;
   }
   if (key == Qt::Key_Down) {
     menuIndex_ = menuIndex_ >= OptionItemCount ? 1 : menuIndex_ + 1;
     HighlightOption(Label(menuIndex_));
+    FocusMenuItem(Label(menuIndex_));
     return;
   }
   if (IsEnter(key)) {

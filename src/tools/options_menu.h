@@ -12,6 +12,7 @@
 // The mouse highlight and the keyboard selection (MenuIndex) are separate: moving over a label
 // highlights it without moving MenuIndex, and the next arrow key moves on from MenuIndex. A
 // label counts as highlighted exactly when its text is white, so the colours are the state.
+// Each arrow key's move focuses its item for assistive tools (ui/option_item_accessible.h).
 #pragma once
 
 #include <QColor>

@@ -85,6 +85,9 @@ PlotMenu::PlotMenu(const PlotAreaControls& plotArea, const TraceControls& trace,
           [this](Qt::MouseButton button, Qt::MouseButtons, QPointF pos) { Pressed(button, pos); });
   connect(c_.Graph, &GraphBox::MouseReleased, this,
           [this](Qt::MouseButton button, Qt::MouseButtons, QPointF pos) { Released(button, pos); });
+  connect(c_.Graph, &GraphBox::MouseMoved, this, [this](Qt::MouseButtons, QPointF pos) {
+    if (pos != pressedAt_) movedSincePress_ = true;
+  });
   connect(&routine_, &PlotRoutine::GridAndNumbersChanged, this, &PlotMenu::ShowChecks);
   ShowChecks(routine_.GridAndNumbersShown());
   qApp->installEventFilter(this);
@@ -133,12 +136,15 @@ void PlotMenu::AddAction(PlotMenuGroup group, QAction* action) {
 void PlotMenu::Pressed(Qt::MouseButton button, QPointF pos) {
   rightPressed_ = button == Qt::RightButton;
   pressedAt_ = pos;
+  movedSincePress_ = false;
 }
 
 void PlotMenu::Released(Qt::MouseButton button, QPointF pos) {
   // The zoom box has seen this release already and, without movement, left everything as it
-  // was but the undo record, which its press saved.
-  const bool click = button == Qt::RightButton && rightPressed_ && pos == pressedAt_;
+  // was but the undo record, which its press saved. A drag that came back to its start is the
+  // zoom box's refused gesture, no click.
+  const bool click =
+      button == Qt::RightButton && rightPressed_ && !movedSincePress_ && pos == pressedAt_;
   rightPressed_ = false;
   if (!click) return;
   OpenAt(pos);

@@ -90,5 +90,6 @@ class PlotMenu : public QObject {
   GraphPoint near_;
   QPointF pressedAt_;
   bool rightPressed_ = false;
+  bool movedSincePress_ = false;  // the pointer left the press position before the release
   bool openedByClick_ = false;
 };

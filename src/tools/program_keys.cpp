@@ -2,6 +2,43 @@
 // The program's keys; see program_keys.h.
 #include "tools/program_keys.h"
 
+namespace {
+
+struct OtherKey {
+  const char* keys;
+  const char* does;
+};
+
+// The keys that the controls and the tools bind themselves, one line each, in the table's order.
+constexpr OtherKey kOtherKeys[] = {
+    {"Ctrl+G", "Show or hide the grid"},
+    {"Ctrl+L", "Show or hide the numbers on the axes"},
+    {"Shift+F10, Menu key",
+     "Open the plot's menu (finding points, the grid and the numbers, the files and the picture, "
+     "Undo last plot), at the trace cross while tracing; a right click on the plot opens it at "
+     "the pointer"},
+    {"Mouse wheel", "Over the plot, zoom in or out about the pointer"},
+    {"Alt+underlined letter",
+     "Press that button (Alt+E Equations, Alt+O Options, Alt+P PLOT, ...); in the equation type "
+     "panel Alt+E, Alt+P and Alt+O choose Explicit, Parametric and Polar"},
+    {"A, Z, S, T, U, L, O",
+     "With the options menu open, run the item of that underlined letter (with Ctrl too)"},
+    {"Up, Down, Enter", "With the options menu open, move the highlight and run its item"},
+    {"Esc", "Cancel or Close of the panel last opened or clicked on"},
+    {"Enter",
+     "OK in the plot settings, Go! in the calculator, choose the curve in the trace's equation "
+     "number (a new line in the equation box)"},
+    {"Tab, Shift+Tab", "Move through the controls"},
+};
+
+}  // namespace
+
+QKeySequence ProgramKeySequence(ProgramKey key) {
+  for (const ProgramKeyBinding& binding : kProgramKeys)
+    if (binding.key == key) return QKeySequence(binding.combination);
+  return {};
+}
+
 bool IsProgramKey(int key, Qt::KeyboardModifiers modifiers) {
   // The keypad's flag says where the key is, not which.
   const Qt::KeyboardModifiers mods =
@@ -12,31 +49,16 @@ bool IsProgramKey(int key, Qt::KeyboardModifiers modifiers) {
   return false;
 }
 
-QString ProgramKeysText() {
-  return QStringLiteral(
-      "Keys of Plotwise\n"
-      "\n"
-      "Ctrl+O\tOpen a session file (.plotwise)\n"
-      "Ctrl+S\tSave the session (the first time under a new name)\n"
-      "Ctrl+Shift+S\tSave the session under a new name\n"
-      "Ctrl+E\tExport the plot as .png, .svg or .pdf\n"
-      "Ctrl+Shift+C\tCopy the plot to the clipboard as a picture\n"
-      "Ctrl+P\tPrint the plot\n"
-      "Ctrl+G\tShow or hide the grid\n"
-      "Ctrl+L\tShow or hide the numbers on the axes\n"
-      "Shift+F10, Menu key\tOpen the plot's menu (Find zero, minimum, maximum, crossing; the "
-      "grid and the numbers; copy or export the picture; Undo last plot), at the trace cross "
-      "while tracing; a right click on the plot opens it at the pointer\n"
-      "Mouse wheel\tOver the plot, zoom in or out about the pointer\n"
-      "F1\tThis list\n"
-      "\n"
-      "Alt+underlined letter\tPress that button (Alt+E Equations, Alt+O Options, Alt+P PLOT, "
-      "...); in the equation type panel Alt+E, Alt+P and Alt+O choose Explicit, Parametric and "
-      "Polar\n"
-      "Options menu open\tits underlined letter runs the item (A, Z, S, T, U, L, O), with Ctrl "
-      "too; Up and Down move the highlight, Enter runs it\n"
-      "Esc\tCancel or Close of the panel last opened or clicked on\n"
-      "Enter\tOK in the plot settings, Go! in the calculator, choose the curve in the trace's "
-      "equation number (a new line in the equation box)\n"
-      "Tab, Shift+Tab\tMove through the controls");
+QString ProgramKeysTitle() {
+  return QStringLiteral("Keys of Plotwise");
+}
+
+std::vector<KeyTableRow> ProgramKeyRows() {
+  std::vector<KeyTableRow> rows;
+  for (const ProgramKeyBinding& binding : kProgramKeys)
+    rows.push_back({QKeySequence(binding.combination).toString(QKeySequence::PortableText),
+                    QString::fromUtf8(binding.does)});
+  for (const OtherKey& other : kOtherKeys)
+    rows.push_back({QString::fromUtf8(other.keys), QString::fromUtf8(other.does)});
+  return rows;
 }

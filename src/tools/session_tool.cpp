@@ -38,7 +38,7 @@ Session SessionTool::CurrentSession() const {
   Session s;
   s.kind = state.CurEqKind;
   for (int k = 0; k < 3; ++k) {
-    const QString text = k == state.CurEqKind ? c_.eq.EqText->toPlainText() : kinds_.TextOfKind(k);
+    const QString text = k == state.CurEqKind ? c_.eq.EqText->Text() : kinds_.TextOfKind(k);
     s.equations[static_cast<std::size_t>(k)] = text.toStdString();
   }
   for (std::size_t i = 0; i < s.fields.size(); ++i)
@@ -75,9 +75,8 @@ void SessionTool::UpdateTitle() {
       QStringLiteral("%1%2 \u2014 %3").arg(QFileInfo(file_).fileName(), mark, program));
 }
 
-bool SessionTool::MayReplace(bool askForNeverSaved) {
+bool SessionTool::MayReplace() {
   if (!Modified()) return true;
-  if (file_.isEmpty() && !askForNeverSaved) return true;
   const QString text =
       file_.isEmpty()
           ? QStringLiteral("The equations and settings have never been saved. Save them first?")
@@ -95,11 +94,11 @@ bool SessionTool::MayReplace(bool askForNeverSaved) {
 }
 
 bool SessionTool::MayClose() {
-  return MayReplace(false);
+  return MayReplace();
 }
 
 void SessionTool::Open() {
-  if (!MayReplace(true)) return;
+  if (!MayReplace()) return;
   const QString start = file_.isEmpty() ? QDir::currentPath() : QFileInfo(file_).absolutePath();
   const QString path =
       ChooseFile(window_, {FileDialogKind::OpenSession, QStringLiteral("Open a session"), start});
@@ -131,7 +130,7 @@ void SessionTool::Apply(const Session& s) {
   for (const int k : order) {
     QRadioButton* button = c_.eqType.EqType[static_cast<std::size_t>(k)];
     if (routine_.State().CurEqKind != k) button->click();
-    c_.eq.EqText->setPlainText(QString::fromStdString(s.equations[static_cast<std::size_t>(k)]));
+    c_.eq.EqText->SetText(QString::fromStdString(s.equations[static_cast<std::size_t>(k)]));
   }
   for (std::size_t i = 0; i < s.fields.size(); ++i) {
     const std::string text = LoadedFieldText(static_cast<int>(i), s.fields[i], s.ans, s.kind);

@@ -11,10 +11,10 @@
 // them, and then PLOT for the current kind. A file that cannot be read changes nothing in the
 // window and gets one message.
 //
-// Unsaved changes: once the session came from or went to a file, closing the window or opening
-// another file asks Save / Discard / Cancel while the window differs from the file. Work that
-// was never saved is not asked about on closing (the window closes as it always has), but it is
-// before another file is opened over it, since that would replace it without a trace.
+// Unsaved changes: closing the window (or the desktop's session ending) or opening another file
+// asks Save / Discard / Cancel while the window differs from its file, or, when it never came
+// from or went to a file, from the window's start: work that was never saved would otherwise
+// go without a trace. A window as it started closes without a question.
 //
 // Dialogs and questions go through ui/dialogs.h; messages through ShowMessage.
 #pragma once
@@ -70,7 +70,7 @@ class SessionTool : public QObject {
   void Apply(const Session& session);
   bool SaveTo(const QString& path);
   // Asks about unsaved changes before they would be lost; true when the work may go on.
-  bool MayReplace(bool askForNeverSaved);
+  bool MayReplace();
 
   QWidget* window_;
   SessionControls c_;

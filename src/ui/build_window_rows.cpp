@@ -33,6 +33,8 @@ PlotAreaControls BuildPlotArea(QWidget* window, TraceControls& trace) {
   PlotAreaControls c;
   c.Graph = Named(new GraphBox(window), "Graph", {32, 30, 725, 485});
   c.Graph->setAccessibleName(QStringLiteral("Graph"));
+  // Where the plot's menu and the list of keys are found.
+  c.Graph->setToolTip(QStringLiteral("A right click opens the plot's menu; F1 lists the keys."));
 
   c.Rectangle =
       Named(new RectangleOverlay(QColor(255, 192, 128), window), "Rectangle", {64, 400, 33, 33});

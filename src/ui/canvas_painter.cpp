@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,13 @@ QColor ToQColor(Rgb c) {
 
 }  // namespace
 
-CanvasPainter::CanvasPainter(QPainter& painter, int width, int height, Rgb background)
-    : painter_(painter), width_(width), height_(height), background_(background) {}
+CanvasPainter::CanvasPainter(QPainter& painter, int width, int height, Rgb background,
+                             TextForm textForm)
+    : painter_(painter),
+      width_(width),
+      height_(height),
+      background_(background),
+      textForm_(textForm) {}
 
 CanvasPainter::~CanvasPainter() {
   Flush();
@@ -109,6 +115,12 @@ void CanvasPainter::Text(float left, float top, const std::string& text, Rgb col
   // At the whole pixel the pixel canvas puts the text's box, on its baseline.
   const QPointF baseline(static_cast<double>(std::lround(left)),
                          static_cast<double>(std::lround(top)) + metrics->ascent());
+  if (textForm_ == TextForm::Outlines) {
+    QPainterPath outlines;
+    outlines.addText(baseline, *font_, QString::fromStdString(text));
+    painter_.fillPath(outlines, ToQColor(colour));
+    return;
+  }
   painter_.setFont(*font_);
   painter_.setPen(ToQColor(colour));
   painter_.drawText(baseline, QString::fromStdString(text));

@@ -11,6 +11,11 @@
 // canvas uses for the window and for `--render`, measured on an image as that canvas measures
 // it and put at the same whole pixel, so the numbers stand where they stand in a PNG of the
 // same plot. Like the pixel canvas, it needs a QGuiApplication for any text.
+//
+// A PDF embeds the font it names, but an SVG only names a family, which every program that
+// shows the file resolves to a font of its own, with other widths: for an SVG the text is drawn
+// as the outlines of the measured font's glyphs (TextForm::Outlines), the same shapes and
+// widths wherever the file is shown.
 #pragma once
 
 #include <QColor>
@@ -24,11 +29,15 @@
 
 class QPainter;
 
+// How the text of the picture is written: as text in a font, or as the glyphs' outlines.
+enum class TextForm { Text, Outlines };
+
 class CanvasPainter : public Canvas {
  public:
   // `width` and `height` are the canvas size the plot is drawn for; `background` is the colour
   // of the margins around the plot box.
-  CanvasPainter(QPainter& painter, int width, int height, Rgb background);
+  CanvasPainter(QPainter& painter, int width, int height, Rgb background,
+                TextForm textForm = TextForm::Text);
   // Draws the polyline still being joined.
   ~CanvasPainter() override;
   CanvasPainter(const CanvasPainter&) = delete;
@@ -53,6 +62,7 @@ class CanvasPainter : public Canvas {
   QPainter& painter_;
   int width_, height_;
   Rgb background_;
+  TextForm textForm_;
   QPolygonF run_;  // the lines joined so far, all of colour runColour_
   Rgb runColour_;
   mutable std::optional<QFont> font_;

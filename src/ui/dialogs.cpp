@@ -2,10 +2,15 @@
 // The program's dialogs; see dialogs.h.
 #include "ui/dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <utility>
 
 #include "ui/message_box.h"
@@ -30,6 +35,10 @@ SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) {
 
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
   return std::exchange(Current<PrintDialogHook>(), std::move(hook));
+}
+
+KeyTableHook SetKeyTableHook(KeyTableHook hook) {
+  return std::exchange(Current<KeyTableHook>(), std::move(hook));
 }
 
 QString ChooseFile(QWidget* parent, const FileDialogRequest& request) {
@@ -76,4 +85,44 @@ bool ChoosePrinter(QWidget* parent, QPrinter& printer) {
   if (const PrintDialogHook& hook = Current<PrintDialogHook>()) return hook(printer);
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+void ShowKeyTable(QWidget* parent, const QString& title, const std::vector<KeyTableRow>& rows) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("KeyTableDialog"));
+  dialog.setWindowTitle(title);
+  auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, &dialog);
+  table->setObjectName(QStringLiteral("KeyTable"));
+  table->setAccessibleName(title);
+  table->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("What it does")});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setWordWrap(true);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const KeyTableRow& row = rows[static_cast<std::size_t>(r)];
+    auto* keys = new QTableWidgetItem(row.keys);
+    auto* does = new QTableWidgetItem(row.does);
+    keys->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    does->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    table->setItem(r, 0, keys);
+    table->setItem(r, 1, does);
+  }
+  // The keys as wide as the widest, the rest for the texts, wrapped to the rows' heights.
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(table);
+  layout->addWidget(buttons);
+  dialog.resize(640, 420);
+  if (const KeyTableHook& hook = Current<KeyTableHook>()) {
+    hook(dialog);
+    return;
+  }
+  dialog.exec();
 }

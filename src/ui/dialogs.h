@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialogs other than the message box: the file dialogs, the question whether to
-// save changes, and the print dialog. Every one goes through one function here, and a test (or
-// the input storm) sets a hook that answers in the dialog's place, as it does for ShowMessage
-// (message_box.h). An empty hook restores the real dialog.
+// save changes, the print dialog and the table of keys. Every one goes through one function here,
+// and a test (or the input storm) sets a hook that answers in the dialog's place, as it does for
+// ShowMessage (message_box.h). An empty hook restores the real dialog.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <vector>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -39,3 +41,15 @@ SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook);
 bool ChoosePrinter(QWidget* parent, QPrinter& printer);
 using PrintDialogHook = std::function<bool(QPrinter& printer)>;
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
+
+struct KeyTableRow {
+  QString keys;  // "Ctrl+Shift+S", "Shift+F10, Menu key"
+  QString does;
+};
+
+// A dialog titled `title` with `rows` in a table of two columns, Key and What it does, one row a
+// key, the longer texts wrapped, scrolled when they do not fit, and a Close button. The hook is
+// given the dialog, built and not yet shown, instead of its being run.
+void ShowKeyTable(QWidget* parent, const QString& title, const std::vector<KeyTableRow>& rows);
+using KeyTableHook = std::function<void(QDialog& dialog)>;
+KeyTableHook SetKeyTableHook(KeyTableHook hook);

@@ -3,12 +3,20 @@
 #include "ui/option_item_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
+#include "ui/accessibility_events.h"
 #include "ui/text_label.h"
 
 namespace {
 
 constexpr char kMenuItemProperty[] = "plotwiseMenuItem";
+
+// The item the keyboard selection is on; one options menu per program.
+QPointer<TextLabel>& FocusedItem() {
+  static QPointer<TextLabel> item;
+  return item;
+}
 
 class MenuItemAccessible : public QAccessibleWidget {
  public:
@@ -21,6 +29,14 @@ class MenuItemAccessible : public QAccessibleWidget {
     if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
       return widget()->accessibleName();
     return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = true;
+    s.selectable = true;
+    if (widget() == FocusedItem().data()) s.focused = s.selected = true;
+    return s;
   }
 
   QStringList actionNames() const override { return {pressAction()}; }
@@ -53,4 +69,11 @@ void MarkAsMenuItem(TextLabel* label) {
   if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
       made != nullptr && made->role() != QAccessible::MenuItem)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void FocusMenuItem(TextLabel* label) {
+  FocusedItem() = label;
+  if (label == nullptr) return;
+  QAccessibleEvent event(label, QAccessible::Focus);
+  SendAccessibilityEvent(event);
 }

@@ -43,11 +43,12 @@ void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
 
 }  // namespace
 
-void PaintPlotPicture(QPainter& painter, PlotPictureRequest request) {
+void PaintPlotPicture(QPainter& painter, PlotPictureRequest request, TextForm textForm) {
   const QRect plot = PlotRectangle(request.state);
   painter.setClipRect(QRect(QPoint(0, 0), plot.size()));
   painter.translate(-plot.topLeft());
-  CanvasPainter canvas(painter, request.canvasWidth, request.canvasHeight, request.background);
+  CanvasPainter canvas(painter, request.canvasWidth, request.canvasHeight, request.background,
+                       textForm);
   DrawRequest(request, canvas);
   canvas.Flush();
 }
@@ -76,7 +77,8 @@ QByteArray PlotPictureBytes(PlotPictureRequest request, PictureFormat format) {
       svg.setViewBox(QRect(QPoint(0, 0), size));
       svg.setTitle(QStringLiteral("Plotwise plot"));
       QPainter painter(&svg);
-      PaintPlotPicture(painter, request);
+      // The numbers as outlines: an SVG viewer would put a font of its own under a family name.
+      PaintPlotPicture(painter, request, TextForm::Outlines);
       break;
     }
     case PictureFormat::Pdf: {

@@ -13,6 +13,7 @@
 #include "parse/expr_tree.h"
 #include "plot/sampling.h"
 #include "plot/view_state.h"
+#include "ui/canvas_painter.h"
 
 class QPainter;
 
@@ -44,7 +45,9 @@ QImage PlotImage(PlotPictureRequest request);
 // The file's bytes in `format`.
 QByteArray PlotPictureBytes(PlotPictureRequest request, PictureFormat format);
 // Draws the plot through `painter` with the plot rectangle's top left corner at the painter's
-// origin, clipped to the rectangle: one unit of the painter is one pixel of the plot.
-void PaintPlotPicture(QPainter& painter, PlotPictureRequest request);
+// origin, clipped to the rectangle: one unit of the painter is one pixel of the plot. The text
+// is written as `textForm` says (canvas_painter.h).
+void PaintPlotPicture(QPainter& painter, PlotPictureRequest request,
+                      TextForm textForm = TextForm::Text);
 // The plot rectangle of a state, in canvas pixels (both ends included).
 QRect PlotRectangle(const ViewState& state);

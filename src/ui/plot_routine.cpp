@@ -80,7 +80,7 @@ void PlotRoutine::SetGridAndNumbers(const GridAndNumbers& shown) {
 }
 
 QString PlotRoutine::EquationText() const {
-  return eq_.EqText->toPlainText();
+  return eq_.EqText->Text();
 }
 
 void PlotRoutine::DrawGraph() {
@@ -129,9 +129,9 @@ void PlotRoutine::AutoScaleCommand() {
 
 bool PlotRoutine::ParseEquations() {
   const ParseResult result = ParseExpressions(ParseSource::EqText, state_.CurEqKind, tree_,
-                                              eq_.EqText->toPlainText().toStdString());
+                                              eq_.EqText->Text().toStdString());
   // The panel is hidden, so this write is not an edit of the user's.
-  if (result.rewritten) eq_.EqText->setPlainText(QString::fromStdString(result.boxText));
+  if (result.rewritten) eq_.EqText->SetText(QString::fromStdString(result.boxText));
   if (result.error) {
     ReportSyntaxError(window_, {eq_.EqFrame, eq_.EqCancel}, roles_, eq_.EqText, *result.error);
     return false;

@@ -32,11 +32,13 @@
 #include "ui/message_box.h"
 #include "ui/panel_press.h"
 #include "ui/plot_routine.h"
+#include "ui/window_accessible.h"
 #include "ui/window_icon.h"
 #include "window/key_preview.h"
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("GraphWindow"));
+  PresentAsFrame(this);
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   // The icon is no part of the first picture: decoding its renderings and handing them to the
   // window system wait until the window is up. Not a zero timer: that would run before the

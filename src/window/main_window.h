@@ -66,6 +66,7 @@ class CurveFeatureTool;
 class SessionTool;
 class PictureTool;
 class QCloseEvent;
+class QSessionManager;
 
 class GraphWindow : public QWidget {
   Q_OBJECT
@@ -95,7 +96,8 @@ class GraphWindow : public QWidget {
   // is offered.
   virtual void KeyPreview(int key, Qt::KeyboardModifiers modifiers);
   void paintEvent(QPaintEvent* event) override;
-  // Asks about unsaved changes of an open session file first.
+  // Asks about unsaved work first: changes to the open file, or never-saved work that differs
+  // from the start.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -109,6 +111,8 @@ class GraphWindow : public QWidget {
   void StartUp();
   // The session file and the picture tools and their keys (file_keys.cpp).
   void CreateFileTools();
+  // The desktop's session ends: asks about unsaved work as closing the window does.
+  void AskBeforeSessionEnds(QSessionManager& manager);
 
   // ---- Controls, per row and panel ----
   TopRowControls topRow_;

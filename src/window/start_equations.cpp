@@ -10,6 +10,6 @@ void GraphWindow::PlotEquations(int kind, const QString& equations) {
   // As the user would: the kind first (its text is kept apart), then the text, then PLOT, so a
   // syntax error is shown and selected as after a click.
   if (kind != routine_->State().CurEqKind) eqType_.EqType[static_cast<std::size_t>(kind)]->click();
-  eq_.EqText->setPlainText(equations);
+  eq_.EqText->SetText(equations);
   routine_->PlotCommand();
 }

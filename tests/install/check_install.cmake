@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a fresh prefix and checks what a desktop finds there: the program,
-# the launcher entry naming it, the icons in the hicolor theme, the AppStream file, the manual
-# page, and that both freedesktop validators accept the entry and the AppStream file.
+# Installs the build into a fresh prefix as `make install` does and checks what a desktop finds
+# there: the program, the launcher entry naming it, the icons in the hicolor theme, the MIME
+# type in the prefix's MIME database and the launcher entries' cache, the AppStream file, the
+# manual page and the examples it names, and that both freedesktop validators accept the entry
+# and the AppStream file. Then uninstalls as `make uninstall` does: nothing is left.
 #
-#   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -P check_install.cmake
 # PREFIX has a blank in it on purpose: the launcher entry must still name the program.
 cmake_minimum_required(VERSION 3.25)
 
@@ -13,6 +15,15 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --strip --pr
                 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+# The manifest of this install, apart: a `make install` keeps its own copy of the manifest.
+set(manifest "${PREFIX}/../install_manifest.txt")
+file(COPY_FILE "${BUILD_DIR}/install_manifest.txt" "${manifest}")
+execute_process(COMMAND "${SOURCE_DIR}/scripts/refresh-desktop-databases" "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE refreshed ERROR_VARIABLE refreshed)
+if(NOT rc EQUAL 0 OR NOT refreshed MATCHES "Updated the MIME database"
+   OR NOT refreshed MATCHES "Updated the launcher entries' MIME cache")
+  message(FATAL_ERROR "the desktop's databases were not updated: ${rc}\n${refreshed}")
 endif()
 
 set(id org.plotwise.Plotwise)
@@ -28,7 +39,9 @@ foreach(file
     "share/icons/hicolor/256x256/apps/${id}.png"
     "share/metainfo/${id}.metainfo.xml"
     "share/mime/packages/${id}.xml"
-    "share/man/man1/plotwise.1")
+    "share/man/man1/plotwise.1"
+    "share/doc/plotwise/examples/waves.plotwise"
+    "share/doc/plotwise/plotwise-window.png")
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -88,21 +101,33 @@ file(STRINGS "${entry}" mime REGEX "^MimeType=application/x-plotwise;$")
 if(NOT mime)
   message(FATAL_ERROR "the entry does not open session files: ${mime}")
 endif()
-find_program(update_mime update-mime-database)
-if(NOT update_mime)
-  message(FATAL_ERROR "update-mime-database is missing: run scripts/install-deps test")
+# The prefix's MIME database, as make install leaves it, knows session files by name and by
+# their first line, and the launcher entries' cache names Plotwise for them.
+file(STRINGS "${PREFIX}/share/mime/globs2" globs REGEX "application/x-plotwise:\\*\\.plotwise")
+file(STRINGS "${PREFIX}/share/mime/magic" magic REGEX "Plotwise session")
+if(NOT globs OR NOT magic)
+  message(FATAL_ERROR "the prefix's MIME database does not know session files")
 endif()
-set(mime_copy "${PREFIX}/../mime-check")
-file(REMOVE_RECURSE "${mime_copy}")
-file(COPY "${PREFIX}/share/mime/packages" DESTINATION "${mime_copy}")
-# It notes on standard error that the copy is not where desktops look, which is the point.
-execute_process(COMMAND ${update_mime} "${mime_copy}" RESULT_VARIABLE rc ERROR_VARIABLE err)
-file(STRINGS "${mime_copy}/globs2" globs REGEX "application/x-plotwise:\\*\\.plotwise")
-file(STRINGS "${mime_copy}/magic" magic REGEX "Plotwise session")
-if(NOT rc EQUAL 0 OR NOT globs OR NOT magic)
-  message(FATAL_ERROR "the installed MIME type is not valid: ${rc} ${err}")
+file(STRINGS "${PREFIX}/share/applications/mimeinfo.cache" opens
+     REGEX "^application/x-plotwise=${id}.desktop;$")
+if(NOT opens)
+  message(FATAL_ERROR "the launcher entries' MIME cache does not name Plotwise for sessions")
 endif()
-file(REMOVE_RECURSE "${mime_copy}")
+
+# The examples are where the manual page says, and they open.
+file(READ "${PREFIX}/share/man/man1/plotwise.1" manual)
+if(NOT manual MATCHES "share/doc/plotwise/examples/waves\\.plotwise")
+  message(FATAL_ERROR "the manual page does not name the installed example")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        --unset=QT_QPA_PLATFORM "${PREFIX}/bin/plotwise" --render
+                        "${PREFIX}/../example.png"
+                        "${PREFIX}/share/doc/plotwise/examples/waves.plotwise"
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${PREFIX}/../example.png")
+  message(FATAL_ERROR "the installed example does not open: ${rc} ${err}")
+endif()
+file(REMOVE "${PREFIX}/../example.png")
 
 # Every placeholder of the templates was filled in.
 foreach(file "${entry}" "${metainfo}" "${PREFIX}/share/man/man1/plotwise.1")
@@ -125,4 +150,19 @@ foreach(check "desktop-file-validate;${entry}" "appstreamcli;validate;--no-net;$
     message(FATAL_ERROR "${tool} rejects the installed file:\n${out}")
   endif()
 endforeach()
-message(STATUS "installed into ${PREFIX}: all files in place and valid")
+
+# Uninstalled, nothing of the install is left: not a file, not a folder it made, not the
+# databases built from its files. The prefix itself stays.
+execute_process(COMMAND "${SOURCE_DIR}/scripts/uninstall" "${manifest}" "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc EQUAL 0)
+  execute_process(COMMAND "${SOURCE_DIR}/scripts/refresh-desktop-databases" "${PREFIX}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE more ERROR_VARIABLE more)
+  string(APPEND out "${more}")
+endif()
+file(GLOB_RECURSE left LIST_DIRECTORIES true "${PREFIX}/*")
+if(NOT rc EQUAL 0 OR left OR NOT IS_DIRECTORY "${PREFIX}")
+  message(FATAL_ERROR "uninstalling left files behind or failed: ${rc}\n${out}${left}")
+endif()
+file(REMOVE "${manifest}")
+message(STATUS "installed into ${PREFIX}: all files in place and valid; uninstalled: none left")

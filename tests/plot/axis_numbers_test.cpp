@@ -169,6 +169,55 @@ TEST(AxisNumbers, GridFollowsTheStepsAndNeedsNoText) {
   EXPECT_DOUBLE_EQ(withText.gridRows.front(), 512);  // y = -6 at the bottom
 }
 
+// A grid line at each end of a range that is a whole number of steps, though the end divided
+// by the step may round below (0.6 / 0.05) or above the whole number.
+TEST(AxisNumbers, GridReachesTheRangeEnds) {
+  const struct {
+    double xMin, xMax, yMin, yMax;
+    double xFirst, xLast, yFirst, yLast;
+  } cases[] = {
+      {0, 0.9, 0, 0.6, 0, 0.9, 0, 0.6},
+      {-0.3, 0.9, -6, 6, -0.3, 0.9, -6, 6},
+      {-0.7, 0.7, -0.35, 0.35, -0.7, 0.7, -0.35, 0.35},
+      {0.1, 0.7, 0.3, 1.1, 0.1, 0.7, 0.3, 1.1},
+  };
+  for (const auto& c : cases) {
+    const ViewState s = Ranged(c.xMin, c.xMax, c.yMin, c.yMax);
+    const AxisNumbers n = PlaceAxisNumbers(s, true, FixedFont);
+    ASSERT_FALSE(n.gridColumns.empty());
+    ASSERT_FALSE(n.gridRows.empty());
+    const auto column = [&](double v) { return s.PlotLeft + (v - s.XMin) / s.XScale; };
+    const auto row = [&](double v) { return s.PlotTop + (v - s.YMax) / s.YScale; };
+    SCOPED_TRACE(testing::Message() << c.xMin << "," << c.xMax << "," << c.yMin << "," << c.yMax);
+    EXPECT_NEAR(n.gridColumns.front(), column(c.xFirst), 1e-9);
+    EXPECT_NEAR(n.gridColumns.back(), column(c.xLast), 1e-9);
+    EXPECT_NEAR(n.gridRows.front(), row(c.yFirst), 1e-9);
+    EXPECT_NEAR(n.gridRows.back(), row(c.yLast), 1e-9);
+  }
+}
+
+// Near the limit of double precision the step values are a few units in the last place apart,
+// unevenly (5 or 6 of 1.8E-15 for steps of 1E-14 near 10): the numbers and grid lines stand at
+// the exact steps' places, evenly spaced, and clear of each other.
+TEST(AxisNumbers, EvenSpacingAtTheLimitOfPrecision) {
+  const ViewState s = Ranged(-9.99999999999995, -9.9999999999999, -6, 6);
+  const AxisNumbers n = PlaceAxisNumbers(s, true, FixedFont);
+  EXPECT_DOUBLE_EQ(n.xStep, 1e-14);
+  ASSERT_EQ(n.gridColumns.size(), 6u);
+  EXPECT_DOUBLE_EQ(n.gridColumns.front(), s.PlotLeft);
+  EXPECT_DOUBLE_EQ(n.gridColumns.back(), s.PlotRight);
+  const double spacing = 1e-14 / s.XScale;
+  for (std::size_t i = 2; i + 1 < n.gridColumns.size(); ++i)
+    EXPECT_NEAR(n.gridColumns[i] - n.gridColumns[i - 1], spacing, 0.5) << i;
+  ASSERT_EQ(Texts(n.xNumbers),
+            (std::vector<std::string>{"-9.99999999999994", "-9.99999999999993", "-9.99999999999992",
+                                      "-9.99999999999991"}));
+  for (std::size_t i = 1; i < n.xNumbers.size(); ++i) {
+    EXPECT_NEAR(n.xNumbers[i].left - n.xNumbers[i - 1].left, spacing, 0.5) << i;
+    EXPECT_GE(n.xNumbers[i].left - n.xNumbers[i - 1].left, FixedFont(n.xNumbers[i - 1].text).width);
+  }
+}
+
 // The plot with grid and numbers: the grid across the plot, the numbers in the axes' white,
 // the axes as before, and without them nothing more than before.
 TEST(AxisNumbers, DrawnByThePlotOnlyWhenAsked) {

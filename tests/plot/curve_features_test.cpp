@@ -51,12 +51,32 @@ TEST(CurveFeatures, ExplicitCurves) {
     double near;
     std::optional<Found> expected;
   } cases[] = {
-      // The evaluator reads x as its 15-digit text and rounds x^2 to 15 digits: x^2-2 is
-      // -9.99200722162641E-15 at 1.41421356237309 and 1.02140518265514E-14 at 1.4142135623731,
-      // so by the curve as the program computes it the first is the nearer, though the root
-      // of 2 itself would round to the second.
-      {{"x^2-2"}, Zero, 1, Found{"1.41421356237309", "0"}},
-      {{"x^2-2"}, Zero, -3, Found{"-1.41421356237309", "0"}},
+      // A 15-digit neighbour pair: the evaluator reads x as its 15-digit text and rounds x^2
+      // to 15 digits, so x^2-2 is -1E-14 at 1.41421356237309 and 1E-14 at 1.4142135623731; the
+      // curve's values over a run of 15-digit values around them cross nearer the second, which
+      // is the root of 2 as the calculator rounds it. Likewise for each of these.
+      {{"x^2-2"}, Zero, 1, Found{"1.4142135623731", "0"}},
+      {{"x^2-2"}, Zero, -3, Found{"-1.4142135623731", "0"}},
+      {{"x^2-3"}, Zero, 1, Found{"1.73205080756888", "0"}},
+      {{"x^3-2"}, Zero, 1, Found{"1.25992104989487", "0"}},
+      {{"cos(x)"}, Zero, 1.5, Found{"1.5707963267949", "0"}},
+      {{"exp(x)-2"}, Zero, 1, Found{"0.693147180559945", "0"}},
+      {{"log(x)-1"}, Zero, 1, Found{"2.71828182845905", "0"}},
+      // Touches: the curve comes down to the axis and turns back without a sign change.
+      {{"(x-0.3)^2"}, Zero, 0, Found{"0.3", "0"}},
+      {{"(x-0.3)^2*(x-7.5)"}, Zero, 0, Found{"0.3", "0"}},
+      {{"-(x+2)^4"}, Zero, 0, Found{"-2", "0"}},
+      {{"sin(x)+1"}, Zero, -1, Found{"-1.5707963267949", "0"}},
+      // A turn near the axis that stays clear of it is no touch.
+      {{"(x-0.3)^2+1E-9"}, Zero, 0, kNone},
+      // A near tie: -0.6605 lies 1.0005 from the start, 1.34 lies 1 from it, though the middle
+      // of the sample interval of 1.34 lies farther than that of -0.6605.
+      {{"(x+0.6605)*(x-1.34)"}, Zero, 0.34, Found{"1.34", "0"}},
+      // Jumps: x-int(x) comes up to 1 before each whole number without reaching it; where the
+      // jump is on the high side, the bound is reached and is the maximum.
+      {{"x-int(x)"}, Maximum, 0.5, kNone},
+      {{"int(x)-x"}, Minimum, 0.5, kNone},
+      {{"int(x)+1-x"}, Maximum, 0.8, Found{"1", "1"}},
       {{"sin(x)"}, Zero, 3, Found{"3.14159265358979", "0"}},
       // An exact zero on a sample.
       {{"sin(x)"}, Zero, 0.2, Found{"0", "0"}},
@@ -82,11 +102,14 @@ TEST(CurveFeatures, ExplicitCurves) {
 }
 
 // A lopsided turn moves with the width of the slope's step; its place is found to about 11
-// digits, the most that the 15-digit values of the curve can tell.
+// digits, the most that the 15-digit values of the curve can tell. The turns of the sum lie
+// only 8 samples apart, nearer than the widest step reaches.
 TEST(CurveFeatures, LopsidedTurn) {
   ViewState state;
   ExprTree tree;
-  ASSERT_TRUE(PlaceEquations(tree, state, 0, {"x^3-3*x", "x^3/3-x^2"}));
+  ASSERT_TRUE(PlaceEquations(tree, state, 0,
+                             {"x^3-3*x", "x^3/3-x^2", "sum(1,5,sin(n*x)/n)", "x^2*exp(-x)"}));
+  const double pi = 3.14159265358979323846;
   const struct {
     int curve;
     CurveFeature feature;
@@ -95,6 +118,9 @@ TEST(CurveFeatures, LopsidedTurn) {
       {1, CurveFeature::Maximum, -2, -1, 2},
       {1, CurveFeature::Minimum, 0.5, 1, -2},
       {2, CurveFeature::Minimum, 1, 2, -4.0 / 3},
+      {3, CurveFeature::Maximum, -2.65, -4 * pi / 5, -0.282329519836844},
+      {3, CurveFeature::Minimum, -2.518, -5 * pi / 6, -0.283814280495012},
+      {4, CurveFeature::Maximum, 1, 2, 0.541341132946451},
   };
   for (const auto& c : cases) {
     FeatureSearch search;
@@ -139,6 +165,47 @@ TEST(CurveFeatures, SearchOutOfWorkSaysSo) {
   EXPECT_EQ(outcome.message, SearchWorkSpentText());
 }
 
+// A bound that the curve comes up (down) to at a jump without reaching it is no maximum
+// (minimum), and the message says where it is.
+TEST(CurveFeatures, UnreachedBoundAtAJump) {
+  const struct {
+    std::string equation;
+    CurveFeature feature;
+    double near;
+    std::string message;
+  } cases[] = {
+      {"x-int(x)", CurveFeature::Maximum, 0.5,
+       "No maximum of this curve lies in view: near x = 1 it comes up to 1 without reaching it."},
+      {"int(x)-x", CurveFeature::Minimum, 2.6,
+       "No minimum of this curve lies in view: near x = 3 it comes down to -1 without reaching "
+       "it."},
+      {"x", CurveFeature::Maximum, 0, "No maximum of this curve lies in view."},
+  };
+  for (const auto& c : cases) {
+    ViewState state;
+    ExprTree tree;
+    ASSERT_TRUE(PlaceEquations(tree, state, 0, {c.equation}));
+    FeatureSearch search;
+    search.feature = c.feature;
+    search.start = c.near;
+    const FeatureOutcome outcome = SearchCurveFeature(state, tree, search);
+    EXPECT_FALSE(outcome.point) << c.equation;
+    EXPECT_EQ(outcome.message, c.message);
+  }
+  // A jump up to a plateau reaches its level there: sgn(x) has its maximum 1 beside 0.
+  ViewState state;
+  ExprTree tree;
+  ASSERT_TRUE(PlaceEquations(tree, state, 0, {"sgn(x)"}));
+  FeatureSearch search;
+  search.feature = CurveFeature::Maximum;
+  search.start = 0.5;
+  const FeatureOutcome plateau = SearchCurveFeature(state, tree, search);
+  ASSERT_TRUE(plateau.point) << plateau.message;
+  EXPECT_EQ(plateau.point->y, 1);
+  EXPECT_GT(plateau.point->x, 0);
+  EXPECT_LT(plateau.point->x, 0.5);
+}
+
 TEST(CurveFeatures, NearestCurve) {
   ViewState state;
   ExprTree tree;
@@ -169,4 +236,31 @@ TEST(CurveFeatures, NearestCurve) {
   ASSERT_TRUE(n);
   EXPECT_EQ(n->curve, 2);
   EXPECT_NEAR(n->start, 1.5707963267949, 0.01);  // the top of the circle
+}
+
+TEST(CurveFeatures, ReadoutNamesTheCurve) {
+  struct Row {
+    CurveFeature feature;
+    int curve, otherCurve;
+    FoundPoint point;
+    std::string text;
+  };
+  const Row rows[] = {
+      {CurveFeature::Zero,
+       2,
+       0,
+       {3.14159265358979, 0, 0},
+       "Zero of equation 2: x = 3.14159265358979 y = 0"},
+      {CurveFeature::Minimum, 1, 0, {1, 2, 1}, "Minimum of equation 1: x = 1 y = 2"},
+      {CurveFeature::Maximum, 12, 0, {-0.5, 1e20, 0}, "Maximum of equation 12: x = -0.5 y = 1E+20"},
+      // The lower number first, whichever curve the search started on.
+      {CurveFeature::Crossing,
+       3,
+       1,
+       {0.25, -4, 0.25},
+       "Crossing of equations 1 and 3: x = 0.25 y = -4"},
+      {CurveFeature::Crossing, 1, 2, {0, 0, 0}, "Crossing of equations 1 and 2: x = 0 y = 0"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(FeatureReadoutText(row.feature, row.curve, row.otherCurve, row.point), row.text);
 }

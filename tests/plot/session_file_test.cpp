@@ -215,6 +215,9 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
       {"no equals sign", Edited(good, "axes", "axes true"), axesLine, "without '='"},
       {"bad boolean", Edited(good, "axes", "axes = yes"), axesLine, "axes"},
       {"bad number", Edited(good, "ans", "ans = 1/3"), ansLine, "ans"},
+      {"ans no number", Edited(good, "ans", "ans = nan"), ansLine, "damaged (the value of ans)"},
+      {"ans infinite", Edited(good, "ans", "ans = inf"), ansLine, "damaged (the value of ans)"},
+      {"ans infinite below", Edited(good, "ans", "ans = -infinity"), ansLine, "the value of ans"},
       {"key twice", Edited(good, "axes", "axes = true\naxes = false"), axesLine + 1, "twice"},
       {"text after the end", good + "kind = polar\n", lastLine + 1, "after its end"},
       {"larger than 4 MB", good + std::string(4 << 20, '\n'), 0, "larger than 4 MB"},
@@ -237,7 +240,6 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
 
 namespace {
 
-// Field texts are loaded as texts; only one the field would refuse comes in empty.
 // The longest texts the window's ten fields hold, each character three bytes, with an equation
 // text of characters that are escaped into two bytes: read back whole, within the size limit.
 TEST(SessionFile, LongestFieldsAndEscapedEquationsReadBack) {
@@ -256,7 +258,9 @@ TEST(SessionFile, LongestFieldsAndEscapedEquationsReadBack) {
   EXPECT_EQ(*read.session, session);
 }
 
-TEST(SessionFields, RefusedTextsComeInEmpty) {
+// Field texts come in as leaving the field would leave them: an expression worked out, a text
+// the field would refuse empty, one with a syntax error as it stands.
+TEST(SessionFields, TextsComeInAsTheFieldLeavesThem) {
   struct Case {
     int field;
     const char* text;
@@ -264,20 +268,21 @@ TEST(SessionFields, RefusedTextsComeInEmpty) {
     const char* loaded;
   };
   const Case cases[] = {
-      {0, "2*pi", 0, "2*pi"},    // an expression stays as typed
-      {1, "1E-05", 0, "1E-05"},  // a number as the program writes it
-      {0, "-1", 0, "-1"},        // a range end may be negative
-      {4, "-1", 0, ""},          // the level of detail may not
-      {4, "0", 0, ""},           //
-      {5, "1E-05", 0, "1E-05"},  // a small zoom factor is above 0
-      {5, "ans-3", 2, ""},       // ans is the session's
-      {5, "ans-3", 5, "ans-3"},  //
-      {2, "log(0)", 0, ""},      // an error result
-      {3, "sqrt(-1)", 0, ""},    //
-      {6, "", 0, ""},            //
-      {7, "2*", 0, "2*"},        // a syntax error keeps the text
-      {8, "sin(x)", 0, ""},      // x has no value in a field yet
-      {9, "sum(1,3,n)", 0, "sum(1,3,n)"},
+      {0, "2*pi", 0, "6.28318530717958"},  // an expression is worked out
+      {1, "1E-05", 0, "1E-05"},            // a number as the program writes it
+      {0, "-1", 0, "-1"},                  // a range end may be negative
+      {4, "-1", 0, ""},                    // the level of detail may not
+      {4, "0", 0, ""},                     //
+      {5, "1E-05", 0, "1E-05"},            // a small zoom factor is above 0
+      {5, "ans-3", 2, ""},                 // ans is the session's
+      {5, "ans-3", 5, "2"},                //
+      {2, "log(0)", 0, ""},                // an error result
+      {3, "sqrt(-1)", 0, ""},              //
+      {6, "", 0, ""},                      //
+      {7, "2*", 0, "2*"},                  // a syntax error keeps the text
+      {8, "sin(x)", 0, ""},                // x has no value in a field yet
+      {9, "sum(1,3,n)", 0, "6"},
+      {1, "0.10", 0, "0.1"},  // written again as the program writes numbers
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("text(") + std::to_string(c.field) + ") = " + c.text);
@@ -288,7 +293,7 @@ TEST(SessionFields, RefusedTextsComeInEmpty) {
   s.fields[0] = "-2*pi";
   s.fields[4] = "0";
   const PlotSettings settings = SessionPlotSettings(s);
-  EXPECT_EQ(settings.xMin, -2);  // an expression reads as its leading number, as the plot reads it
+  EXPECT_EQ(settings.xMin, -6.28318530717958);  // the value the field shows
   EXPECT_EQ(settings.detail, 0);
   EXPECT_EQ(settings.xMax, 9);
 }

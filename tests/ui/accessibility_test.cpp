@@ -2,12 +2,18 @@
 // What an assistive tool reads of the real window, through the same QAccessible interfaces that
 // the desktop's accessibility bus is fed from: the options items can be pressed, the panels
 // have plain names, the colour index says which colour is which equation, the trace toggle has
-// one name and a checked state, and the equation box's scroll bars are named.
+// one name and a checked state, the equation box's scroll bars are named, the window is a
+// frame, the options menu's keyboard selection is focused as it moves, and a point found from
+// the plot's menu is announced.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
+#include "ui/accessibility_events.h"
 #include "ui/window_fixture.h"
 
 class AccessibilityTest : public WindowTest {
@@ -20,6 +26,9 @@ class AccessibilityTest : public WindowTest {
   void ColourIndexLinesNameEquationAndColour();
   void TraceToggleHasOneNameAndAState();
   void EquationScrollBarsAreNamed();
+  void WindowIsAFrame();
+  void MenuSelectionIsFocusedAsItMoves();
+  void FoundPointIsAnnounced();
 };
 
 namespace {
@@ -29,6 +38,38 @@ QAccessibleInterface* Accessible(QObject* object) {
   if (face == nullptr) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
   return face;
 }
+
+// Every accessibility event the program sends while it lives.
+class EventRecorder {
+ public:
+  struct Event {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+    QString name;  // the object's accessible name as the event went out
+  };
+  EventRecorder()
+      : previous_(SetAccessibilityEventWatcher([this](QAccessibleEvent& event) {
+          QAccessibleInterface* face = event.accessibleInterface();
+          events_.push_back({event.object(), event.type(),
+                             face != nullptr ? face->text(QAccessible::Name) : QString()});
+        })) {}
+  ~EventRecorder() { SetAccessibilityEventWatcher(std::move(previous_)); }
+  EventRecorder(const EventRecorder&) = delete;
+  EventRecorder& operator=(const EventRecorder&) = delete;
+
+  const std::vector<Event>& Events() const { return events_; }
+  // The objects of the events of `type`, in order.
+  QList<QObject*> Of(QAccessible::Event type) const {
+    QList<QObject*> objects;
+    for (const Event& e : events_)
+      if (e.type == type) objects.append(e.object.data());
+    return objects;
+  }
+
+ private:
+  std::vector<Event> events_;
+  AccessibilityEventWatcher previous_;
+};
 
 }  // namespace
 
@@ -141,6 +182,60 @@ void AccessibilityTest::EquationScrollBarsAreNamed() {
            QString("Equations, up and down"));
   QCOMPARE(Accessible(W().EqText->horizontalScrollBar())->text(QAccessible::Name),
            QString("Equations, left and right"));
+}
+
+void AccessibilityTest::WindowIsAFrame() {
+  QAccessibleInterface* face = Accessible(&W().window);
+  QCOMPARE(face->role(), QAccessible::Window);
+  QCOMPARE(face->text(QAccessible::Name), W().window.windowTitle());
+}
+
+void AccessibilityTest::MenuSelectionIsFocusedAsItMoves() {
+  auto* menu = W().window.findChild<OptionsMenu*>(QStringLiteral("OptionsMenu"));
+  QVERIFY(menu);
+  QTest::mouseClick(W().OptionsButton, Qt::LeftButton);
+  QVERIFY(IsShown(W().OptionsFrame));
+  // The mouse over item 3 highlights it, which moves no keyboard selection and no focus.
+  QTest::mouseMove(menu->Label(3), QPoint(40, 12));
+  EventRecorder recorder;
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up})
+    QTest::keyClick(QApplication::focusWidget(), key);
+  // 1, 2, back to 1, and round to the last item.
+  const int last = OptionItemCount;
+  QCOMPARE(recorder.Of(QAccessible::Focus),
+           QList<QObject*>({menu->Label(1), menu->Label(2), menu->Label(1), menu->Label(last)}));
+  QVERIFY(Accessible(menu->Label(last))->state().focused);
+  QVERIFY(Accessible(menu->Label(last))->state().selected);
+  QVERIFY(!Accessible(menu->Label(1))->state().focused);
+  // Closed, no item is focused.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QVERIFY(!IsShown(W().OptionsFrame));
+  QVERIFY(!Accessible(menu->Label(last))->state().focused);
+}
+
+void AccessibilityTest::FoundPointIsAnnounced() {
+  W().EqText->setPlainText("x+5\nx-1");
+  QTest::mouseClick(W().PlotButton, Qt::LeftButton);
+  QTest::mouseClick(W().TraceCheck, Qt::LeftButton);  // the read-out is the pointer's
+  EventRecorder recorder;
+  QTest::keyClick(&W().window, Qt::Key_F10, Qt::ShiftModifier);  // at (0, 0): nearest is x-1
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(popup);
+  auto* find = popup->findChild<QAction*>(QStringLiteral("FindZeroAction"));
+  QVERIFY(find);
+  find->trigger();
+  popup->hide();
+  const QString text = QStringLiteral("Zero of equation 2: x = 1 y = 0");
+  QCOMPARE(W().CursorPosition->text(), text);
+  bool announced = false;
+  for (const EventRecorder::Event& e : recorder.Events())
+    announced |= e.object == W().CursorPosition && e.name == text &&
+                 (e.type == QAccessible::NameChanged
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+                  || e.type == QAccessible::Announcement
+#endif
+                 );
+  QVERIFY(announced);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -41,6 +41,13 @@ void CommandArgumentsTest::Split_data() {
   QTest::newRow("misspelt option stays an option")
       << QStringList{"--rendr", "x"} << QStringList{"--rendr"} << none << QStringList{"x"};
   QTest::newRow("--x is an equation") << QStringList{"--x"} << none << none << QStringList{"--x"};
+  // A single-dash word is an equation when it parses as one of some kind, else an option.
+  QTest::newRow("-V is an option")
+      << QStringList{"-V", "-x"} << QStringList{"-V"} << none << QStringList{"-x"};
+  QTest::newRow("single-dash equations") << QStringList{"-pi", "-t", "-e", "-x2"} << none << none
+                                         << QStringList{"-pi", "-t", "-e", "-x2"};
+  QTest::newRow("-verbose after -- is an equation")
+      << QStringList{"--", "-verbose"} << none << none << QStringList{"-verbose"};
   QTest::newRow("Qt's options") << QStringList{"-style", "fusion", "-reverse", "-x"} << none
                                 << QStringList{"-style", "fusion", "-reverse"} << QStringList{"-x"};
 }
@@ -69,6 +76,7 @@ void CommandArgumentsTest::WindowOrCommandLine_data() {
   QTest::newRow("eval of --kind") << QStringList{"--eval", "--kind"} << true << 0;
   QTest::newRow("help") << QStringList{"-h"} << true << 0;
   QTest::newRow("Qt's option") << QStringList{"-platform", "xcb"} << false << 0;
+  QTest::newRow("unknown single-dash option") << QStringList{"-V"} << true << 0;
 }
 
 void CommandArgumentsTest::WindowOrCommandLine() {

@@ -55,12 +55,19 @@ void CommandLineTest::EvalPrintsTheCalculatorsResults_data() {
   QTest::addColumn<int>("exitCode");
   QTest::newRow("ans chain") << QStringList{"2+3", "ans*2"} << "5\n10\n"
                              << "" << 0;
+  // An error text is printed and the lines after it run, but the status tells a script.
   QTest::newRow("error text, then ans 0")
       << QStringList{"sqrt(-1)", "ans+1"} << "Imaginary result\n1\n"
-      << "" << 0;
+      << "" << 1;
   QTest::newRow("forms as shown") << QStringList{"0.5", "2 (3)", "1/3", "10^20", ""}
                                   << ".5\n6\n0.333333333333333\n1E+20\nInvalid expression\n"
-                                  << "" << 0;
+                                  << "" << 1;
+  QTest::newRow("infinite result") << QStringList{"1/0"} << "Infinite result\n"
+                                   << "" << 1;
+  QTest::newRow("error text before results")
+      << QStringList{"log(0)", "2", "3*ans"} << "Infinite result\n2\n6\n"
+      << "" << 1;
+
   QTest::newRow("syntax error stops") << QStringList{"1+1", "2*", "3"} << "2\n"
                                       << "Operator '*' doesn't have second operand\n2*\n ^\n"
                                       << 1;
@@ -190,6 +197,9 @@ void CommandLineTest::BadInputWritesNoFile_data() {
   const QStringList render = {"--render", "FILE"};
   QTest::newRow("unknown option") << QStringList{"--bogus"}
                                   << "plotwise: Unknown option 'bogus'. See plotwise --help.\n";
+  // Without a display too: the unknown option is told, not the missing display.
+  QTest::newRow("unknown single-dash option")
+      << QStringList{"-V"} << "plotwise: Unknown option 'V'. See plotwise --help.\n";
   QTest::newRow("eval and render") << QStringList{"--eval", "1", "--render", "FILE"}
                                    << "plotwise: --eval and --render do not go together.\n";
   QTest::newRow("kind without render")
@@ -331,6 +341,8 @@ void CommandLineTest::FindPrintsThePoint_data() {
       "No zero of this curve lies in view.\n");
   row("undefined everywhere", {"--find", "max", "--near", "0", "sqrt(-1-x^2)"}, 1, "",
       "No maximum of this curve lies in view.\n");
+  row("bound at a jump", {"--find", "max", "--near", "0.5", "x-int(x)"}, 1, "",
+      "No maximum of this curve lies in view: near x = 1 it comes up to 1 without reaching it.\n");
   row("near without a value", {"--find", "zero", "--near", "2x", "x"}, 1, "",
       "plotwise: --near: '2x' has no value (x and t have values only on a plotted curve)\n");
   // What the tidying leaves is no curve, or only one for a crossing.

@@ -22,3 +22,4 @@ class ScopedDialogHook {
 using ScopedFileDialogHook = ScopedDialogHook<FileDialogHook, &SetFileDialogHook>;
 using ScopedSaveQuestionHook = ScopedDialogHook<SaveQuestionHook, &SetSaveQuestionHook>;
 using ScopedPrintDialogHook = ScopedDialogHook<PrintDialogHook, &SetPrintDialogHook>;
+using ScopedKeyTableHook = ScopedDialogHook<KeyTableHook, &SetKeyTableHook>;

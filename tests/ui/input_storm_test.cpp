@@ -23,10 +23,12 @@
 // dialogs are answered by hooks at random: cancelled, or a name in a folder of the storm's own
 // (a good session, a damaged one, a picture of each format, a suffix of no format, a folder),
 // Save / Discard / Cancel to the question about unsaved changes, cancel or a PDF to the print
-// dialog. After a session was opened, every kind's text is the file's. The plot's keys (Ctrl+G,
-// Ctrl+L, Shift+F10 and the Menu key, which open the plot's menu) go with them, the wheel turns
-// over the plot, and an item of the plot's menu is clicked while it is open (the finds, the
-// switches, the picture's copy and export, the undo).
+// dialog; the table of keys is closed. The window is closed now and then: it asks exactly when
+// it holds unsaved work, closes as the answer says, and comes back for the next action. After a
+// session was opened, every kind's text is the file's. The plot's keys (Ctrl+G, Ctrl+L, Shift+F10
+// and the Menu key, which open the plot's menu) go with them, the wheel turns over the plot, and an
+// item of the plot's menu is clicked while it is open (the finds, the switches, the picture's copy
+// and export, the undo).
 //
 // Two kinds of action are left out because they open nested modal loops that no user event
 // can end here: context menus (right-clicks on text fields, the menu key), which the storm
@@ -34,6 +36,7 @@
 // plot, the panels and the scroll bars.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,6 +63,7 @@
 #include "parse/parser.h"
 #include "plot/session_file.h"
 #include "tools/program_keys.h"
+#include "tools/session_tool.h"
 #include "ui/dialog_hooks.h"
 #include "ui/window_fixture.h"
 
@@ -347,7 +351,8 @@ class InputStormTest : public WindowTest {
     DoubleClick,
     ProgramKey,
     Wheel,
-    PlotMenuItem
+    PlotMenuItem,
+    Close
   };
 
   struct Controls {
@@ -394,6 +399,9 @@ class InputStormTest : public WindowTest {
   std::array<QString, 3> textOfKind_;  // the text each kind had when it was last left
   QTemporaryDir files_;
   bool opened_ = false;  // a session file was chosen to open during the step
+  int questions_ = 0;    // the questions about unsaved work, and the last answer
+  SaveChoice lastChoice_ = SaveChoice::Cancel;
+  QString closeBroken_;  // what the last close did wrong
 };
 
 void InputStormTest::PrepareFiles() {
@@ -464,11 +472,11 @@ InputStormTest::Controls InputStormTest::FindControls() {
 // Runs one random action and says what it was, for the failure message.
 QString InputStormTest::RunAction(const Controls& c) {
   static const Action kActions[] = {
-      Action::Click,      Action::Click,      Action::Click,       Action::Type,
-      Action::Type,       Action::Type,       Action::Key,         Action::Key,
-      Action::Key,        Action::GraphMouse, Action::GraphMouse,  Action::ScrollBar,
-      Action::MenuLabel,  Action::MenuLabel,  Action::PanelDrag,   Action::DoubleClick,
-      Action::ProgramKey, Action::Wheel,      Action::PlotMenuItem};
+      Action::Click,      Action::Click,      Action::Click,        Action::Type,
+      Action::Type,       Action::Type,       Action::Key,          Action::Key,
+      Action::Key,        Action::GraphMouse, Action::GraphMouse,   Action::ScrollBar,
+      Action::MenuLabel,  Action::MenuLabel,  Action::PanelDrag,    Action::DoubleClick,
+      Action::ProgramKey, Action::Wheel,      Action::PlotMenuItem, Action::Close};
   const Action action = kActions[Pick(std::size(kActions))];
   switch (action) {
     case Action::Click: {
@@ -547,6 +555,28 @@ QString InputStormTest::RunAction(const Controls& c) {
       if (item == nullptr) break;
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
       return "plot menu item " + item->objectName();
+    }
+    case Action::Close: {
+      // Closing asks exactly when the window holds work that differs from its file or, never
+      // saved, from its start; it closes on Discard or a Save that saved, and a closed window is
+      // shown again for the next action.
+      auto* session = Window().findChild<SessionTool*>(QStringLiteral("SessionTool"));
+      if (session == nullptr) break;
+      const bool modified = session->Modified();
+      const int questionsBefore = questions_;
+      const bool closed = Window().close();
+      const bool asked = questions_ > questionsBefore;
+      const bool mayClose = !modified || lastChoice_ == SaveChoice::Discard ||
+                            (lastChoice_ == SaveChoice::Save && !session->Modified());
+      if (asked != modified)
+        closeBroken_ = modified ? "closing did not ask about unsaved work"
+                                : "closing asked with nothing to lose";
+      else if (closed != mayClose)
+        closeBroken_ = closed ? "the window closed against the answer"
+                              : "the window stayed open against the answer";
+      if (closed && !ShowActive(Window())) closeBroken_ = "the window did not come back";
+      return QString("close the window (%1, %2)")
+          .arg(modified ? "unsaved work" : "nothing to lose", closed ? "closed" : "stayed open");
     }
     case Action::GraphMouse: {
       if (c.graph == nullptr) break;
@@ -628,6 +658,7 @@ QString InputStormTest::Check(const QString& textBefore, int kindBefore, const Q
   const QString text = w.EqText->toPlainText();
   const bool edited = eqEdits_.edits > 0 || clears_ > 0 || cancels_ > 0;
   const int kind = w.State.CurEqKind;
+  if (!closeBroken_.isEmpty()) return std::exchange(closeBroken_, QString());
   const QString title = Window().windowTitle();
   if (title != QLatin1String("Plotwise") &&
       !(title.endsWith(QStringLiteral(".plotwise \u2014 Plotwise")) ||
@@ -700,8 +731,14 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
       [this](const FileDialogRequest& request) { return AnswerFileDialog(request); });
   const ScopedSaveQuestionHook question([this](const QString&) {
     const SaveChoice choices[] = {SaveChoice::Save, SaveChoice::Discard, SaveChoice::Cancel};
-    return choices[Pick(3)];
+    ++questions_;
+    lastChoice_ = choices[Pick(3)];
+    return lastChoice_;
   });
+  // The table of keys is looked at and closed.
+  const ScopedKeyTableHook keys([](QDialog& dialog) { dialog.reject(); });
+  // A close that went through must not end the run.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   const ScopedPrintDialogHook print([this](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(files_.filePath(QStringLiteral("printed.pdf")));

@@ -2,26 +2,35 @@
 // The plot out of the window: Ctrl+E writes the pixels `--render` draws (PNG) or vector lines
 // (SVG, PDF) and refuses other suffixes and targets that are no files; Ctrl+Shift+C puts the
 // same pixels on the clipboard; Ctrl+P prints through the print dialog, which the test answers;
-// F1 lists the keys. The keys work wherever the focus is; the plot's menu copies and exports
-// the same picture.
+// F1 lists the keys in a table. The keys work wherever the focus is; the plot's menu copies and
+// exports the same picture, and its File items and Keys item run what the keys run.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "plot/axis_numbers.h"
+#include "tools/plot_menu.h"
+#include "tools/program_keys.h"
 #include "ui/canvas_image.h"
 #include "ui/dialog_hooks.h"
 #include "ui/file_test_support.h"
+#include "ui/plot_picture.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -64,6 +73,7 @@ class PictureExportTest : public WindowTest {
   void PrintGoesThroughTheDialog();
   void F1ListsTheKeys();
   void PlotMenuCopiesAndExports();
+  void PlotMenuFileItemsRunTheirKeys();
 
  private:
   QTemporaryDir dir_;
@@ -176,48 +186,71 @@ void PictureExportTest::VectorFormatsHoldTheNumbers() {
   Press(Window(), Qt::Key_E, Qt::ControlModifier);
   answer.path = dir_.filePath("numbers.pdf");
   Press(Window(), Qt::Key_E, Qt::ControlModifier);
-  QCOMPARE(answer.asked, 4);
+  answer.path = dir_.filePath("numbers.png");
+  Press(Window(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(answer.asked, 5);
 
-  const QRegularExpression textElement(
-      QStringLiteral(R"re(<text\b[^>]*\bx="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re"));
-  struct SvgText {
-    QString text;
-    double x, y;  // the left end of its baseline
-  };
-  const auto texts = [&](const QString& file) {
-    std::vector<SvgText> found;
-    const QString svg = QString::fromUtf8(Contents(file));
-    for (const QRegularExpressionMatch& m : textElement.globalMatch(svg))
-      found.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-    return found;
-  };
-  QVERIFY(texts(dir_.filePath("plain.svg")).empty());
   QVERIFY(!Contents(dir_.filePath("plain.pdf")).contains("/FontDescriptor"));
   QVERIFY(Contents(dir_.filePath("numbers.pdf")).contains("/FontDescriptor"));
+  // The SVG's numbers are the outlines of the measured font's glyphs, not text in a family that
+  // each viewer resolves to a font of its own.
+  const QByteArray plainSvg = Contents(dir_.filePath("plain.svg"));
+  const QByteArray numbersSvg = Contents(dir_.filePath("numbers.svg"));
+  QVERIFY(!plainSvg.contains("<text"));
+  QVERIFY(!numbersSvg.contains("<text"));
+  QVERIFY(numbersSvg.count("<path") > plainSvg.count("<path"));
 
-  // Each number where the pixel canvas of `--render` puts it: the placement measured as that
-  // canvas measures, its box's left edge at the same whole pixel, the same baseline below it for
-  // each.
+  // Each number where the pixel canvas of the PNG puts it, as wide and as high: the ink of each
+  // number's box in the SVG, drawn, lies within a pixel of the PNG's.
+  const QImage png = QImage(dir_.filePath("numbers.png")).convertToFormat(QImage::Format_RGB32);
+  QSvgRenderer renderer(dir_.filePath("numbers.svg"));
+  QVERIFY(renderer.isValid());
+  QImage svg(png.size(), QImage::Format_RGB32);
+  svg.fill(Qt::black);
+  {
+    QPainter painter(&svg);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(png.size())));
+  }
+  const QRect plot = PlotRectangle(W().State);
   const CanvasImage pixels(1, 1, nullptr);
   const AxisNumbers placed = PlaceAxisNumbers(
       W().State, true, [&](const std::string& text) { return pixels.MeasureText(text); });
-  const std::vector<SvgText> svg = texts(dir_.filePath("numbers.svg"));
-  QCOMPARE(svg.size(), placed.xNumbers.size() + placed.yNumbers.size());
   QVERIFY(placed.xNumbers.size() >= 10 && placed.yNumbers.size() >= 8);
-  std::set<double> baselineBelowTop;
+  // The bounding box of the whitish pixels (the numbers, not a curve) within `box`.
+  const auto ink = [](const QImage& image, const QRect& box) {
+    QRect found;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (!image.valid(x, y)) continue;
+        const QRgb p = image.pixel(x, y);
+        if (std::min({qRed(p), qGreen(p), qBlue(p)}) > 128) found |= QRect(x, y, 1, 1);
+      }
+    return found;
+  };
   for (const auto* numbers : {&placed.xNumbers, &placed.yNumbers})
     for (const PlacedNumber& n : *numbers) {
-      const QString text = QString::fromStdString(n.text);
-      const double left = static_cast<double>(std::lround(n.left));
-      const auto at = std::find_if(svg.begin(), svg.end(),
-                                   [&](const SvgText& t) { return t.text == text && t.x == left; });
-      QVERIFY2(at != svg.end(), qPrintable(text));
-      baselineBelowTop.insert(at->y - static_cast<double>(std::lround(n.top)));
+      const TextExtent e = pixels.MeasureText(n.text);
+      const QRect box(static_cast<int>(std::lround(n.left)) - plot.left(),
+                      static_cast<int>(std::lround(n.top)) - plot.top(),
+                      static_cast<int>(std::ceil(e.width)), static_cast<int>(std::ceil(e.height)));
+      const QRect inPng = ink(png, box), inSvg = ink(svg, box);
+      QVERIFY2(!inPng.isEmpty() && !inSvg.isEmpty(), n.text.c_str());
+      const QString sides = QStringLiteral("%1: png %2,%3 %4x%5, svg %6,%7 %8x%9")
+                                .arg(QString::fromStdString(n.text))
+                                .arg(inPng.x())
+                                .arg(inPng.y())
+                                .arg(inPng.width())
+                                .arg(inPng.height())
+                                .arg(inSvg.x())
+                                .arg(inSvg.y())
+                                .arg(inSvg.width())
+                                .arg(inSvg.height());
+      QVERIFY2(std::abs(inPng.left() - inSvg.left()) <= 1 &&
+                   std::abs(inPng.right() - inSvg.right()) <= 1 &&
+                   std::abs(inPng.top() - inSvg.top()) <= 1 &&
+                   std::abs(inPng.bottom() - inSvg.bottom()) <= 1,
+               qPrintable(sides));
     }
-  // The SVG writes six digits: 90.0625 and 290.063 are the same baseline.
-  const double low = *baselineBelowTop.begin(), high = *baselineBelowTop.rbegin();
-  QVERIFY2(high - low < 0.01, qPrintable(QStringLiteral("%1 %2").arg(low).arg(high)));
-  QVERIFY(low > 0 && high < pixels.MeasureText("8").height);
 }
 
 void PictureExportTest::RefusedExportsChangeNothing() {
@@ -292,13 +325,49 @@ void PictureExportTest::PrintGoesThroughTheDialog() {
 }
 
 void PictureExportTest::F1ListsTheKeys() {
+  int shown = 0;
+  const ScopedKeyTableHook hook([&shown](QDialog& dialog) {
+    ++shown;
+    QCOMPARE(dialog.windowTitle(), QString("Keys of Plotwise"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("KeyTable"));
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Key"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("What it does"));
+    // Every key in a row of its own: none runs into its text, none is left out.
+    QStringList keys;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      QVERIFY(table->item(r, 0) && table->item(r, 1));
+      QVERIFY2(!table->item(r, 1)->text().isEmpty(), qPrintable(table->item(r, 0)->text()));
+      keys << table->item(r, 0)->text();
+    }
+    for (const char* key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P",
+                            "F1", "Ctrl+G", "Ctrl+L", "Shift+F10, Menu key", "Mouse wheel",
+                            "Alt+underlined letter", "Esc", "Tab, Shift+Tab"})
+      QVERIFY2(keys.contains(QLatin1String(key)), key);
+    for (const ProgramKeyBinding& binding : kProgramKeys)
+      QVERIFY(keys.contains(QKeySequence(binding.combination).toString()));
+    // Shown, the two columns stand side by side, each row's cells level, and the rows that do
+    // not fit are reached by scrolling.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int last = table->rowCount() - 1;
+    for (int r = 0; r <= last; ++r) {
+      const QRect key = table->visualItemRect(table->item(r, 0));
+      const QRect does = table->visualItemRect(table->item(r, 1));
+      QCOMPARE(key.left(), table->visualItemRect(table->item(0, 0)).left());
+      QVERIFY(does.left() > key.right());
+      QCOMPARE(does.left(), table->visualItemRect(table->item(0, 1)).left());
+      QCOMPARE(does.top(), key.top());
+    }
+    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+    table->scrollToItem(table->item(last, 1));
+    QVERIFY(table->viewport()->rect().intersects(table->visualItemRect(table->item(last, 1))));
+    dialog.reject();
+  });
   Press(Window(), Qt::Key_F1, Qt::NoModifier);
-  const std::vector<Message>& messages = Messages();
-  QCOMPARE(messages.size(), std::size_t{1});
-  for (const char* key :
-       {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+E", "Ctrl+Shift+C", "Ctrl+P", "Ctrl+G", "Ctrl+L",
-        "Shift+F10", "Menu key", "Mouse wheel", "F1", "Alt+", "Esc", "Tab"})
-    QVERIFY2(messages[0].text.contains(QLatin1String(key)), key);
+  QCOMPARE(shown, 1);
+  QVERIFY(Messages().empty());
 }
 
 void PictureExportTest::PlotMenuCopiesAndExports() {
@@ -354,6 +423,73 @@ void PictureExportTest::PlotMenuCopiesAndExports() {
   }
   QCOMPARE(QImage(dir_.filePath("by menu.png")).convertToFormat(QImage::Format_RGB32), byKey);
   QVERIFY(Contents(dir_.filePath("by menu.svg")).contains("<svg"));
+  QVERIFY(Messages().empty());
+}
+
+void PictureExportTest::PlotMenuFileItemsRunTheirKeys() {
+  QCOMPARE(W().Graph->toolTip(),
+           QString("A right click opens the plot's menu; F1 lists the keys."));
+  auto* plotMenu = Window().findChild<PlotMenu*>(QStringLiteral("PlotMenuTool"));
+  QVERIFY(plotMenu);
+  QMenu* file = plotMenu->Menu()->findChild<QMenu*>(QStringLiteral("PlotMenuFile"));
+  QVERIFY(file && file->menuAction()->isVisible());
+  // Each item with its key beside it, and what it runs: the dialog that answers.
+  struct Item {
+    const char* name;
+    const char* text;
+    ProgramKey key;
+    const char* asks;
+  };
+  const Item items[] = {
+      {"OpenSessionAction", "&Open\u2026", ProgramKey::Open, "open"},
+      {"SaveSessionAction", "&Save", ProgramKey::Save, "save"},  // never saved: asks a name
+      {"SaveSessionAsAction", "Save &As\u2026", ProgramKey::SaveAs, "save"},
+      {"ExportPictureAction", "&Export picture\u2026", ProgramKey::Export, "export"},
+      {"CopyPictureAction", "Copy &picture", ProgramKey::Copy, "clipboard"},
+      {"PrintAction", "P&rint\u2026", ProgramKey::Print, "print"},
+  };
+  QStringList names;
+  for (QAction* a : file->actions()) names << a->objectName();
+  QStringList expected;
+  for (const Item& item : items) expected << QLatin1String(item.name);
+  QCOMPARE(names, expected);
+
+  QString asked;
+  const ScopedFileDialogHook files([&asked](const FileDialogRequest& request) {
+    asked = request.kind == FileDialogKind::OpenSession   ? "open"
+            : request.kind == FileDialogKind::SaveSession ? "save"
+                                                          : "export";
+    return QString();  // cancelled
+  });
+  const ScopedPrintDialogHook print([&asked](QPrinter&) {
+    asked = "print";
+    return false;
+  });
+  int tables = 0;
+  const ScopedKeyTableHook keys([&tables](QDialog&) { ++tables; });
+  for (const Item& item : items) {
+    QAction* action = file->findChild<QAction*>(QLatin1String(item.name));
+    if (action == nullptr) action = Window().findChild<QAction*>(QLatin1String(item.name));
+    QVERIFY2(action, item.name);
+    QCOMPARE(action->text(), QString::fromUtf8(item.text));
+    QCOMPARE(action->shortcut(), ProgramKeySequence(item.key));
+    asked.clear();
+    QApplication::clipboard()->clear();
+    action->trigger();
+    if (QLatin1String(item.asks) == QLatin1String("clipboard"))
+      QVERIFY(!QApplication::clipboard()->image().isNull());
+    else
+      QCOMPARE(asked, QString::fromLatin1(item.asks));
+  }
+  // Keys… stands in the Help group, outside the submenus, and shows the table F1 shows.
+  QAction* keysItem = nullptr;
+  for (QAction* a : plotMenu->Menu()->actions())
+    if (a->objectName() == QLatin1String("KeysAction")) keysItem = a;
+  QVERIFY(keysItem);
+  QCOMPARE(keysItem->text(), QString("&Keys\u2026"));
+  QCOMPARE(keysItem->shortcut(), QKeySequence(Qt::Key_F1));
+  keysItem->trigger();
+  QCOMPARE(tables, 1);
   QVERIFY(Messages().empty());
 }
 

@@ -65,6 +65,7 @@ class PlotReadingTest : public WindowTest {
   void WheelRefusesARangeTheFieldsCannotHold();
   void RightClickInPlaceOpensTheMenu();
   void RightDragStaysTheZoomBox();
+  void RightDragThatReturnsOpensNoMenu();
   void KeysOpenTheMenuAtTheTraceCross();
   void MenuKeyInATextBoxOpensThePlotMenu_data();
   void MenuKeyInATextBoxOpensThePlotMenu();
@@ -211,10 +212,12 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
     if (QMenu* sub = a->menu())
       for (QAction* b : sub->actions()) items << "  " + b->text();
   }
-  QCOMPARE(items, QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing",
-                               "-", "-", "&View", "  Show &grid", "  Show &numbers", "&File",
-                               "  Copy &picture", "  &Export picture\u2026", "-",
-                               "&Undo last plot"}));
+  QCOMPARE(items,
+           QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-", "-",
+                        "&View", "  Show &grid", "  Show &numbers", "&File", "  &Open\u2026",
+                        "  &Save", "  Save &As\u2026", "  &Export picture\u2026",
+                        "  Copy &picture", "  P&rint\u2026", "&Keys\u2026", "-",
+                        "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.
@@ -229,6 +232,29 @@ void PlotReadingTest::RightDragStaysTheZoomBox() {
   Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPointF(200, 200));
   QVERIFY(OpenMenu() == nullptr);
   QVERIFY(W().text[0]->text() != "-9");
+}
+
+// Only a press and release without movement between is a click: a drag that comes back to its
+// start is the zoom box's refused gesture, and the read-out goes on following the pointer.
+void PlotReadingTest::RightDragThatReturnsOpensNoMenu() {
+  if (W().TraceCheck->isChecked()) QTest::mouseClick(W().TraceCheck, Qt::LeftButton);
+  const QStringList fields = RangeTexts(W());
+  const QPointF start(300, 250);
+  Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, start);
+  Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, start + QPointF(106, 50));
+  QVERIFY(W().Rectangle->isVisible());
+  Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, start);
+  Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, start);
+  QVERIFY(OpenMenu() == nullptr);
+  QVERIFY(!W().Rectangle->isVisible());
+  QCOMPARE(RangeTexts(W()), fields);
+  const QString before = W().CursorPosition->text();
+  Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPointF(500, 100));
+  QVERIFY(W().CursorPosition->text() != before);
+  // A click in place after it still opens the menu.
+  RightClick(start);
+  QVERIFY(OpenMenu() != nullptr);
+  CloseMenu();
 }
 
 void PlotReadingTest::KeysOpenTheMenuAtTheTraceCross() {
@@ -252,7 +278,7 @@ void PlotReadingTest::KeysOpenTheMenuAtTheTraceCross() {
   QCOMPARE(menu->pos(), Window().mapToGlobal(cross));
   ActionOf(menu, "FindZeroAction")->trigger();
   CloseMenu();
-  QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
+  QCOMPARE(W().CursorPosition->text(), QString("Zero of equation 1: x = 1 y = 0"));
 }
 
 // The Menu key also reaches the focused control as a context menu request, on which a text box
@@ -306,19 +332,31 @@ void PlotReadingTest::FoundPointGetsMarkerReadOutAndAns_data() {
   QTest::addColumn<double>("nearY");
   QTest::addColumn<QString>("readOut");
   QTest::newRow("zero") << "sin(x)"
-                        << "FindZeroAction" << 3.0 << 0.0 << "Zero x = 3.14159265358979 y = 0";
+                        << "FindZeroAction" << 3.0 << 0.0
+                        << "Zero of equation 1: x = 3.14159265358979 y = 0";
+  // At x = 3 the sine is nearer in y than x+5: the read-out names the curve searched.
+  QTest::newRow("zero of the second curve")
+      << "x+5\nsin(x)"
+      << "FindZeroAction" << 3.0 << 0.0 << "Zero of equation 2: x = 3.14159265358979 y = 0";
   QTest::newRow("minimum") << "(x-1)^2+2"
-                           << "FindMinimumAction" << 0.0 << 3.0 << "Minimum x = 1 y = 2";
-  QTest::newRow("maximum") << "sin(x)"
+                           << "FindMinimumAction" << 0.0 << 3.0
+                           << "Minimum of equation 1: x = 1 y = 2";
+  QTest::newRow("maximum") << "x+5\nsin(x)"
                            << "FindMaximumAction" << 1.0 << 1.0
-                           << "Maximum x = 1.5707963267949 y = 1";
+                           << "Maximum of equation 2: x = 1.5707963267949 y = 1";
   // The curve nearest in y is cos; the other is sin.
-  QTest::newRow("crossing") << "sin(x)\ncos(x)"
-                            << "FindCrossingAction" << 1.0 << 0.5
-                            << "Crossing x = 0.785398163397448 y = 0.707106781186548";
+  QTest::newRow("crossing")
+      << "sin(x)\ncos(x)"
+      << "FindCrossingAction" << 1.0 << 0.5
+      << "Crossing of equations 1 and 2: x = 0.785398163397448 y = 0.707106781186548";
+  // Nearest is cos, equation 3, and the nearest other is sin, equation 1: the lower first.
+  QTest::newRow("crossing of the first and third")
+      << "sin(x)\nx+5\ncos(x)"
+      << "FindCrossingAction" << 1.0 << 0.5
+      << "Crossing of equations 1 and 3: x = 0.785398163397448 y = 0.707106781186548";
   QTest::newRow("tan past its pole")
       << "tan(x)"
-      << "FindZeroAction" << 1.6 << 0.0 << "Zero x = 3.14159265358979 y = 0";
+      << "FindZeroAction" << 1.6 << 0.0 << "Zero of equation 1: x = 3.14159265358979 y = 0";
 }
 
 void PlotReadingTest::FoundPointGetsMarkerReadOutAndAns() {
@@ -336,7 +374,8 @@ void PlotReadingTest::FoundPointGetsMarkerReadOutAndAns() {
 
   const auto* marker = Find<RectangleOverlay>(Window(), "FeatureMarker");
   QVERIFY(IsShown(marker));
-  const QString x = readOut.section(' ', 3, 3), y = readOut.section(' ', 6, 6);
+  const QString x = readOut.section(QStringLiteral("x = "), 1).section(' ', 0, 0);
+  const QString y = readOut.section(QStringLiteral("y = "), 1);
   const PixelPoint at =
       GraphToPixel(W().State, LeadingNumber(x.toStdString()), LeadingNumber(y.toStdString()));
   QCOMPARE(marker->geometry().center(), QPoint(qRound(at.x), qRound(at.y)));
@@ -380,7 +419,7 @@ void PlotReadingTest::FindSearchesThePlottedTRange() {
   RightClick(GraphPixel(1, 0));
   ActionOf(OpenMenu(), "FindZeroAction")->trigger();
   CloseMenu();
-  QCOMPARE(W().CursorPosition->text(), QString("Zero x = 1 y = 0"));
+  QCOMPARE(W().CursorPosition->text(), QString("Zero of equation 1: x = 1 y = 0"));
 }
 
 // Each curve is a sum whose factorials spend the whole work of an evaluation. One search of

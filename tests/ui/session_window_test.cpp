@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "tools/number_field_tool.h"
 #include "tools/session_tool.h"
 #include "ui/dialog_hooks.h"
 #include "ui/file_test_support.h"
@@ -85,6 +86,9 @@ void SessionWindowTest::SaveAndOpenBringBackTheWindow() {
   W().text[0]->setText(QStringLiteral("-2*pi"));
   W().text[1]->setText(QStringLiteral("2*pi"));
   W().text[5]->setText(QStringLiteral("1E-05"));
+  // Left, as a user leaves them, so that the plot reads what they show.
+  for (const int field : {0, 1})
+    Find<NumberFieldTool>(Window(), "NumberFieldTool")->CommitNumberField(field);
   W().Axes->setChecked(false);
   W().ZoomOut->setChecked(true);
   W().XZoom->setChecked(false);
@@ -191,7 +195,11 @@ void SessionWindowTest::CloseAsksAboutUnsavedChanges_data() {
   QTest::newRow("discard") << true << true << discard << true << true << "x";
   QTest::newRow("save") << true << true << save << true << true << "x^2";
   QTest::newRow("unchanged") << true << false << cancel << false << true << "x";
-  QTest::newRow("never saved") << false << true << cancel << false << true << "";
+  // Never saved and different from the start: asked as well, and Save asks for a name.
+  QTest::newRow("never saved, cancel") << false << true << cancel << true << false << "";
+  QTest::newRow("never saved, discard") << false << true << discard << true << true << "";
+  QTest::newRow("never saved, save") << false << true << save << true << true << "x^2";
+  QTest::newRow("as it started") << false << false << cancel << false << true << "";
 }
 
 void SessionWindowTest::CloseAsksAboutUnsavedChanges() {
@@ -205,8 +213,10 @@ void SessionWindowTest::CloseAsksAboutUnsavedChanges() {
   QFile::remove(path);
   FileAnswer file{path};
   QuestionAnswer question{SaveChoice(choice)};
-  W().EqText->setPlainText(QStringLiteral("x"));
-  if (fromFile) PressSave(Window());
+  if (fromFile) {
+    W().EqText->setPlainText(QStringLiteral("x"));
+    PressSave(Window());
+  }
   if (changed) W().EqText->setPlainText(QStringLiteral("x^2"));
   QCOMPARE(Window().close(), closes);
   QCOMPARE(question.asked, asked ? 1 : 0);
@@ -335,8 +345,9 @@ void SessionWindowTest::FailedSavesKeepTheOldFile() {
   QCOMPARE(W().EqText->toPlainText().size(), 200000);
 }
 
-// Field texts come in as typed, not yet committed; one the field would refuse comes in empty,
-// silently, as after a refusal.
+// Field texts come in as typing them and leaving the field would leave them: an expression
+// worked out, so that the plot reads the value shown; one the field would refuse comes in
+// empty, silently, as after a refusal; one with a syntax error as it stands.
 void SessionWindowTest::FieldTextsComeAsTyped() {
   Session session = DefaultSession();
   session.fields[0] = "log(0)";
@@ -349,10 +360,11 @@ void SessionWindowTest::FieldTextsComeAsTyped() {
   Write(path, QByteArray::fromStdString(WriteSession(session)));
   FileAnswer file{path};
   PressOpen(Window());
-  const QStringList expected = {"",   "2*pi", "-6", "1E-05", "",
-                                "2*", "-12",  "12", "0",     "12.5663706143592"};
+  const QStringList expected = {"",  "6.28318530717958", "-6", "1E-05", "", "2*", "-12", "12",
+                                "0", "12.5663706143592"};
   for (std::size_t i = 0; i < 10; ++i)
     QCOMPARE(W().text[i]->text(), expected[static_cast<qsizetype>(i)]);
+  QCOMPARE(W().State.XMax, 6.28318530717958);
   QCOMPARE(Window().windowTitle(), QStringLiteral("fields.plotwise \u2014 Plotwise"));
 }
 

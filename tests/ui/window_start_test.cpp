@@ -48,7 +48,9 @@ void WindowStartTest::WithoutADisplaySaysWhatToUse_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<QStringList>("environment");
   QTest::newRow("no arguments") << QStringList{} << QStringList{};
-  QTest::newRow("-q") << QStringList{"-q"} << QStringList{};
+  // A single-dash word that is an equation is for the window; "-q", no equation, is an
+  // unknown option (command_line_test).
+  QTest::newRow("-x") << QStringList{"-x"} << QStringList{};
   QTest::newRow("a Qt option and more") << QStringList{"-style", "fusion", "sin(x)"}
                                         << QStringList{};
   QTest::newRow("the X platform named") << QStringList{"-platform", "xcb"} << QStringList{};

@@ -213,6 +213,7 @@ constexpr int kUndecided = 2;
 // The careful way.
 
 thread_local long long carefulRoundings = 0;
+thread_local long long subnormalRoundings = 0;
 
 [[gnu::noinline, gnu::cold]] Decimal15 RoundCarefully(double a) {
   ++carefulRoundings;
@@ -399,6 +400,7 @@ Decimal15 RoundTo15DigitDecimal(double v) {
 double RoundTo15DigitsExactly(double v) {
   const double a = std::fabs(v);
   if (!(a <= std::numeric_limits<double>::max()) || a == 0) return v;  // NaN, infinities, zeros
+  if (a < std::numeric_limits<double>::min()) ++subnormalRoundings;
   // Near a half within the quick way's magnitudes, the product's exact error still decides
   // all but exact halves.
   if (a >= 1e-7 && a < 1e15) {
@@ -538,6 +540,10 @@ bool RoundTo15DigitsBlockPortably(const double* in, double* out, int count) {
 
 long long CarefulRoundings() {
   return carefulRoundings;
+}
+
+long long SubnormalRoundings() {
+  return subnormalRoundings;
 }
 
 bool MachineHasFusedRounding() {

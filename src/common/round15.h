@@ -70,6 +70,10 @@ bool MachineHasFusedRounding();
 // How many times this thread took the careful way (a text written and read back, ten times the
 // quick way's cost), for the tests that hold the slow classes of values to the quick way.
 long long CarefulRoundings();
+// How many values below the normal range (subnormals, not zero) this thread has rounded: the
+// processor's arithmetic on them is several times slower than on normal values, so the work
+// bounds charge them (eval/function_cost.h).
+long long SubnormalRoundings();
 
 // The 15 digits themselves: |v| rounded to 15 significant digits is
 // digits × 10^(exponent − 14), with digits from 10^14 to 10^15 − 1, so exponent is the decimal

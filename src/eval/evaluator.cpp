@@ -27,6 +27,7 @@
 #include <limits>
 #include <string_view>
 
+#include "common/round15.h"
 #include "eval/compiled_tree.h"
 #include "eval/function_cost.h"
 #include "eval/node_arithmetic.h"
@@ -152,8 +153,13 @@ class Evaluator {
     const double end = std::floor(high.value);
     if (!sum.termHasSum && !BoundsAllow(std::floor(low.value), end, sum.termSize))
       return Failure(EvalStatus::TooMuchWork);
+    long long subnormals = SubnormalRoundings();
     for (context_.counter = std::floor(low.value); context_.counter <= end; context_.counter += 1) {
-      context_.work += sum.termSize;
+      // The pass before this one is charged its subnormal values too: they cost what their
+      // arithmetic costs.
+      const long long now = SubnormalRoundings();
+      context_.work += sum.termSize + (now - subnormals) * SubnormalWork;
+      subnormals = now;
       if (++context_.summationPasses > context_.passLimit || context_.work > context_.workLimit) {
         return Failure(EvalStatus::TooMuchWork);
       }

@@ -29,8 +29,11 @@ inline constexpr long long MaxSummationPasses = 1'000'000;
 // and one over sixteen quotients of fac(170) a thousand times. Number leaves cost nothing per
 // pass, since they are read once, when the tree is compiled. Within the pass bound no summand
 // of operators and leaves reaches this; a plot hands each evaluation what is left of its run's
-// work instead (plot/sampling.h), and there it ends a summation early.
-inline constexpr long long MaxEvaluationWork = 120'000'000;
+// work instead (plot/sampling.h), and there it ends a summation early. A unit takes up to about
+// 8.5 ns on one core of the machines the figures in bench/README.md come from (the plainest
+// nodes; a factorial's products, a square root and the block road cost less), so the bound
+// lets every evaluation of up to about two seconds end.
+inline constexpr long long MaxEvaluationWork = 240'000'000;
 
 // What one evaluation reads from its caller and what it leaves behind.
 struct EvalContext {

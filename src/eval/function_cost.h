@@ -19,12 +19,17 @@ int FunctionWork(Function function);
 inline constexpr int MaxFunctionWork = 8;
 
 // The products of a factorial in the units above, charged on top of its node: one unit for
-// every FactorialProductsPerUnit products (a product takes a tenth of a node's time, so four
-// are well within one unit).
-inline constexpr int FactorialProductsPerUnit = 4;
+// every FactorialProductsPerUnit products (a product takes 0.7 to 0.8 ns, a twelfth of the
+// plainest node, so ten are within one unit).
+inline constexpr int FactorialProductsPerUnit = 10;
 // The most a factorial can cost beyond its node: that of fac(170), past which it overflows
 // without multiplying.
 inline constexpr int MaxFactorialWork =
     (169 + FactorialProductsPerUnit - 1) / FactorialProductsPerUnit;
 // The work of the products of fac(v): those Factorial makes, in units, rounded up.
 int FactorialWork(double v);
+
+// What a value below the normal range costs beyond its node, charged by a summation pass for
+// each such value its summand rounded: the processor's arithmetic on subnormals and their
+// rounding take about two units more than a node of normal values.
+inline constexpr int SubnormalWork = 2;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "eval/compiled_tree.h"
+#include "eval/function_cost.h"
 #include "eval/function_table.h"
 #include "parse/tree_builder.h"
 
@@ -277,19 +278,24 @@ TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
       {"sum(1,3," + longOne + ")", 3, "3E-39", 3},
       {"sum(1,3," + longOne + ")", 2, "Too many terms", 0},
       // Far beyond any bound, and refused as fast as the shortest.
-      {"sum(1,1000000000000,n+n+n+n+n+n+n+n+n+n)", 120'000'000, "Too many terms", 0},
+      {"sum(1,1000000000000,n+n+n+n+n+n+n+n+n+n)", MaxEvaluationWork, "Too many terms", 0},
       {longOne + "*2", 0, "2E-39", 0},  // outside a summation it costs the evaluation nothing
       // A function costs what a call of it takes in nodes; a factorial one unit for every four
-      // of its products, charged as it makes them: 43 for fac(170), 1 for fac(2) and fac(3).
+      // of its products, charged as it makes them: 17 for fac(170), 1 for fac(2) and fac(3).
       {"sum(1,10,abs(n))", 20, "55", 10 * 2},
       {"sum(1,10,sqrt(n*n))", 60, "55", 10 * (3 + 3)},
       {"sum(1,4,sinh(0*n))", 44, "0", 4 * (8 + 3)},
       {"sum(1,4,sin(0*n))", 36, "0", 4 * (6 + 3)},
       {"sum(1,3,fac(n))", 100, "9", 3 * 2 + 0 + 1 + 1},
-      {"sum(1,10,fac(170)/fac(170))", 10'000, "10", 10 * (5 + 2 * 43)},
-      // The tenth pass finds 9 passes of 91 and its own 5 beyond the limit.
-      {"sum(1,10,fac(170)/fac(170))", 823, "Too many terms", 9 * 91 + 5},
-      {"fac(170)", 0, "7.25741561530799E+306", 43},  // counted for a plot's charge
+      {"sum(1,10,fac(170)/fac(170))", 10'000, "10", 10 * (5 + 2 * 17)},
+      // The tenth pass finds 9 passes of 39 and its own 5 beyond the limit.
+      {"sum(1,10,fac(170)/fac(170))", 355, "Too many terms", 9 * 39 + 5},
+      // A subnormal value costs its node and SubnormalWork more, charged at the pass after the
+      // one that made it: 10^-320 and the product in each of the first two passes here (the
+      // summand is 7 nodes, -320 being 0-320). Normal values cost nothing more.
+      {"sum(1,3,n*10^-320)", 1000, "5.9999332030961E-320", 3 * 7 + 2 * 2 * SubnormalWork},
+      {"sum(1,3,n*10^-300)", 1000, "6E-300", 3 * 7},
+      {"fac(170)", 0, "7.25741561530799E+306", 17},  // counted for a plot's charge
       {"fac(171)", 0, "Overflow", 0},                // no products made
       {"fac(2.5)", 0, "Undefined result", 0},
   };
@@ -306,15 +312,15 @@ TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
 // the work before the passes.
 static_assert(MaxSummationPasses * (NodesPerSlot - 1) < MaxEvaluationWork);
 
-// The calculator line of a million passes over sixteen quotients of fac(170): 1,471 units a
-// pass (95 nodes and 32 factorials of 43), so the work ends it at pass 81,579, where it used to
-// make all million (seven seconds of a release build) for want of the factorials' cost.
+// The calculator line of a million passes over sixteen quotients of fac(170): 639 units a
+// pass (95 nodes and 32 factorials of 17), so the work ends it at pass 375,588, where it used
+// to make all million (seven seconds of a release build) for want of the factorials' cost.
 TEST_F(EvaluatorTest, ChargesTheFactorialsOfAHeavySummand) {
   std::string text = "sum(1,1000000,";
   for (int i = 0; i < 16; ++i) text += i == 0 ? "fac(170)/fac(170)" : "+fac(170)/fac(170)";
   text += ')';
   EXPECT_EQ(Text(text), "Too many terms");
-  EXPECT_EQ(context_.summationPasses, 81'579);
+  EXPECT_EQ(context_.summationPasses, 375'588);
 }
 
 // What a plot charges per sample before it evaluates: the tree's work, and on the block road the
@@ -327,10 +333,10 @@ TEST_F(EvaluatorTest, ChargesAPlotSampleItsTreesWork) {
       {"x+1", 3, 3},
       {"sin(x)", 7, 7},
       {"asin(x)*2", 11, 11},
-      {"fac(x)", 2, 2 + 43},
+      {"fac(x)", 2, 2 + 17},
       {"fac(170)*x", 4, 4},
-      {"fac(fac(x))", 3, 3 + 2 * 43},
-      {"fac(x)+fac(x+0)", 7, 7 + 2 * 43},
+      {"fac(fac(x))", 3, 3 + 2 * 17},
+      {"fac(x)+fac(x+0)", 7, 7 + 2 * 17},
   };
   for (const auto& c : cases) {
     tree_.Node(CalcSlot, 1).Token = c.expression;

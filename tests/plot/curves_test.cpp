@@ -293,7 +293,7 @@ TEST_F(Curves, SamplesCostWhatTheirTreesCost) {
       {"x+1", 3},
       {"sin(x)", 6 + 1},
       {"asin(x/9)", 8 + 3},
-      {"fac(int(x)+10)", 5 + 43},
+      {"fac(int(x)+10)", 5 + 17},
       {"fac(170)*x/fac(170)", 7},
   };
   for (const auto& c : cases) {

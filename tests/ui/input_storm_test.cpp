@@ -81,7 +81,8 @@ constexpr int kSlowdown = 1;
 constexpr int kSlowdown = 1;
 #endif
 
-constexpr qint64 kStepBoundMs = 2000 * kSlowdown;
+// What the work bounds promise: no action holds the window past three seconds.
+constexpr qint64 kStepBoundMs = 3000 * kSlowdown;
 
 // The processor time of the window's own thread so far, in milliseconds; called on it. A step
 // is slow when the program worked that long, not when a shared machine held the process back:

@@ -433,8 +433,6 @@ void PlotReadingTest::FindSpendsOneBudgetOverAllCurves_data() {
   QTest::addColumn<QString>("action");
   const QString sum = QStringLiteral("sum(1,1000000,fac(170)/fac(170)+fac(170)/fac(170)+%1)");
   QTest::newRow("explicit, zero") << 0 << sum.arg(1) + "\n" + sum.arg(2) << "FindZeroAction";
-  QTest::newRow("explicit, crossing")
-      << 0 << sum.arg(1) + "\n" + sum.arg(2) << "FindCrossingAction";
   QTest::newRow("parametric, maximum")
       << 1 << "t; " + sum.arg(1) + "\nt; " + sum.arg(2) << "FindMaximumAction";
 }

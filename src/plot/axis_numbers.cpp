@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "plot/log_axis.h"
 
 namespace {
 
@@ -117,6 +118,23 @@ AxisSteps ChooseSteps(double low, double high, double unitsPerPixel, double minS
   return {};
 }
 
+// The values that get numbers on a logarithmic axis: its ticks for the least spacing that
+// `spacingNeeded` (the widest number's room) allows, found by widening the spacing until the
+// numbers fit.
+template <typename SpacingNeeded>
+std::vector<double> LogNumberValues(double from, double to, double pixels, double minSpacing,
+                                    SpacingNeeded&& spacingNeeded) {
+  double spacing = minSpacing;
+  std::vector<double> values = LogTicks(from, to, pixels, spacing);
+  for (int widen = 0; widen < 8; ++widen) {
+    const double needed = spacingNeeded(values);
+    if (needed <= spacing) break;
+    spacing = needed;
+    values = LogTicks(from, to, pixels, spacing);
+  }
+  return values;
+}
+
 }  // namespace
 
 AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasure& measure) {
@@ -125,8 +143,8 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   const double top = state.PlotTop, bottom = state.PlotBottom;
   const double xLow = std::min(state.XMin, state.XMax), xHigh = std::max(state.XMin, state.XMax);
   const double yLow = std::min(state.YMin, state.YMax), yHigh = std::max(state.YMin, state.YMax);
-  const auto column = [&](double v) { return left + (v - state.XMin) / state.XScale; };
-  const auto row = [&](double v) { return top + (v - state.YMax) / state.YScale; };
+  const auto column = [&](double v) { return ColumnOf(state, v); };
+  const auto row = [&](double v) { return RowOf(state, v); };
   const double lineHeight = measure ? measure("0").height : 0;
   const bool withNumbers = lineHeight > 0;
 
@@ -142,19 +160,45 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   const AxisSteps ySteps =
       ChooseSteps(yLow, yHigh, std::abs(state.YScale), kMinNumberSpacingY,
                   [&](const AxisSteps&) { return withNumbers ? lineHeight + kNumberGapY : 0; });
-  if (xSteps.any) out.xStep = xSteps.step.Value();
-  if (ySteps.any) out.yStep = ySteps.step.Value();
-  ForEachStep(xSteps, [&](double v) { out.gridColumns.push_back(column(v)); });
-  ForEachStep(ySteps, [&](double v) { out.gridRows.push_back(row(v)); });
+  if (xSteps.any && !state.LogX) out.xStep = xSteps.step.Value();
+  if (ySteps.any && !state.LogY) out.yStep = ySteps.step.Value();
+  // A logarithmic axis has its numbers at its own ticks (plot/log_axis.h) instead of the steps.
+  const std::vector<double> xLog =
+      state.LogX ? LogNumberValues(state.XMin, state.XMax, right - left, kMinNumberSpacingX,
+                                   [&](const std::vector<double>& values) {
+                                     double widest = 0;
+                                     for (const double v : values) {
+                                       if (withNumbers)
+                                         widest = std::max(widest, measure(NumberText(v)).width);
+                                     }
+                                     return widest + kNumberGapX;
+                                   })
+                 : std::vector<double>{};
+  const std::vector<double> yLog =
+      state.LogY ? LogNumberValues(state.YMin, state.YMax, bottom - top, kMinNumberSpacingY,
+                                   [&](const std::vector<double>&) {
+                                     return withNumbers ? lineHeight + kNumberGapY : 0;
+                                   })
+                 : std::vector<double>{};
+  const auto eachX = [&](auto&& each) {
+    if (!state.LogX) return ForEachStep(xSteps, each);
+    for (const double v : xLog) each(v);
+  };
+  const auto eachY = [&](auto&& each) {
+    if (!state.LogY) return ForEachStep(ySteps, each);
+    for (const double v : yLog) each(v);
+  };
+  eachX([&](double v) { out.gridColumns.push_back(column(v)); });
+  eachY([&](double v) { out.gridRows.push_back(row(v)); });
   if (!withNumbers) return out;
 
   // Where the axes cross the plot, when they are drawn and in view.
-  const double xAxisRow = row(0), yAxisColumn = column(0);
+  const double xAxisRow = XAxisRow(state), yAxisColumn = YAxisColumn(state);
   const bool xAxisShown = axes && xAxisRow >= top && xAxisRow <= bottom;
   const bool yAxisShown = axes && yAxisColumn >= left && yAxisColumn <= right;
 
   std::vector<Box> xBoxes;
-  ForEachStep(xSteps, [&](double v) {
+  eachX([&](double v) {
     const std::string text = NumberText(v);
     const TextExtent e = measure(text);
     PlacedNumber n{column(v) - e.width / 2, 0, v, text};
@@ -168,7 +212,7 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
     out.xNumbers.push_back(n);
   });
 
-  ForEachStep(ySteps, [&](double v) {
+  eachY([&](double v) {
     const std::string text = NumberText(v);
     const TextExtent e = measure(text);
     PlacedNumber n{0, row(v) - e.height / 2, v, text};

@@ -9,6 +9,7 @@
 #include "plot/axes.h"
 #include "plot/axis_numbers.h"
 #include "plot/curves.h"
+#include "plot/log_axis.h"
 
 namespace {
 
@@ -25,8 +26,14 @@ bool IsUsableScale(double scale) {
 }  // namespace
 
 bool HasDrawableRange(const ViewState& state) {
+  // A logarithmic axis needs both ends above 0, so that their logarithms span the pixels.
+  const bool logXUsable =
+      !state.LogX || (IsLogRange(state.XMin, state.XMax) && IsUsableScale(state.LogXScale));
+  const bool logYUsable =
+      !state.LogY || (IsLogRange(state.YMin, state.YMax) && IsUsableScale(state.LogYScale));
   return std::isfinite(state.XMin) && std::isfinite(state.XMax) && std::isfinite(state.YMin) &&
-         std::isfinite(state.YMax) && IsUsableScale(state.XScale) && IsUsableScale(state.YScale);
+         std::isfinite(state.YMax) && IsUsableScale(state.XScale) && IsUsableScale(state.YScale) &&
+         logXUsable && logYUsable;
 }
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
@@ -49,6 +56,9 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
   state.YScale =
       ScaleOf(state.YMin, state.YMax,
               static_cast<double>(state.PlotTop) - static_cast<double>(state.PlotBottom));
+  state.LogX = settings.logAxes.x;
+  state.LogY = settings.logAxes.y;
+  SetLogMapping(state);
 
   if (HasDrawableRange(state)) {
     // The grid lies under the axes and the curves; the numbers stand beside the axes.

@@ -23,6 +23,7 @@
 #include "common/number_text.h"
 #include "eval/calculator_line.h"
 #include "parse/syntax_error_text.h"
+#include "plot/log_axis.h"
 #include "ui/safe_file.h"
 #include "ui/session_io.h"
 
@@ -242,7 +243,12 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("For --find: the x (for parametric and polar equations the t) to search "
                      "outward from."),
       QStringLiteral("X"));
-  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near});
+  const QCommandLineOption log(
+      QStringLiteral("log"),
+      QStringLiteral("Logarithmic axes: x, y or xy. An axis without a range above 0 runs from "
+                     "0.01 to 100."),
+      QStringLiteral("x|y|xy"));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, log, find, near});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -286,6 +292,15 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
                    .arg(parser.value(kind)));
     return kFailure;
   }
+  LogAxes logAxes;
+  for (const QString& name : parser.values(log)) {
+    const std::optional<LogAxes> named = LogAxesOfName(name);
+    if (!named) {
+      PrintError(QStringLiteral("--log is x, y or xy, not '%1'.").arg(name));
+      return kFailure;
+    }
+    logAxes = {logAxes.x || named->x, logAxes.y || named->y};
+  }
   if (finding && (evaluating || rendering)) {
     PrintError(QStringLiteral("--find goes with neither --eval nor --render."));
     return kFailure;
@@ -295,7 +310,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return kFailure;
   }
   if (finding) {
-    for (const QCommandLineOption& option : {autoscale, grid, numbers})
+    for (const QCommandLineOption& option : {autoscale, grid, numbers, log})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -316,7 +331,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return RunFind(request);
   }
   if (!rendering) {
-    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers})
+    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers, log})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -382,5 +397,19 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   } else {
     request.equations = equations.join(QLatin1Char('\n')).toStdString();
   }
+  request.logAxes = logAxes;
+  // A logarithmic axis needs a range above 0 (after the fit, which may give one).
+  const PlotSettings settings = RenderSettings(request);
+  const bool fitsX = request.autoscale && request.kind > 0, fitsY = request.autoscale;
+  const auto refused = [](const char* axis, double from, double to) {
+    PrintError(QStringLiteral("A logarithmic %1 axis needs a range above 0, not %2 to %3.")
+                   .arg(QLatin1String(axis), QString::fromStdString(NumberText(from)),
+                        QString::fromStdString(NumberText(to))));
+    return kFailure;
+  };
+  if (settings.logAxes.x && !fitsX && !IsLogRange(settings.xMin, settings.xMax))
+    return refused("x", settings.xMin, settings.xMax);
+  if (settings.logAxes.y && !fitsY && !IsLogRange(settings.yMin, settings.yMax))
+    return refused("y", settings.yMin, settings.yMax);
   return Render(std::move(request));
 }

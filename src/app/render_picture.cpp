@@ -9,6 +9,7 @@
 #include "plot/autoscale.h"
 #include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
+#include "plot/log_axis.h"
 #include "plot/view_state.h"
 #include "ui/safe_file.h"
 #include "window/main_window.h"
@@ -21,6 +22,33 @@ double ThroughField(double v) {
 }
 
 }  // namespace
+
+PlotSettings RenderSettings(const RenderRequest& request) {
+  PlotSettings settings = request.settings.value_or(PlotSettings{});
+  // --grid, --numbers and --log add to what a session file asks for.
+  settings.gridAndNumbers.grid = settings.gridAndNumbers.grid || request.gridAndNumbers.grid;
+  settings.gridAndNumbers.numbers =
+      settings.gridAndNumbers.numbers || request.gridAndNumbers.numbers;
+  settings.logAxes.x = settings.logAxes.x || request.logAxes.x;
+  settings.logAxes.y = settings.logAxes.y || request.logAxes.y;
+  if (request.range) {
+    settings.xMin = request.range->xMin;
+    settings.xMax = request.range->xMax;
+    settings.yMin = request.range->yMin;
+    settings.yMax = request.range->yMax;
+  } else if (!request.settings) {
+    // The default range is not above 0: a logarithmic axis takes its own.
+    if (settings.logAxes.x) {
+      settings.xMin = kDefaultLogFrom;
+      settings.xMax = kDefaultLogTo;
+    }
+    if (settings.logAxes.y) {
+      settings.yMin = kDefaultLogFrom;
+      settings.yMax = kDefaultLogTo;
+    }
+  }
+  return settings;
+}
 
 RenderOutcome RenderPicture(const RenderRequest& request) {
   RenderOutcome outcome;
@@ -42,17 +70,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
   state.EqCount = parsed.eqCount;
 
-  PlotSettings settings = request.settings.value_or(PlotSettings{});
-  // --grid and --numbers add to what a session file asks for.
-  settings.gridAndNumbers.grid = settings.gridAndNumbers.grid || request.gridAndNumbers.grid;
-  settings.gridAndNumbers.numbers =
-      settings.gridAndNumbers.numbers || request.gridAndNumbers.numbers;
-  if (request.range) {
-    settings.xMin = request.range->xMin;
-    settings.xMax = request.range->xMax;
-    settings.yMin = request.range->yMin;
-    settings.yMax = request.range->yMax;
-  }
+  PlotSettings settings = RenderSettings(request);
   // As the AutoScale command does, the fit and the drawing share the work of one run.
   RunBudget drawing;
   if (request.autoscale) {

@@ -44,6 +44,11 @@ double LogFraction(double v, double from, double to);
 // `to` at 1 exactly.
 double LogValueAt(double fraction, double from, double to);
 
+// The range a logarithmic axis takes on the command line when no range above 0 was given for it
+// (the default range of -9 to 9 is not): four decades.
+inline constexpr double kDefaultLogFrom = 0.01;
+inline constexpr double kDefaultLogTo = 100;
+
 // Least distances in pixels between the tick marks of a logarithmic axis.
 inline constexpr double kLogTickSpacing = 6;
 

@@ -24,7 +24,8 @@ struct KeySince {
   const char* key;
   int minor;
 };
-constexpr KeySince kLaterKeys[] = {{"grid", 1}, {"numbers", 1}};
+constexpr KeySince kLaterKeys[] = {
+    {"grid", 1}, {"numbers", 1}, {"log.x", 2}, {"log.y", 2}, {"paper", 2}};
 
 // True when `key` came after the version `fileMinor` of the file, so the file need not hold it.
 bool NewerThan(const std::string& key, int fileMinor) {
@@ -212,6 +213,9 @@ std::string WriteSession(const Session& s) {
   put("tracing", Bool(s.tracing));
   put("grid", Bool(s.gridAndNumbers.grid));
   put("numbers", Bool(s.gridAndNumbers.numbers));
+  put("log.x", Bool(s.logAxes.x));
+  put("log.y", Bool(s.logAxes.y));
+  put("paper", Bool(s.paper));
   out += "end\n";
   return out;
 }
@@ -330,6 +334,9 @@ SessionReadResult ReadSession(std::string_view bytes) {
       if (key == "tracing") s.tracing = *b;
       if (key == "grid") s.gridAndNumbers.grid = *b;
       if (key == "numbers") s.gridAndNumbers.numbers = *b;
+      if (key == "log.x") s.logAxes.x = *b;
+      if (key == "log.y") s.logAxes.y = *b;
+      if (key == "paper") s.paper = *b;
     }
   }
   if (lineNumber == 0) return Fail(1, "it is not a Plotwise session");
@@ -357,5 +364,6 @@ PlotSettings SessionPlotSettings(const Session& s) {
   settings.polTMax = value(9);
   settings.axes = s.axes;
   settings.gridAndNumbers = s.gridAndNumbers;
+  settings.logAxes = s.logAxes;
   return settings;
 }

@@ -2,11 +2,12 @@
 // The session file: what the window holds, kept as plain UTF-8 text so that it can be read,
 // mailed and put under version control. A session is the equation text of each of the three
 // kinds, the current kind, the texts of the ten number fields, Axes, the zoom panel's choices,
-// Ans, whether tracing is on, and whether the plot shows its grid and its axis numbers.
+// Ans, whether tracing is on, whether the plot shows its grid and its axis numbers, which axes
+// are logarithmic and whether pictures take the paper look.
 //
 // The format, one `key = value` per line after a first line that names it:
 //
-//   Plotwise session 1.1
+//   Plotwise session 1.2
 //   kind = explicit
 //   equations.explicit = "sin(x)\ncos(x)/2"
 //   ...
@@ -21,8 +22,9 @@
 // The version is MAJOR.MINOR. A reader refuses a newer major version; within its own major
 // version it skips keys it does not know, so a later minor version can add keys. Every key of
 // the file's own version must be there: `grid` and `numbers` came with 1.1, and a 1.0 file,
-// which has neither, shows both off. Blank lines and lines starting with '#' are skipped, and so is
-// a byte order mark at the start.
+// which has neither, shows both off; `log.x`, `log.y` and `paper` came with 1.2, and an older
+// file has linear axes and pictures on black. Blank lines and lines starting with '#' are skipped,
+// and so is a byte order mark at the start.
 #pragma once
 
 #include <array>
@@ -42,6 +44,8 @@ struct Session {
   double ans = 0;
   bool tracing = true;
   GridAndNumbers gridAndNumbers;  // since 1.1
+  LogAxes logAxes;                // since 1.2
+  bool paper = false;             // since 1.2: pictures on white (plot/paper_look.h)
 
   friend bool operator==(const Session&, const Session&) = default;
 };
@@ -50,7 +54,7 @@ struct Session {
 Session DefaultSession();
 
 inline constexpr int kSessionMajorVersion = 1;
-inline constexpr int kSessionMinorVersion = 1;
+inline constexpr int kSessionMinorVersion = 2;
 // Larger files are refused before they are read.
 inline constexpr long long kMaxSessionFileBytes = 1 << 20;
 // The most characters (UTF-16 units, as the window counts them) a number field takes.

@@ -73,7 +73,20 @@ PlotSettings PlotRoutine::ReadPlotSettings() const {
   s.polTMax = FieldValue(text[9]);
   s.axes = plotSet_.Axes->isChecked();
   s.gridAndNumbers = gridAndNumbers_;
+  s.logAxes = logAxes_;
   return s;
+}
+
+void PlotRoutine::SetLogAxes(const LogAxes& log) {
+  if (log == logAxes_) return;
+  logAxes_ = log;
+  emit LogAxesChanged(log);
+}
+
+void PlotRoutine::SetPaperLook(bool paper) {
+  if (paper == paper_) return;
+  paper_ = paper;
+  emit PaperLookChanged(paper);
 }
 
 void PlotRoutine::SetGridAndNumbers(const GridAndNumbers& shown) {

@@ -36,6 +36,7 @@
 
 #include <QWidget>
 
+#include "plot/view_state.h"
 #include "ui/window_controls.h"
 
 #ifdef PLOTWISE_TOOL_LAYER
@@ -84,8 +85,10 @@ class GraphWindow : public QWidget {
   // options menu's letters while it is open, the kind chooser's access keys while it is shown).
   bool ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const;
   // The equations given on the command line: `kind` 0..2 is chosen, `equations` (one a line)
-  // go into the equation box, and PLOT runs as its click does (start_equations.cpp).
-  void PlotEquations(int kind, const QString& equations);
+  // go into the equation box, and PLOT runs as its click does (start_equations.cpp). The axes of
+  // `log` become logarithmic first, those whose range is not above 0 (as the default range)
+  // from kDefaultLogFrom to kDefaultLogTo.
+  void PlotEquations(int kind, const QString& equations, LogAxes log = {});
   // Opens a session file as Ctrl+O does after its dialog (the file named on the command line).
   bool OpenSession(const QString& path);
 

@@ -230,6 +230,18 @@ void CommandLineTest::BadInputWritesNoFile_data() {
   QTest::newRow("syntax error in an equation")
       << render + QStringList{"sin(x)", "X + t"}
       << "Parameter 't' not allowed in explicit equations\nx+t\n  ^\n";
+  QTest::newRow("unknown log axes")
+      << render + QStringList{"--log", "z", "x"} << "plotwise: --log is x, y or xy, not 'z'.\n";
+  QTest::newRow("unknown log axes for the window")
+      << QStringList{"--log", "xz", "x"} << "plotwise: --log is x, y or xy, not 'xz'.\n";
+  QTest::newRow("log without render")
+      << QStringList{"--eval", "1", "--log", "x"} << "plotwise: --log goes with --render.\n";
+  QTest::newRow("log axis without a range above 0")
+      << render + QStringList{"--log", "y", "--range", "1,10,-1,1", "x"}
+      << "plotwise: A logarithmic y axis needs a range above 0, not -1 to 1.\n";
+  QTest::newRow("log x of an explicit autoscale")
+      << render + QStringList{"--log", "xy", "--autoscale", "--range", "0,10,-1,1", "x"}
+      << "plotwise: A logarithmic x axis needs a range above 0, not 0 to 10.\n";
   QTest::newRow("no such folder") << QStringList{"--render", "FILE/none/plot.png", "x"} << "";
 }
 

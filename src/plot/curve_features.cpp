@@ -19,6 +19,7 @@
 
 #include "common/number_text.h"
 #include "eval/compiled_tree.h"
+#include "plot/log_axis.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -219,10 +220,19 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
   };
 
   const double step = (high - low) / kFeatureSamples;
+  // On a logarithmic x axis an explicit curve is sampled evenly in log10(x), as it is drawn,
+  // and the distance from the start counts in the same coordinate.
+  const bool logX = state.CurEqKind == 0 && state.LogX && low > 0;
+  const auto distance = [&](double a) {
+    return logX ? std::abs(std::log10(a) - std::log10(search.start)) : std::abs(a - search.start);
+  };
   std::vector<double> at(kFeatureSamples + 1);
   std::vector<std::optional<double>> v(kFeatureSamples + 1);
   for (int i = 0; i <= kFeatureSamples; ++i) {
-    at[i] = i == kFeatureSamples ? high : low + step * i;
+    at[i] = i == kFeatureSamples
+                ? high
+                : (logX ? LogValueAt(static_cast<double>(i) / kFeatureSamples, low, high)
+                        : low + step * i);
     v[i] = values(at[i]);
   }
   if (curve.Spent()) return spent();
@@ -235,11 +245,11 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
     if (turn) {
       if (i == 0 || i == kFeatureSamples || !v[i - 1] || !v[i] || !v[i + 1]) continue;
       if (sign * *v[i] > sign * *v[i - 1] && sign * *v[i] >= sign * *v[i + 1])
-        candidates.push_back({std::abs(at[i] - search.start), i});
+        candidates.push_back({distance(at[i]), i});
     } else if (v[i] && *v[i] == 0) {
-      candidates.push_back({std::abs(at[i] - search.start), i});
+      candidates.push_back({distance(at[i]), i});
     } else if (i < kFeatureSamples && v[i] && v[i + 1] && OppositeSigns(*v[i], *v[i + 1])) {
-      candidates.push_back({std::abs((at[i] + at[i + 1]) / 2 - search.start), i});
+      candidates.push_back({distance((at[i] + at[i + 1]) / 2), i});
     }
   }
   std::stable_sort(candidates.begin(), candidates.end(),
@@ -247,7 +257,8 @@ std::optional<FoundPoint> FindCurveFeature(const ViewState& state, const ExprTre
 
   const auto refine = [&](int i) -> std::optional<double> {
     if (turn) {
-      const std::optional<double> p = RefineTurn(values, at[i], step, sign);
+      const double turnStep = logX ? (at[i + 1] - at[i - 1]) / 2 : step;
+      const std::optional<double> p = RefineTurn(values, at[i], turnStep, sign);
       const std::optional<double> top = p ? values(*p) : std::nullopt;
       // A turn lies above (below) the samples beside it; anything else was a pole.
       if (!top || sign * *top < std::max(sign * *v[i - 1], sign * *v[i + 1])) return std::nullopt;
@@ -280,12 +291,18 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
     nearest = CurveNearPoint{curve, start};
     best = distance;
   };
+  // On logarithmic axes the distances count in pixels, where the axes map them.
+  const bool log = state.LogX || state.LogY;
+  const auto pixelDistance = [&](GraphPoint q) {
+    return std::hypot(ColumnOf(state, q.x) - ColumnOf(state, p.x),
+                      RowOf(state, q.y) - RowOf(state, p.y));
+  };
   if (state.CurEqKind == 0) {
     for (int c = 1; c <= count; ++c) {
       if (c == excluded) continue;
       CurveValues curve(state, tree, c, 0);
       const std::optional<GraphPoint> q = curve.Point(p.x);
-      if (q) consider(c, p.x, std::abs(q->y - p.y));
+      if (q) consider(c, p.x, log ? pixelDistance({p.x, q->y}) : std::abs(q->y - p.y));
     }
     // Where no curve has a value at the point's x (left of sqrt(x)), the nearest sampled
     // point decides, as for the other kinds.
@@ -301,7 +318,8 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
     for (int i = 0; i <= kFeatureSamples; ++i) {
       const double at = low + (high - low) * i / kFeatureSamples;
       const std::optional<GraphPoint> q = curve.Point(at);
-      if (q) consider(c, at, std::hypot((q->x - p.x) / sx, (q->y - p.y) / sy));
+      if (q)
+        consider(c, at, log ? pixelDistance(*q) : std::hypot((q->x - p.x) / sx, (q->y - p.y) / sy));
     }
   }
   return nearest;

@@ -13,6 +13,7 @@
 #include "common/number_text.h"
 #include "plot/autoscale.h"
 #include "plot/draw_plot.h"
+#include "plot/log_axis.h"
 #include "ui/busy_pointer.h"
 #include "ui/button_roles.h"
 #include "ui/message_box.h"
@@ -107,6 +108,11 @@ void PlotRoutine::DrawGraph() {
 void PlotRoutine::DrawGraph(RunBudget& budget) {
   {
     const BusyPointer busy;
+    // A writer that bypasses the fields' commit (the settings' Default writes -9 to 9) may leave
+    // a logarithmic axis without a range above 0: that axis is linear again.
+    const PlotSettings fields = ReadPlotSettings();
+    SetLogAxes({logAxes_.x && IsLogRange(fields.xMin, fields.xMax),
+                logAxes_.y && IsLogRange(fields.yMin, fields.yMax)});
     plottedSettings_ = ReadPlotSettings();
     DrawPlot(state_, plottedSettings_, tree_, canvas_, frame_, budget);
     plottedState_ = state_;

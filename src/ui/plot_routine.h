@@ -64,7 +64,8 @@ class PlotRoutine : public QObject {
   const GridAndNumbers& GridAndNumbersShown() const { return gridAndNumbers_; }
   void SetGridAndNumbers(const GridAndNumbers& shown);
   // The logarithmic axes: off at start, switched by the plot's menu (which first checks that the
-  // range allows it). Setting them draws nothing; the next DrawGraph maps through them.
+  // range allows it). Setting them draws nothing; the next DrawGraph maps through them. An axis
+  // whose fields no longer hold a range above 0 when DrawGraph runs is linear again.
   const LogAxes& LogAxesShown() const { return logAxes_; }
   void SetLogAxes(const LogAxes& log);
   // Whether the pictures that leave the window (print, export, copy) take the paper look; the

@@ -66,6 +66,7 @@ class PlotMenu;
 class CurveFeatureTool;
 class SessionTool;
 class PictureTool;
+class LogAxesTool;
 class QCloseEvent;
 
 class GraphWindow : public QWidget {
@@ -148,6 +149,7 @@ class GraphWindow : public QWidget {
   CalculatorPanel* calculator_ = nullptr;
   WheelZoomTool* wheelZoom_ = nullptr;
   PlotMenu* plotMenu_ = nullptr;
+  LogAxesTool* logAxes_ = nullptr;
   CurveFeatureTool* curveFeatures_ = nullptr;
   SessionTool* sessionTool_ = nullptr;
   PictureTool* pictureTool_ = nullptr;

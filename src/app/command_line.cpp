@@ -248,7 +248,10 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("Logarithmic axes: x, y or xy. An axis without a range above 0 runs from "
                      "0.01 to 100."),
       QStringLiteral("x|y|xy"));
-  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, log, find, near});
+  const QCommandLineOption paper(
+      QStringLiteral("paper"),
+      QStringLiteral("For --render: the paper look, white with black axes and darker curves."));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, log, paper, find, near});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -310,7 +313,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return kFailure;
   }
   if (finding) {
-    for (const QCommandLineOption& option : {autoscale, grid, numbers, log})
+    for (const QCommandLineOption& option : {autoscale, grid, numbers, log, paper})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -331,7 +334,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return RunFind(request);
   }
   if (!rendering) {
-    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers, log})
+    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers, log, paper})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -398,6 +401,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.equations = equations.join(QLatin1Char('\n')).toStdString();
   }
   request.logAxes = logAxes;
+  request.paper = parser.isSet(paper);
   // A logarithmic axis needs a range above 0 (after the fit, which may give one).
   const PlotSettings settings = RenderSettings(request);
   const bool fitsX = request.autoscale && request.kind > 0, fitsY = request.autoscale;

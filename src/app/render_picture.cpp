@@ -25,12 +25,13 @@ double ThroughField(double v) {
 
 PlotSettings RenderSettings(const RenderRequest& request) {
   PlotSettings settings = request.settings.value_or(PlotSettings{});
-  // --grid, --numbers and --log add to what a session file asks for.
+  // --grid, --numbers, --log and --paper add to what a session file asks for.
   settings.gridAndNumbers.grid = settings.gridAndNumbers.grid || request.gridAndNumbers.grid;
   settings.gridAndNumbers.numbers =
       settings.gridAndNumbers.numbers || request.gridAndNumbers.numbers;
   settings.logAxes.x = settings.logAxes.x || request.logAxes.x;
   settings.logAxes.y = settings.logAxes.y || request.logAxes.y;
+  settings.paper = settings.paper || request.paper;
   if (request.range) {
     settings.xMin = request.range->xMin;
     settings.xMax = request.range->xMax;

@@ -4,8 +4,8 @@
 
 #include "plot/log_axis.h"
 
-void DrawAxes(ViewState& state, Canvas& canvas) {
-  constexpr Rgb kWhite{255, 255, 255};
+void DrawAxes(ViewState& state, Canvas& canvas, Rgb colour) {
+  const Rgb kWhite = colour;
   const double left = state.PlotLeft, right = state.PlotRight;
   const double top = state.PlotTop, bottom = state.PlotBottom;
 

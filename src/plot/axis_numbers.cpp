@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Rgb kAxisColour{255, 255, 255};
 // Room between two numbers side by side, and between a number and what it must not cover.
 constexpr double kNumberGapX = 8;
 constexpr double kNumberGapY = 4;
@@ -231,21 +230,21 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   return out;
 }
 
-void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas) {
+void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas, Rgb colour) {
   // Boxes one pixel wide: a canvas fills a box row by row, far faster than it steps a line.
   for (const double x : numbers.gridColumns) {
     const float column = CanvasCoordinate(x);
-    canvas.FillBox(column, state.PlotTop, column, state.PlotBottom, kGridColour);
+    canvas.FillBox(column, state.PlotTop, column, state.PlotBottom, colour);
   }
   for (const double y : numbers.gridRows) {
     const float row = CanvasCoordinate(y);
-    canvas.FillBox(state.PlotLeft, row, state.PlotRight, row, kGridColour);
+    canvas.FillBox(state.PlotLeft, row, state.PlotRight, row, colour);
   }
 }
 
-void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas) {
+void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas, Rgb colour) {
   for (const auto* list : {&numbers.xNumbers, &numbers.yNumbers}) {
     for (const PlacedNumber& n : *list)
-      canvas.Text(static_cast<float>(n.left), static_cast<float>(n.top), n.text, kAxisColour);
+      canvas.Text(static_cast<float>(n.left), static_cast<float>(n.top), n.text, colour);
   }
 }

@@ -54,6 +54,7 @@ using TextMeasure = std::function<TextExtent(const std::string&)>;
 AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasure& measure);
 
 // The grid lines in kGridColour, across the whole plot rectangle, as boxes one pixel wide.
-void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas);
-// The numbers in the axes' colour.
-void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas);
+void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas,
+              Rgb colour = kGridColour);
+// The numbers in the axes' colour (or `colour`).
+void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas, Rgb colour = {255, 255, 255});

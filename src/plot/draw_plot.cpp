@@ -10,6 +10,7 @@
 #include "plot/axis_numbers.h"
 #include "plot/curves.h"
 #include "plot/log_axis.h"
+#include "plot/paper_look.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, RunBudget& budget, int threads) {
-  canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, Rgb{0, 0, 0});
+  const PlotLook look = settings.paper ? PaperLook() : ScreenLook();
+  canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, look.plot);
 
   state.XMin = settings.xMin;
   state.XMax = settings.xMax;
@@ -69,9 +71,9 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
         return aids.numbers ? canvas.MeasureText(text) : TextExtent{};
       });
     }
-    if (aids.grid) DrawGrid(state, numbers, canvas);
-    if (settings.axes) DrawAxes(state, canvas);
-    if (aids.numbers) DrawAxisNumbers(numbers, canvas);
+    if (aids.grid) DrawGrid(state, numbers, canvas, look.grid);
+    if (settings.axes) DrawAxes(state, canvas, look.axes);
+    if (aids.numbers) DrawAxisNumbers(numbers, canvas, look.numbers);
     DrawCurves(state, settings, tree, canvas, budget, threads);
   }
 

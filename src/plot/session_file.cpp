@@ -365,5 +365,6 @@ PlotSettings SessionPlotSettings(const Session& s) {
   settings.axes = s.axes;
   settings.gridAndNumbers = s.gridAndNumbers;
   settings.logAxes = s.logAxes;
+  settings.paper = s.paper;
   return settings;
 }

@@ -43,6 +43,8 @@ struct PlotSettings {
   bool axes = true;
   GridAndNumbers gridAndNumbers;
   LogAxes logAxes;
+  // The paper look (plot/paper_look.h): for the pictures that leave the window only.
+  bool paper = false;
 };
 
 struct ViewState {

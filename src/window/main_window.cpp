@@ -18,6 +18,7 @@
 #include "tools/log_axes_tool.h"
 #include "tools/number_field_tool.h"
 #include "tools/options_menu.h"
+#include "tools/paper_look_tool.h"
 #include "tools/plot_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
@@ -113,6 +114,7 @@ void GraphWindow::CreateTools() {
   wheelZoom_ = new WheelZoomTool(plotArea_, fields_, *routine_, *undo_, this);
   plotMenu_ = new PlotMenu(plotArea_, trace_, *routine_, *undo_, this);
   logAxes_ = new LogAxesTool(*plotMenu_, *routine_, *undo_, this, this);
+  paperLook_ = new PaperLookTool(*plotMenu_, *routine_, this);
   curveFeatures_ = new CurveFeatureTool(topRow_, plotArea_, *routine_, this);
 }
 

@@ -67,6 +67,7 @@ class CurveFeatureTool;
 class SessionTool;
 class PictureTool;
 class LogAxesTool;
+class PaperLookTool;
 class QCloseEvent;
 
 class GraphWindow : public QWidget {
@@ -150,6 +151,7 @@ class GraphWindow : public QWidget {
   WheelZoomTool* wheelZoom_ = nullptr;
   PlotMenu* plotMenu_ = nullptr;
   LogAxesTool* logAxes_ = nullptr;
+  PaperLookTool* paperLook_ = nullptr;
   CurveFeatureTool* curveFeatures_ = nullptr;
   SessionTool* sessionTool_ = nullptr;
   PictureTool* pictureTool_ = nullptr;

@@ -242,6 +242,8 @@ void CommandLineTest::BadInputWritesNoFile_data() {
   QTest::newRow("log x of an explicit autoscale")
       << render + QStringList{"--log", "xy", "--autoscale", "--range", "0,10,-1,1", "x"}
       << "plotwise: A logarithmic x axis needs a range above 0, not 0 to 10.\n";
+  QTest::newRow("paper without render")
+      << QStringList{"--paper", "--eval", "1"} << "plotwise: --paper goes with --render.\n";
   QTest::newRow("no such folder") << QStringList{"--render", "FILE/none/plot.png", "x"} << "";
 }
 

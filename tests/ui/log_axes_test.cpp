@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Logarithmic axes on the real window: the plot menu's two switches, refused without a range
 // above 0; the fields that then refuse an end not above 0; the read-out, the trace, panning,
-// the wheel and Undo in the mapped coordinates; and the axes kept in a session file.
+// the wheel and Undo in the mapped coordinates; and the axes and the paper look kept in a
+// session file.
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
@@ -194,6 +195,8 @@ void LogAxesTest::WheelZoomsAboutThePointersLogarithm() {
 
 void LogAxesTest::SessionKeepsTheAxes() {
   PlotOnLogAxes();
+  Action("PaperLookAction")->trigger();
+  QVERIFY(W().routine.PaperLook());
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString file = dir.filePath("log.plotwise");
@@ -202,8 +205,11 @@ void LogAxesTest::SessionKeepsTheAxes() {
   QVERIFY(tool.SaveAs());
   Action("LogXAction")->trigger();
   Action("LogYAction")->trigger();
+  Action("PaperLookAction")->trigger();
   QCOMPARE(W().routine.LogAxesShown(), LogAxes{});
   QVERIFY(tool.OpenFile(file));
+  QVERIFY(W().routine.PaperLook());
+  QVERIFY(Action("PaperLookAction")->isChecked());
   QCOMPARE(W().routine.LogAxesShown(), (LogAxes{true, true}));
   QVERIFY(Action("LogXAction")->isChecked());
   QVERIFY(W().State.LogY);

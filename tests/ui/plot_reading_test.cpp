@@ -202,10 +202,11 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
     if (QMenu* sub = a->menu())
       for (QAction* b : sub->actions()) items << "  " + b->text();
   }
-  QCOMPARE(items, QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing",
-                               "-", "-", "&View", "  Show &grid", "  Show &numbers",
-                               "  Logarithmic &x", "  Logarithmic &y", "&File", "  Copy &picture",
-                               "  &Export picture\u2026", "-", "&Undo last plot"}));
+  QCOMPARE(items,
+           QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-", "-",
+                        "&View", "  Show &grid", "  Show &numbers", "  Logarithmic &x",
+                        "  Logarithmic &y", "  &Paper look", "&File", "  Copy &picture",
+                        "  &Export picture\u2026", "-", "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

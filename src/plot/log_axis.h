@@ -24,9 +24,13 @@ inline bool IsLogRange(double from, double to) {
 }
 
 // The decimal logarithm of v, or NaN for a v that is not above 0 (which has no place on a
-// logarithmic axis; NaN lifts the pen of a curve there).
+// logarithmic axis; NaN lifts the pen of a curve there). Every sample of a curve on such an axis
+// takes one, so it goes through log2, which the C library computes several times faster than
+// log10, at a cost of an ulp or so; the plot maps every value through this one function, so the
+// ends of a range still fall exactly on the plot's edges.
 inline double LogOf(double v) {
-  return v > 0 ? std::log10(v) : std::nan("");
+  constexpr double kLog10Of2 = 0.30102999566398119521;
+  return v > 0 ? std::log2(v) * kLog10Of2 : std::nan("");
 }
 
 // The coordinate in which an axis is linear: v itself, or its logarithm on a logarithmic axis.

@@ -42,6 +42,7 @@ class CommandLineTest : public QObject {
   void EquationsMayBeginWithAMinus();
   void CurveThatDrewNothingIsNoted();
   void WindowPlotsTheGivenEquations();
+  void WindowTakesLogAxes();
   void RenderDrawsGridAndNumbersAsTheWindowDoes();
   void FindPrintsThePoint_data();
   void FindPrintsThePoint();
@@ -448,6 +449,34 @@ void CommandLineTest::WindowPlotsTheGivenEquations() {
     for (int x = 0; x < shown.width() && !found; ++x)
       found = shown.pixel(x, y) == qRgb(0, 255, 195);
   QVERIFY(found);
+}
+
+// --log with equations for the window: the axes are logarithmic, the default range, which is
+// not above 0, replaced by 0.01 to 100 on each of them; and the picture is what --render draws.
+void CommandLineTest::WindowTakesLogAxes() {
+  const ScopedMessageHook noMessages(FailOnMessage);
+  GraphWindow window;
+  QVERIFY(ShowActive(window));
+  window.findChild<QAbstractButton*>(QStringLiteral("TraceCheck"))->click();
+  window.PlotEquations(0, QStringLiteral("x^2\n1/x"), LogAxes{false, true});
+  auto* routine = window.findChild<PlotRoutine*>(QStringLiteral("PlotRoutine"));
+  QCOMPARE(routine->LogAxesShown(), (LogAxes{false, true}));
+  QStringList range;
+  for (int i = 0; i < 4; ++i)
+    range << window.findChild<QLineEdit*>(QStringLiteral("text(%1)").arg(i))->text();
+  QCOMPARE(range, QStringList({"-9", "9", "0.01", "100"}));
+  QVERIFY(routine->State().LogY);
+
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("plot.png"));
+  const Run run = RunProgram({"--render", file, "--log", "y", "x^2", "1/x"});
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.exitCode, 0);
+  const QRect graph = window.findChild<QWidget*>(QStringLiteral("Graph"))->geometry();
+  const QImage shown =
+      window.grab(graph.adjusted(2, 2, -2, -2)).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), shown);
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -44,16 +44,17 @@ std::vector<double> LinearSteps(double low, double high, double pixelsPerDecade,
 
 }  // namespace
 
+// Through LogOf, as the plot maps its values, so that a point read back lands where drawn.
 double LogFraction(double v, double from, double to) {
-  const double low = std::log10(from);
-  return (LogOf(v) - low) / (std::log10(to) - low);
+  const double low = LogOf(from);
+  return (LogOf(v) - low) / (LogOf(to) - low);
 }
 
 double LogValueAt(double fraction, double from, double to) {
   if (fraction == 0) return from;
   if (fraction == 1) return to;
-  const double low = std::log10(from);
-  return std::pow(10.0, low + fraction * (std::log10(to) - low));
+  const double low = LogOf(from);
+  return std::pow(10.0, low + fraction * (LogOf(to) - low));
 }
 
 std::vector<double> LogTicks(double from, double to, double pixels, double minSpacing) {

@@ -38,6 +38,7 @@ class LogAxesTest : public WindowTest {
   void FieldsRefuseAnEndNotAboveZero();
   void ReadOutTraceAndPanInMappedCoordinates();
   void WheelZoomsAboutThePointersLogarithm();
+  void ZoomPanelAndAutoScaleOnALogarithmicAxis();
   void SessionKeepsTheAxes();
 
  private:
@@ -191,6 +192,29 @@ void LogAxesTest::WheelZoomsAboutThePointersLogarithm() {
   const GraphPoint still = PointerToGraph(W().State, pointer.x(), pointer.y());
   QVERIFY(std::abs(still.x - 10) < 1e-9);
   QVERIFY(std::abs(still.y - 100) < 1e-9);
+}
+
+void LogAxesTest::ZoomPanelAndAutoScaleOnALogarithmicAxis() {
+  SetRange({"1", "10000", "-6", "6"});
+  PlotEquations("x-100");
+  Action("LogXAction")->trigger();
+  // In by 4 about the middle of the four decades: 10^1.5 to 10^2.5; y as before.
+  W().Menu.RunItem(2);
+  QTest::mouseClick(W().ZoomOK, Qt::LeftButton);
+  QCOMPARE(RangeTexts(W()), QStringList({"31.6227766016838", "316.227766016838", "-1.5", "1.5"}));
+  // AutoScale on a logarithmic y axis fits the values above 0: x-100 from its first sample
+  // past 100 to its last.
+  Action("LogYAction")->trigger();
+  QCOMPARE(Messages().size(), std::size_t{1});  // -1.5 to 1.5 is not above 0
+  W().text[2]->setText("1");
+  W().text[3]->setText("2");
+  Action("LogYAction")->trigger();
+  RunOption(W().AutoScaleOption);
+  const double low = LeadingNumber(W().text[2]->text().toStdString());
+  const double high = LeadingNumber(W().text[3]->text().toStdString());
+  QVERIFY(low > 0 && low < 0.5);
+  QVERIFY(high > 210 && high <= 216.227766016838);
+  QCOMPARE(W().routine.LogAxesShown(), (LogAxes{true, true}));
 }
 
 void LogAxesTest::SessionKeepsTheAxes() {

@@ -84,8 +84,8 @@ class WindowReplot {
     const ParseResult parsed = ParseExpressions(ParseSource::EqText, 0, *tree_, ReplotCurves);
     state_.EqCount = parsed.eqCount;
   }
-  void Draw(bool aids, int threads) {
-    PlotSettings settings;
+  void Draw(bool aids, int threads, const PlotSettings& base = PlotSettings{}) {
+    PlotSettings settings = base;
     settings.gridAndNumbers = {aids, aids};
     ViewState state = state_;
     DrawPlot(state, settings, *tree_, *canvas_, GraphFrame{}, threads);
@@ -135,3 +135,32 @@ void ReplotAidsRatio(benchmark::State& state) {
 BENCHMARK(ReplotAidsRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The same 20 curves on 0.01..100 both ways, linear and then on two logarithmic axes, in turn,
+// with the grid and the numbers: what the logarithmic mapping and its ticks cost a replot.
+void LogReplotRatio(benchmark::State& state) {
+  WindowReplot replot;
+  const int threads = static_cast<int>(state.range(0));
+  PlotSettings linear;
+  linear.xMin = linear.yMin = 0.01;
+  linear.xMax = linear.yMax = 100;
+  PlotSettings log = linear;
+  log.logAxes = {true, true};
+  using Clock = std::chrono::steady_clock;
+  double linearMs = 0, logMs = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    replot.Draw(true, threads, linear);
+    const auto t1 = Clock::now();
+    replot.Draw(true, threads, log);
+    const auto t2 = Clock::now();
+    linearMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    logMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["linear_ms"] = linearMs / n;
+  state.counters["log_ms"] = logMs / n;
+  state.counters["ratio"] = logMs / linearMs;
+  state.counters["threads"] = WorkerPool::Shared().ThreadsFor(threads);
+}
+BENCHMARK(LogReplotRatio)->Arg(1)->Arg(kAllCores)->Unit(benchmark::kMillisecond);

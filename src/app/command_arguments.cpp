@@ -13,12 +13,12 @@
 namespace {
 
 // The program's options, as they are written on the command line.
-constexpr std::array kValueOptions = {"--eval", "--render", "--kind",  "--range", "--find",
-                                      "--near", "--param",  "--sweep", "--from",  "--to",
-                                      "--table"};
-constexpr std::array kFlagOptions = {"--autoscale", "--grid",    "--numbers", "--help",
-                                     "--help-all",  "--version", "-h",        "-?",
-                                     "-v",          "--derive",  "--area"};
+constexpr std::array kValueOptions = {"--eval",  "--render", "--kind", "--range", "--find",
+                                      "--near",  "--param",  "--sweep", "--from", "--to",
+                                      "--table", "--log"};
+constexpr std::array kFlagOptions = {"--autoscale", "--grid",    "--numbers", "--paper",
+                                     "--help",      "--help-all", "--version", "-h",
+                                     "-?",          "-v",         "--derive",  "--area"};
 // Qt's own options that QGuiApplication and QApplication take from the command line.
 constexpr std::array kQtValueOptions = {
     "-platform",     "-platformpluginpath", "-platformtheme", "-plugin",      "-qwindowgeometry",
@@ -105,6 +105,35 @@ int KindOfName(const QString& name) {
   return static_cast<int>(kinds.indexOf(name));
 }
 
+std::optional<LogAxes> LogAxesOfName(const QString& name) {
+  if (name == QLatin1String("x")) return LogAxes{true, false};
+  if (name == QLatin1String("y")) return LogAxes{false, true};
+  if (name == QLatin1String("xy") || name == QLatin1String("yx")) return LogAxes{true, true};
+  return std::nullopt;
+}
+
+std::optional<LogAxes> RequestedLogAxes(const QStringList& options) {
+  LogAxes log;
+  for (qsizetype i = 0; i < options.size(); ++i) {
+    const QString& option = options[i];
+    QString name;
+    if (option == QLatin1String("--log")) {
+      name = i + 1 < options.size() ? options[++i] : QString();
+    } else if (option.startsWith(QLatin1String("--log="))) {
+      name = option.mid(6);
+    } else {
+      if (IsOneOf(option.section(QLatin1Char('='), 0, 0), kValueOptions) &&
+          !option.contains(QLatin1Char('=')))
+        ++i;  // another option's value, which may read "--log"
+      continue;
+    }
+    const std::optional<LogAxes> named = LogAxesOfName(name);
+    if (!named) return std::nullopt;
+    log = {log.x || named->x, log.y || named->y};
+  }
+  return log;
+}
+
 int RequestedKind(const QStringList& options) {
   int kind = 0;
   for (qsizetype i = 0; i < options.size(); ++i) {
@@ -123,13 +152,14 @@ int RequestedKind(const QStringList& options) {
 bool WantsCommandLine(const CommandArguments& arguments) {
   const QStringList& options = arguments.options;
   for (qsizetype i = 0; i < options.size(); ++i) {
-    if (options[i] == QLatin1String("--kind")) {
+    if (options[i] == QLatin1String("--kind") || options[i] == QLatin1String("--log")) {
       ++i;
-    } else if (!options[i].startsWith(QLatin1String("--kind="))) {
+    } else if (!options[i].startsWith(QLatin1String("--kind=")) &&
+               !options[i].startsWith(QLatin1String("--log="))) {
       return true;
     }
   }
-  return RequestedKind(options) < 0;
+  return RequestedKind(options) < 0 || !RequestedLogAxes(options);
 }
 
 QString SessionFileToOpen(const CommandArguments& arguments) {

@@ -12,6 +12,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "plot/view_state.h"
 
 struct CommandArguments {
   // The program's options, each followed by its value where it takes one, in the given order.
@@ -26,9 +29,9 @@ struct CommandArguments {
 // `arguments` without the program's name.
 CommandArguments SplitCommandArguments(const QStringList& arguments);
 
-// True when the options ask for more than the window: anything besides --kind (which goes with
-// equations for the window too), or a --kind that names no kind, which the command line
-// reports.
+// True when the options ask for more than the window: anything besides --kind and --log (which
+// go with equations for the window too), or a --kind or --log that names no kind or axes,
+// which the command line reports.
 bool WantsCommandLine(const CommandArguments& arguments);
 
 // The session file the window opens at its start: `plotwise FILE.plotwise`, as a file manager
@@ -38,6 +41,12 @@ QString SessionFileToOpen(const CommandArguments& arguments);
 // The last option when it takes a value and none follows it ("--render" at the end), else empty.
 // The parser would take the "--" before the equations for its value.
 QString OptionWithoutValue(const QStringList& options);
+
+// The axes named by --log's value ("x", "y", "xy"), or nothing for another name.
+std::optional<LogAxes> LogAxesOfName(const QString& name);
+// The logarithmic axes the options ask for: every --log's axes together, none without one,
+// nothing for an unknown name.
+std::optional<LogAxes> RequestedLogAxes(const QStringList& options);
 
 // The kind 0..2 named by --kind's value ("explicit", "parametric", "polar"), or -1.
 int KindOfName(const QString& name);

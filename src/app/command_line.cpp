@@ -29,6 +29,7 @@
 #include "eval/calculator_line.h"
 #include "parse/syntax_error_text.h"
 #include "plot/parameters.h"
+#include "plot/log_axis.h"
 #include "ui/safe_file.h"
 #include "ui/session_io.h"
 
@@ -358,8 +359,16 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("Print the table of values of the EQUATIONS from FROM to TO by STEP as "
                      "CSV."),
       QStringLiteral("FROM,TO,STEP"));
-  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near, param, sweep,
-                     derive, area, from, to, table});
+  const QCommandLineOption log(
+      QStringLiteral("log"),
+      QStringLiteral("Logarithmic axes: x, y or xy. An axis without a range above 0 runs from "
+                     "0.01 to 100."),
+      QStringLiteral("x|y|xy"));
+  const QCommandLineOption paper(
+      QStringLiteral("paper"),
+      QStringLiteral("For --render: the paper look, white with black axes and darker curves."));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, log, paper, find, near,
+                     param, sweep, derive, area, from, to, table});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -449,6 +458,15 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     PrintError(QStringLiteral("--from and --to go with --area."));
     return kFailure;
   }
+  LogAxes logAxes;
+  for (const QString& name : parser.values(log)) {
+    const std::optional<LogAxes> named = LogAxesOfName(name);
+    if (!named) {
+      PrintError(QStringLiteral("--log is x, y or xy, not '%1'.").arg(name));
+      return kFailure;
+    }
+    logAxes = {logAxes.x || named->x, logAxes.y || named->y};
+  }
   if (finding && (evaluating || rendering)) {
     PrintError(QStringLiteral("--find goes with neither --eval nor --render."));
     return kFailure;
@@ -468,7 +486,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   std::optional<NamedVariables> named = ParseParams(parser.values(param));
   if (!named) return kFailure;
   if (finding) {
-    for (const QCommandLineOption& option : {autoscale, grid, numbers})
+    for (const QCommandLineOption& option : {autoscale, grid, numbers, log, paper})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -490,7 +508,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return RunFind(request);
   }
   if (!rendering) {
-    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers})
+    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers, log, paper})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -579,6 +597,21 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.equations = equations.join(QLatin1Char('\n')).toStdString();
     request.named = *named;
   }
+  request.logAxes = logAxes;
+  request.paper = parser.isSet(paper);
+  // A logarithmic axis needs a range above 0 (after the fit, which may give one).
+  const PlotSettings settings = RenderSettings(request);
+  const bool fitsX = request.autoscale && request.kind > 0, fitsY = request.autoscale;
+  const auto refused = [](const char* axis, double from, double to) {
+    PrintError(QStringLiteral("A logarithmic %1 axis needs a range above 0, not %2 to %3.")
+                   .arg(QLatin1String(axis), QString::fromStdString(NumberText(from)),
+                        QString::fromStdString(NumberText(to))));
+    return kFailure;
+  };
+  if (settings.logAxes.x && !fitsX && !IsLogRange(settings.xMin, settings.xMax))
+    return refused("x", settings.xMin, settings.xMax);
+  if (settings.logAxes.y && !fitsY && !IsLogRange(settings.yMin, settings.yMax))
+    return refused("y", settings.yMin, settings.yMax);
   if (!parser.isSet(sweep)) return Render(std::move(request));
 
   const std::optional<Sweep> frames = ParseSweep(parser.value(sweep), request.named, sessionNames);

@@ -39,9 +39,10 @@ int main(int argc, char* argv[]) {
   // `plotwise FILE.plotwise`, as a file manager starts it; equations given without --render
   // are plotted at once, of the kind --kind names.
   const int kind = RequestedKind(arguments.options);
+  const LogAxes log = RequestedLogAxes(arguments.options).value_or(LogAxes{});
   if (const QString session = SessionFileToOpen(arguments); !session.isEmpty())
     window.OpenSession(session);
-  else if (!arguments.equations.isEmpty() || kind != 0)
-    window.PlotEquations(kind, arguments.equations.join(QLatin1Char('\n')));
+  else if (!arguments.equations.isEmpty() || kind != 0 || log.x || log.y)
+    window.PlotEquations(kind, arguments.equations.join(QLatin1Char('\n')), log);
   return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
 #include "plot/sampling.h"
+#include "plot/log_axis.h"
 #include "plot/view_state.h"
 #include "ui/safe_file.h"
 #include "window/main_window.h"
@@ -22,6 +23,34 @@ double ThroughField(double v) {
 }
 
 }  // namespace
+
+PlotSettings RenderSettings(const RenderRequest& request) {
+  PlotSettings settings = request.settings.value_or(PlotSettings{});
+  // --grid, --numbers, --log and --paper add to what a session file asks for.
+  settings.gridAndNumbers.grid = settings.gridAndNumbers.grid || request.gridAndNumbers.grid;
+  settings.gridAndNumbers.numbers =
+      settings.gridAndNumbers.numbers || request.gridAndNumbers.numbers;
+  settings.logAxes.x = settings.logAxes.x || request.logAxes.x;
+  settings.logAxes.y = settings.logAxes.y || request.logAxes.y;
+  settings.paper = settings.paper || request.paper;
+  if (request.range) {
+    settings.xMin = request.range->xMin;
+    settings.xMax = request.range->xMax;
+    settings.yMin = request.range->yMin;
+    settings.yMax = request.range->yMax;
+  } else if (!request.settings) {
+    // The default range is not above 0: a logarithmic axis takes its own.
+    if (settings.logAxes.x) {
+      settings.xMin = kDefaultLogFrom;
+      settings.xMax = kDefaultLogTo;
+    }
+    if (settings.logAxes.y) {
+      settings.yMin = kDefaultLogFrom;
+      settings.yMax = kDefaultLogTo;
+    }
+  }
+  return settings;
+}
 
 RenderOutcome RenderPicture(const RenderRequest& request) {
   RenderOutcome outcome;
@@ -44,17 +73,7 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
   state.EqCount = parsed.eqCount;
 
-  PlotSettings settings = request.settings.value_or(PlotSettings{});
-  // --grid and --numbers add to what a session file asks for.
-  settings.gridAndNumbers.grid = settings.gridAndNumbers.grid || request.gridAndNumbers.grid;
-  settings.gridAndNumbers.numbers =
-      settings.gridAndNumbers.numbers || request.gridAndNumbers.numbers;
-  if (request.range) {
-    settings.xMin = request.range->xMin;
-    settings.xMax = request.range->xMax;
-    settings.yMin = request.range->yMin;
-    settings.yMax = request.range->yMax;
-  }
+  PlotSettings settings = RenderSettings(request);
   // As the AutoScale command does, the fit and the drawing share the work of one run.
   RunBudget drawing;
   if (request.autoscale) {

@@ -24,6 +24,8 @@ struct RenderRequest {
   std::optional<PlotRange> range;  // the default range when empty
   std::string equations;           // the equation text, one equation per line
   GridAndNumbers gridAndNumbers;   // the numbers need a QGuiApplication for their font
+  LogAxes logAxes;                 // added to a session file's
+  bool paper = false;              // the paper look (plot/paper_look.h)
   // The settings of a session file, when one stands in for the equations; `range` is laid
   // over them.
   std::optional<PlotSettings> settings;
@@ -48,6 +50,11 @@ struct RenderOutcome {
   // the equations (as the box holds them after the parse) of the curves that drew no line.
   PlotNotes notes;
 };
+
+// The settings the picture starts from: a session file's or the defaults, with the options laid
+// over them. A logarithmic axis without a range of the options or a session file runs from
+// kDefaultLogFrom to kDefaultLogTo, as the default range is not above 0.
+PlotSettings RenderSettings(const RenderRequest& request);
 
 // Parses the equations as PLOT does, fits the range first when asked (as AutoScale does), draws
 // the plot area exactly as the window's canvas holds it, and writes it to the file through

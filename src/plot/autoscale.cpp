@@ -4,7 +4,8 @@
 // running values span all curves. y is always offered; x only for parametric and polar curves,
 // whose x is a value of the curve rather than the sampled axis. A range is offered only when
 // its values are not all equal. A fit whose work runs out keeps the range of the samples taken
-// until then.
+// until then. On a logarithmic axis only the values above 0 count, and an explicit curve on a
+// logarithmic x axis is sampled as drawn, evenly in log10(x).
 #include "plot/autoscale.h"
 
 #include <cmath>
@@ -16,7 +17,10 @@ namespace {
 
 class RunningRange {
  public:
+  explicit RunningRange(bool positiveOnly) : positiveOnly_(positiveOnly) {}
+
   void Add(double v) {
+    if (positiveOnly_ && !(v > 0)) return;
     if (!set_) {
       low_ = high_ = v;
       set_ = true;
@@ -33,6 +37,7 @@ class RunningRange {
   }
 
  private:
+  bool positiveOnly_ = false;
   bool set_ = false;
   double low_ = 0, high_ = 0;
 };
@@ -44,7 +49,8 @@ namespace {
 // Takes the samples of the run in curve order, as the scan of one thread would.
 class AutoScaleScan : public CurveSink {
  public:
-  explicit AutoScaleScan(ViewState& state) : state_(state) {}
+  // On a logarithmic axis only the values above 0 count, the ones the axis can show.
+  explicit AutoScaleScan(ViewState& state) : x(state.LogX), y(state.LogY), state_(state) {}
 
   void StartCurve(int curve, std::span<const CurveSample>) override {
     state_.CurSlot = CurveSlot(state_.CurEqKind, curve);
@@ -114,6 +120,9 @@ AutoScaleResult ComputeAutoScale(ViewState& state, const PlotSettings& settings,
   state.XMax = settings.xMax;
   const double width = static_cast<double>(state.PlotRight) - static_cast<double>(state.PlotLeft);
   state.XScale = width == 0 ? 0 : (state.XMax - state.XMin) / width;
+  state.LogX = settings.logAxes.x;
+  state.LogY = settings.logAxes.y;
+  SetLogMapping(state);
 
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);

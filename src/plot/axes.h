@@ -62,7 +62,7 @@ void ForEachTick(double low, double high, PositionOf&& positionOf, Tick&& tick) 
   }
 }
 
-// Draws the x axis, the y axis and their ticks in white, from the ranges and scales of
-// `state` (which must be finite, the scales non-zero). Leaves PixY on the row of y = 0 and
-// PixX on the column of x = 0.
-void DrawAxes(ViewState& state, Canvas& canvas);
+// Draws the x axis, the y axis and their ticks in `colour` (white on the screen), from the ranges
+// and scales of `state` (which must be finite, the scales non-zero). Leaves PixY on the row of y =
+// 0 and PixX on the column of x = 0.
+void DrawAxes(ViewState& state, Canvas& canvas, Rgb colour = {255, 255, 255});

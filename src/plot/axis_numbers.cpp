@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "plot/log_axis.h"
 
 namespace {
 
-constexpr Rgb kAxisColour{255, 255, 255};
 // Room between two numbers side by side, and between a number and what it must not cover.
 constexpr double kNumberGapX = 8;
 constexpr double kNumberGapY = 4;
@@ -148,6 +148,23 @@ AxisSteps ChooseSteps(double low, double high, double unitsPerPixel, double minS
   return {};
 }
 
+// The values that get numbers on a logarithmic axis: its ticks for the least spacing that
+// `spacingNeeded` (the widest number's room) allows, found by widening the spacing until the
+// numbers fit.
+template <typename SpacingNeeded>
+std::vector<double> LogNumberValues(double from, double to, double pixels, double minSpacing,
+                                    SpacingNeeded&& spacingNeeded) {
+  double spacing = minSpacing;
+  std::vector<double> values = LogTicks(from, to, pixels, spacing);
+  for (int widen = 0; widen < 8; ++widen) {
+    const double needed = spacingNeeded(values);
+    if (needed <= spacing) break;
+    spacing = needed;
+    values = LogTicks(from, to, pixels, spacing);
+  }
+  return values;
+}
+
 }  // namespace
 
 AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasure& measure) {
@@ -157,12 +174,15 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   const double xLow = std::min(state.XMin, state.XMax), xHigh = std::max(state.XMin, state.XMax);
   const double yLow = std::min(state.YMin, state.YMax), yHigh = std::max(state.YMin, state.YMax);
   // `rest` is what the step value v lacks of the exact step. A step equal to a range end, which
-  // lacks as much of its decimal as the end does, stands on the plot's edge.
+  // lacks as much of its decimal as the end does, stands on the plot's edge. A logarithmic axis
+  // places its ticks by their values alone.
   const auto column = [&](double v, double rest = 0) {
+    if (state.LogX) return ColumnOf(state, v);
     if (v == state.XMin || v == state.XMax) rest = 0;
     return left + ((v - state.XMin) + rest) / state.XScale;
   };
   const auto row = [&](double v, double rest = 0) {
+    if (state.LogY) return RowOf(state, v);
     if (v == state.YMin || v == state.YMax) rest = 0;
     return top + ((v - state.YMax) + rest) / state.YScale;
   };
@@ -181,20 +201,47 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   const AxisSteps ySteps =
       ChooseSteps(yLow, yHigh, std::abs(state.YScale), kMinNumberSpacingY,
                   [&](const AxisSteps&) { return withNumbers ? lineHeight + kNumberGapY : 0; });
-  if (xSteps.any) out.xStep = xSteps.step.Value();
-  if (ySteps.any) out.yStep = ySteps.step.Value();
-  ForEachStepPlace(xSteps,
-                   [&](double v, double rest) { out.gridColumns.push_back(column(v, rest)); });
-  ForEachStepPlace(ySteps, [&](double v, double rest) { out.gridRows.push_back(row(v, rest)); });
+  if (xSteps.any && !state.LogX) out.xStep = xSteps.step.Value();
+  if (ySteps.any && !state.LogY) out.yStep = ySteps.step.Value();
+  // A logarithmic axis has its numbers at its own ticks (plot/log_axis.h) instead of the steps.
+  const std::vector<double> xLog =
+      state.LogX ? LogNumberValues(state.XMin, state.XMax, right - left, kMinNumberSpacingX,
+                                   [&](const std::vector<double>& values) {
+                                     double widest = 0;
+                                     for (const double v : values) {
+                                       if (withNumbers)
+                                         widest = std::max(widest, measure(NumberText(v)).width);
+                                     }
+                                     return widest + kNumberGapX;
+                                   })
+                 : std::vector<double>{};
+  const std::vector<double> yLog =
+      state.LogY ? LogNumberValues(state.YMin, state.YMax, bottom - top, kMinNumberSpacingY,
+                                   [&](const std::vector<double>&) {
+                                     return withNumbers ? lineHeight + kNumberGapY : 0;
+                                   })
+                 : std::vector<double>{};
+  // Each place of an axis: its value, and what that value lacks of the exact step (0 on a
+  // logarithmic axis).
+  const auto eachX = [&](auto&& each) {
+    if (!state.LogX) return ForEachStepPlace(xSteps, each);
+    for (const double v : xLog) each(v, 0.0);
+  };
+  const auto eachY = [&](auto&& each) {
+    if (!state.LogY) return ForEachStepPlace(ySteps, each);
+    for (const double v : yLog) each(v, 0.0);
+  };
+  eachX([&](double v, double rest) { out.gridColumns.push_back(column(v, rest)); });
+  eachY([&](double v, double rest) { out.gridRows.push_back(row(v, rest)); });
   if (!withNumbers) return out;
 
   // Where the axes cross the plot, when they are drawn and in view.
-  const double xAxisRow = row(0), yAxisColumn = column(0);
+  const double xAxisRow = XAxisRow(state), yAxisColumn = YAxisColumn(state);
   const bool xAxisShown = axes && xAxisRow >= top && xAxisRow <= bottom;
   const bool yAxisShown = axes && yAxisColumn >= left && yAxisColumn <= right;
 
   std::vector<Box> xBoxes;
-  ForEachStepPlace(xSteps, [&](double v, double rest) {
+  eachX([&](double v, double rest) {
     const std::string text = NumberText(v);
     const TextExtent e = measure(text);
     PlacedNumber n{column(v, rest) - e.width / 2, 0, v, text};
@@ -208,7 +255,7 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
     out.xNumbers.push_back(n);
   });
 
-  ForEachStepPlace(ySteps, [&](double v, double rest) {
+  eachY([&](double v, double rest) {
     const std::string text = NumberText(v);
     const TextExtent e = measure(text);
     PlacedNumber n{0, row(v, rest) - e.height / 2, v, text};
@@ -227,21 +274,21 @@ AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasur
   return out;
 }
 
-void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas) {
+void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas, Rgb colour) {
   // Boxes one pixel wide: a canvas fills a box row by row, far faster than it steps a line.
   for (const double x : numbers.gridColumns) {
     const float column = CanvasCoordinate(x);
-    canvas.FillBox(column, state.PlotTop, column, state.PlotBottom, kGridColour);
+    canvas.FillBox(column, state.PlotTop, column, state.PlotBottom, colour);
   }
   for (const double y : numbers.gridRows) {
     const float row = CanvasCoordinate(y);
-    canvas.FillBox(state.PlotLeft, row, state.PlotRight, row, kGridColour);
+    canvas.FillBox(state.PlotLeft, row, state.PlotRight, row, colour);
   }
 }
 
-void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas) {
+void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas, Rgb colour) {
   for (const auto* list : {&numbers.xNumbers, &numbers.yNumbers}) {
     for (const PlacedNumber& n : *list)
-      canvas.Text(static_cast<float>(n.left), static_cast<float>(n.top), n.text, kAxisColour);
+      canvas.Text(static_cast<float>(n.left), static_cast<float>(n.top), n.text, colour);
   }
 }

@@ -11,6 +11,9 @@
 // exponent.
 //
 // The x numbers stand centred below the x axis, the y numbers right-aligned left of the y axis.
+// A logarithmic axis has its numbers and grid lines at its own ticks (plot/log_axis.h), spaced
+// as far apart as the steps'.
+//
 // An axis out of view (or no axes at all) puts its numbers along the plot's edge: the x numbers
 // along the bottom or top, the y numbers along the left or right. A number never covers an axis
 // line (so 0 stays unlabelled where the axes cross), another number, or the plot's edge.
@@ -37,7 +40,7 @@ struct PlacedNumber {
 };
 
 struct AxisNumbers {
-  double xStep = 0, yStep = 0;      // the steps chosen; 0 where an axis got none
+  double xStep = 0, yStep = 0;      // the steps chosen; 0 where an axis got none or is logarithmic
   std::vector<double> gridColumns;  // the canvas columns of the x steps in view
   std::vector<double> gridRows;     // the canvas rows of the y steps in view
   std::vector<PlacedNumber> xNumbers, yNumbers;
@@ -51,6 +54,7 @@ using TextMeasure = std::function<TextExtent(const std::string&)>;
 AxisNumbers PlaceAxisNumbers(const ViewState& state, bool axes, const TextMeasure& measure);
 
 // The grid lines in kGridColour, across the whole plot rectangle, as boxes one pixel wide.
-void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas);
-// The numbers in the axes' colour.
-void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas);
+void DrawGrid(const ViewState& state, const AxisNumbers& numbers, Canvas& canvas,
+              Rgb colour = kGridColour);
+// The numbers in the axes' colour (or `colour`).
+void DrawAxisNumbers(const AxisNumbers& numbers, Canvas& canvas, Rgb colour = {255, 255, 255});

@@ -21,6 +21,7 @@
 
 #include "common/number_text.h"
 #include "eval/compiled_tree.h"
+#include "plot/log_axis.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -385,10 +386,18 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
   };
 
   const double step = (high - low) / kFeatureSamples;
+  // On a logarithmic x axis an explicit curve is sampled evenly in log10(x), as it is drawn,
+  // and the distance from the start counts in the same coordinate.
+  const bool logX = state.CurEqKind == 0 && state.LogX && low > 0;
+  const auto coordinate = [&](double a) { return logX ? std::log10(a) : a; };
+  const auto away = [&](double a) { return std::abs(coordinate(a) - coordinate(search.start)); };
   std::vector<double> at(kFeatureSamples + 1);
   std::vector<std::optional<double>> v(kFeatureSamples + 1);
   for (int i = 0; i <= kFeatureSamples; ++i) {
-    at[i] = i == kFeatureSamples ? high : low + step * i;
+    at[i] = i == kFeatureSamples
+                ? high
+                : (logX ? LogValueAt(static_cast<double>(i) / kFeatureSamples, low, high)
+                        : low + step * i);
     v[i] = values(at[i]);
   }
   if (curve.Spent()) return spent();
@@ -397,8 +406,9 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
       search.feature == CurveFeature::Minimum || search.feature == CurveFeature::Maximum;
   const double sign = search.feature == CurveFeature::Maximum ? 1 : -1;
   const auto reach = [&](double a, double b) {
-    if (search.start < a) return a - search.start;
-    if (search.start > b) return search.start - b;
+    const double s = coordinate(search.start);
+    if (s < coordinate(a)) return coordinate(a) - s;
+    if (s > coordinate(b)) return s - coordinate(b);
     return 0.0;
   };
   std::vector<Candidate> candidates;
@@ -447,13 +457,14 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
       // jump is the shorter of its two 15-digit neighbours.
       if (NumberText(highSide.x).size() < NumberText(lowSide.x).size()) return highSide.x;
       if (noteBound) {
-        const double distance = std::abs(lowSide.x - search.start);
-        if (!result.unreached || distance < std::abs(result.unreached->x - search.start))
+        const double distance = away(lowSide.x);
+        if (!result.unreached || distance < away(result.unreached->x))
           result.unreached = GraphPoint{lowSide.x, BoundDigits(highSide.y)};
       }
       return std::nullopt;
     }
-    const std::optional<double> p = RefineTurn(values, at[i], step, s);
+    const double turnStep = logX ? (at[i + 1] - at[i - 1]) / 2 : step;
+    const std::optional<double> p = RefineTurn(values, at[i], turnStep, s);
     const std::optional<double> top = p ? values(*p) : std::nullopt;
     // A turn lies above (below) the samples beside it; anything else was a pole.
     if (!top || s * *top < std::max(s * *v[i - 1], s * *v[i + 1])) return std::nullopt;
@@ -508,7 +519,7 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
     FoundPoint found{point->x, point->y, *p};
     // A zero lies on the x axis (of the difference, on the other curve): its y is 0 there.
     if (search.feature == CurveFeature::Zero) found.y = 0;
-    const double distance = std::abs(*p - search.start);
+    const double distance = away(*p);
     if (InView(state, {found.x, found.y}) && distance < bestDistance) {
       result.point = found;
       bestDistance = distance;
@@ -566,13 +577,19 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
     nearest = CurveNearPoint{curve, start};
     best = distance;
   };
+  // On logarithmic axes the distances count in pixels, where the axes map them.
+  const bool log = state.LogX || state.LogY;
+  const auto pixelDistance = [&](GraphPoint q) {
+    return std::hypot(ColumnOf(state, q.x) - ColumnOf(state, p.x),
+                      RowOf(state, q.y) - RowOf(state, p.y));
+  };
   if (state.CurEqKind == 0) {
     for (int c = 1; c <= count; ++c) {
       if (c == excluded) continue;
       CurveValues curve(state, tree, c, 0, budget);
       const std::optional<GraphPoint> q = curve.Point(p.x);
       if (curve.RunSpent()) return spent();
-      if (q) consider(c, p.x, std::abs(q->y - p.y));
+      if (q) consider(c, p.x, log ? pixelDistance({p.x, q->y}) : std::abs(q->y - p.y));
     }
     // Where no curve has a value at the point's x (left of sqrt(x)), the nearest sampled
     // point decides, as for the other kinds.
@@ -589,7 +606,8 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
       const double at = low + (high - low) * i / kFeatureSamples;
       const std::optional<GraphPoint> q = curve.Point(at);
       if (curve.RunSpent()) return spent();
-      if (q) consider(c, at, std::hypot((q->x - p.x) / sx, (q->y - p.y) / sy));
+      if (q)
+        consider(c, at, log ? pixelDistance(*q) : std::hypot((q->x - p.x) / sx, (q->y - p.y) / sy));
     }
   }
   return nearest;

@@ -15,6 +15,7 @@
 #include "plot/curve_sampler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 
 #include "eval/block_evaluator.h"
 #include "eval/compiled_tree.h"
+#include "plot/log_axis.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -138,25 +140,37 @@ class Sampler {
     }
     // Every curve of the run walks the same loop.
     double end = 0, step = 0;
+    double loopStart = 0;
     switch (kind) {
       case 0:
         start_ = state.XMin;
         end = state.XMax;
         step = SampleStep(state.XScale, settings.detail);
+        loopStart = start_;
+        if (state.LogX) {
+          // On a logarithmic x axis the loop counts log10(x), so that the samples stand as
+          // evenly over the columns as on a linear one; the counters hold x itself.
+          logCounters_ = true;
+          loopStart = state.LogXMin;
+          end = LogOf(state.XMax);
+          step = SampleStep(state.LogXScale, settings.detail);
+        }
         break;
       case 1:
         start_ = settings.parTMin;
         end = settings.parTMax;
         step = SampleStep(kParametricTStep, settings.detail);
+        loopStart = start_;
         break;
       default:
         start_ = settings.polTMin;
         end = settings.polTMax;
         step = SampleStep(kPolarTStep, settings.detail);
+        loopStart = start_;
         break;
     }
-    loop_ = SamplingCounter(start_, end, step);
-    span_ = (end - start_) / step;
+    loop_ = SamplingCounter(loopStart, end, step);
+    span_ = (end - loopStart) / step;
     seeds_ = withSeeds ? (kind == 2 ? 2 : 1) : 0;
     counters_.assign(static_cast<std::size_t>(seeds_), start_);
     rounded_.clear();
@@ -216,6 +230,9 @@ class Sampler {
     double* const free = counters_.data() + had;
     const std::size_t taken =
         loop_.Take(end - had, [free](std::size_t i, double counter) { free[i] = counter; });
+    if (logCounters_) {
+      for (std::size_t i = 0; i < taken; ++i) free[i] = std::pow(10.0, free[i]);
+    }
     counters_.resize(had + taken);
     loopEnded_ = had + taken < end;
     PrepareCounters();
@@ -264,7 +281,7 @@ class Sampler {
                (more = CounterAt(position_ + (used - segment.first), counter))) {
           round.samples[used++].counter = counter;
         }
-        if (!more) EndCurve(segment, loop_.Final());
+        if (!more) EndCurve(segment, FinalCounter());
       } else {
         GatherBlockSamples(plan, round, used, segment);
       }
@@ -317,7 +334,7 @@ class Sampler {
       used += taken;
       budget_.workLeft -= static_cast<long long>(taken) * plan.sampleCost;
       if (taken < wanted) {
-        EndCurve(segment, loop_.Final());
+        EndCurve(segment, FinalCounter());
         return;
       }
     }
@@ -328,13 +345,18 @@ class Sampler {
   void TakeLastSample(const CurvePlan& plan, Round& round, std::size_t& used, Segment& segment) {
     double counter = 0;
     if (!CounterAt(position_ + (used - segment.first), counter)) {
-      EndCurve(segment, loop_.Final());
+      EndCurve(segment, FinalCounter());
       return;
     }
     round.samples[used].counter = counter;
     Charge(plan, round, used);
     ++used;
     EndCurve(segment, counter);
+  }
+
+  // The loop's counter after its end, as x where the loop counts log10(x).
+  double FinalCounter() const {
+    return logCounters_ ? std::pow(10.0, loop_.Final()) : loop_.Final();
   }
 
   void EndCurve(Segment& segment, double finalCounter) {
@@ -542,7 +564,8 @@ class Sampler {
   // finite up to sharedFinite_.
   SamplingCounter loop_;
   double start_ = 0;
-  double span_ = 0;  // steps from the start to the end
+  bool logCounters_ = false;  // the loop counts log10 of the x that the counters hold
+  double span_ = 0;           // steps from the start to the end
   int seeds_ = 0;
   bool loopEnded_ = false;
   std::vector<double>& counters_;

@@ -59,6 +59,11 @@ class CurveDrawing : public CurveSink {
   void PrepareCounters(std::span<const double> counters, std::span<float> column) const override {
     const ViewState& m = mapping_;
     if (m.CurEqKind != 0) return;
+    if (m.LogX) {
+      for (std::size_t i = 0; i < counters.size(); ++i)
+        column[i] = CanvasCoordinate(ColumnOf(m, counters[i]));
+      return;
+    }
     for (std::size_t i = 0; i < counters.size(); ++i) {
       column[i] = CanvasCoordinate(m.PlotLeft + (counters[i] - m.XMin) / m.XScale);
     }
@@ -82,7 +87,10 @@ class CurveDrawing : public CurveSink {
       case 0:
         for (std::size_t i = seeds; i < samples.size(); ++i) {
           const CurveSample& sample = samples[i];
-          const double y = ClampPixel(m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
+          // A value not above 0 has no row on a logarithmic y axis (NaN): it lifts the pen.
+          const double y =
+              ClampPixel(m.LogY ? RowOf(m, sample.first.value)
+                                : m.PlotTop + (sample.first.value - m.YMax) / m.YScale);
           points[i] = {column[i], CanvasCoordinate(y)};
           mark(i, !std::isnan(column[i]) && !std::isnan(y) && sample.first.IsNumber());
         }
@@ -98,9 +106,8 @@ class CurveDrawing : public CurveSink {
         for (std::size_t i = seeds; i < samples.size(); ++i) {
           const CurveSample& sample = samples[i];
           const double r = sample.first.value;
-          mark(i, sample.first.IsNumber() &&
-                      MapPoint(r * std::cos(sample.counter), r * std::sin(sample.counter),
-                               points[i]));
+          mark(i, sample.first.IsNumber() && MapPoint(r * std::cos(sample.counter),
+                                                      r * std::sin(sample.counter), points[i]));
         }
         break;
     }
@@ -120,7 +127,7 @@ class CurveDrawing : public CurveSink {
         colour_ = s.CurveColours[s.CurSlot - 1];
         const double r = NumberOf(seeds[0].first);
         x = left;
-        y = top + (r - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
+        y = s.LogY ? RowOf(s, r) : top + (r - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
         break;
       }
       case 1: {
@@ -130,8 +137,8 @@ class CurveDrawing : public CurveSink {
         colour_ = s.CurveColours[curve - 1];
         const double rx = NumberOf(seeds[0].first);
         const double ry = NumberOf(seeds[0].second);
-        x = left + (rx - s.XMin) * (right - left) / (s.XMax - s.XMin);
-        y = top + (ry - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
+        x = s.LogX ? ColumnOf(s, rx) : left + (rx - s.XMin) * (right - left) / (s.XMax - s.XMin);
+        y = s.LogY ? RowOf(s, ry) : top + (ry - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
         break;
       }
       default: {
@@ -142,8 +149,10 @@ class CurveDrawing : public CurveSink {
         const double r1 = NumberOf(seeds[0].first);
         const double r2 = NumberOf(seeds[1].first);
         const double t0 = *s.CurT;
-        x = left + (r1 * std::cos(t0) - s.XMin) * (right - left) / (s.XMax - s.XMin);
-        y = top + (r2 * std::sin(t0) - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
+        x = s.LogX ? ColumnOf(s, r1 * std::cos(t0))
+                   : left + (r1 * std::cos(t0) - s.XMin) * (right - left) / (s.XMax - s.XMin);
+        y = s.LogY ? RowOf(s, r2 * std::sin(t0))
+                   : top + (r2 * std::sin(t0) - s.YMax) * (top - bottom) / (s.YMax - s.YMin);
         break;
       }
     }
@@ -215,8 +224,8 @@ class CurveDrawing : public CurveSink {
       case 0: {
         s.CurX = last.counter;
         if (const CurveSample* valued = latest(firstIsNumber)) s.CurY = valued->first.value;
-        s.PixX = s.PlotLeft + (last.counter - s.XMin) / s.XScale;
-        s.PixY = ClampPixel(s.PlotTop + (s.CurY - s.YMax) / s.YScale);
+        s.PixX = ColumnOf(s, last.counter);
+        s.PixY = ClampPixel(RowOf(s, s.CurY));
         return;
       }
       case 1: {

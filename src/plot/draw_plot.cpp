@@ -9,6 +9,8 @@
 #include "plot/axes.h"
 #include "plot/axis_numbers.h"
 #include "plot/curves.h"
+#include "plot/log_axis.h"
+#include "plot/paper_look.h"
 
 namespace {
 
@@ -25,8 +27,14 @@ bool IsUsableScale(double scale) {
 }  // namespace
 
 bool HasDrawableRange(const ViewState& state) {
+  // A logarithmic axis needs both ends above 0, so that their logarithms span the pixels.
+  const bool logXUsable =
+      !state.LogX || (IsLogRange(state.XMin, state.XMax) && IsUsableScale(state.LogXScale));
+  const bool logYUsable =
+      !state.LogY || (IsLogRange(state.YMin, state.YMax) && IsUsableScale(state.LogYScale));
   return std::isfinite(state.XMin) && std::isfinite(state.XMax) && std::isfinite(state.YMin) &&
-         std::isfinite(state.YMax) && IsUsableScale(state.XScale) && IsUsableScale(state.YScale);
+         std::isfinite(state.YMax) && IsUsableScale(state.XScale) && IsUsableScale(state.YScale) &&
+         logXUsable && logYUsable;
 }
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
@@ -37,7 +45,8 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, RunBudget& budget, int threads) {
-  canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, Rgb{0, 0, 0});
+  const PlotLook look = settings.paper ? PaperLook() : ScreenLook();
+  canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, look.plot);
 
   state.XMin = settings.xMin;
   state.XMax = settings.xMax;
@@ -49,6 +58,9 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
   state.YScale =
       ScaleOf(state.YMin, state.YMax,
               static_cast<double>(state.PlotTop) - static_cast<double>(state.PlotBottom));
+  state.LogX = settings.logAxes.x;
+  state.LogY = settings.logAxes.y;
+  SetLogMapping(state);
 
   if (HasDrawableRange(state)) {
     // The grid lies under the axes and the curves; the numbers stand beside the axes.
@@ -59,9 +71,9 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
         return aids.numbers ? canvas.MeasureText(text) : TextExtent{};
       });
     }
-    if (aids.grid) DrawGrid(state, numbers, canvas);
-    if (settings.axes) DrawAxes(state, canvas);
-    if (aids.numbers) DrawAxisNumbers(numbers, canvas);
+    if (aids.grid) DrawGrid(state, numbers, canvas, look.grid);
+    if (settings.axes) DrawAxes(state, canvas, look.axes);
+    if (aids.numbers) DrawAxisNumbers(numbers, canvas, look.numbers);
     DrawCurves(state, settings, tree, canvas, budget, threads);
   }
 

@@ -14,7 +14,9 @@
 // always ends soon, whatever the settings. A range with equal ends (or ends or a scale that are
 // not finite numbers) leaves nothing to map: the plot box is then only cleared to black and the
 // margins repainted, with no axes and no curves. A level of detail of 0 draws the axes and no
-// curves. The curves are sampled on `threads` threads (kAllCores: one per core); the picture
+// curves. With settings.paper the plot, axes, numbers and grid take the paper look; the curves
+// keep the state's colours (PaperColours gives those of paper). The curves are sampled on
+// `threads` threads (kAllCores: one per core); the picture
 // is the same for every count.
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, int threads = kAllCores);

@@ -12,12 +12,15 @@
 #include <string>
 #include <string_view>
 
+#include "plot/view_state.h"
+
 inline constexpr int NumberFieldCount = 10;
 inline constexpr int DetailField = 4;      // level of detail
 inline constexpr int ZoomFactorField = 5;  // the zoom panel's factor
 
-// True for the fields whose value must be above 0: the level of detail and the zoom factor.
-bool NumberFieldMustBePositive(int field);
+// True for the fields whose value must be above 0: the level of detail and the zoom factor, and
+// the ends of a logarithmic axis's range (text(0), text(1) for x; text(2), text(3) for y).
+bool NumberFieldMustBePositive(int field, const LogAxes& log = {});
 
 // True when `text` is a number exactly as NumberText writes it ("-2.25", "1E-05"). The
 // expression language has no exponent ("1E-05" reads as 1*e-05, about -2.28), so a commit takes
@@ -35,4 +38,5 @@ struct NumberFieldCommit {
 // `resultText` is the evaluation's result text (a number text or an error text). A number is
 // written again with NumberText; an error text, or a value not above 0 in a field that must be
 // positive, empties the field and keeps the focus in it.
-NumberFieldCommit DecideNumberFieldCommit(int field, std::string_view resultText);
+NumberFieldCommit DecideNumberFieldCommit(int field, std::string_view resultText,
+                                          const LogAxes& log = {});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "plot/log_axis.h"
 
 namespace {
 
@@ -26,13 +27,24 @@ bool HasWidth(const std::string& from, const std::string& to) {
   return IsNumberText(from) && IsNumberText(to) && from != to;
 }
 
-bool IsPlottable(const RangeTexts& r) {
-  return HasWidth(r[0], r[1]) && HasWidth(r[2], r[3]);
+bool IsPlottable(const RangeTexts& r, LogAxes log) {
+  const auto positive = [&r](std::size_t i) {
+    return LeadingNumber(r[i]) > 0 && LeadingNumber(r[i + 1]) > 0;
+  };
+  return HasWidth(r[0], r[1]) && HasWidth(r[2], r[3]) && (!log.x || positive(0)) &&
+         (!log.y || positive(2));
 }
 
-RangeTexts PannedFields(const RangeTexts& fields, double dx, double dy) {
-  return {NumberText(LeadingNumber(fields[0]) - dx), NumberText(LeadingNumber(fields[1]) - dx),
-          NumberText(LeadingNumber(fields[2]) - dy), NumberText(LeadingNumber(fields[3]) - dy)};
+// The shift is in the mapped coordinates: on a logarithmic axis the ends are divided by the
+// ratio dragged, so the picture follows the pointer there too.
+RangeTexts PannedFields(const RangeTexts& fields, GraphPoint start, GraphPoint end, LogAxes log) {
+  const double dx = ToMapped(end.x, log.x) - ToMapped(start.x, log.x);
+  const double dy = ToMapped(end.y, log.y) - ToMapped(start.y, log.y);
+  const auto shifted = [](const std::string& field, double d, bool onLog) {
+    return NumberText(FromMapped(ToMapped(LeadingNumber(field), onLog) - d, onLog));
+  };
+  return {shifted(fields[0], dx, log.x), shifted(fields[1], dx, log.x),
+          shifted(fields[2], dy, log.y), shifted(fields[3], dy, log.y)};
 }
 
 RangeTexts ZoomBoxFields(GraphPoint start, GraphPoint end) {
@@ -58,7 +70,7 @@ PixelRect ZoomBox(float dragX, float dragY, double px, double py) {
 }
 
 GestureOutcome ReleaseGesture(GraphGesture gesture, const RangeTexts& fields, GraphPoint start,
-                              GraphPoint end) {
+                              GraphPoint end, LogAxes log) {
   const bool movedBoth = end.x != start.x && end.y != start.y;
   GestureOutcome outcome;
   outcome.replot = true;
@@ -68,10 +80,9 @@ GestureOutcome ReleaseGesture(GraphGesture gesture, const RangeTexts& fields, Gr
   }
   if (!movedBoth || gesture == GraphGesture::Other) return outcome;
 
-  const RangeTexts next = gesture == GraphGesture::Pan
-                              ? PannedFields(fields, end.x - start.x, end.y - start.y)
-                              : ZoomBoxFields(start, end);
-  if (!IsPlottable(next)) {
+  const RangeTexts next = gesture == GraphGesture::Pan ? PannedFields(fields, start, end, log)
+                                                       : ZoomBoxFields(start, end);
+  if (!IsPlottable(next, log)) {
     outcome.replot = false;
     return outcome;
   }

@@ -46,6 +46,7 @@ struct GestureOutcome {
 // release on `end`; `fields` are the range fields' texts now. A pan shifts the fields' own
 // numbers by the distance dragged, so the picture follows the pointer; a zoom box becomes the
 // range, each pair of ends in order. Every release replots except a zoom box released where it
-// was pressed and a refused gesture.
+// was pressed and a refused gesture. On the logarithmic axes of `log` a pan shifts the fields'
+// logarithms, and a range not above 0 is refused.
 GestureOutcome ReleaseGesture(GraphGesture gesture, const RangeTexts& fields, GraphPoint start,
-                              GraphPoint end);
+                              GraphPoint end, LogAxes log = {});

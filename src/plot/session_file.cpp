@@ -24,7 +24,8 @@ struct KeySince {
   const char* key;
   int minor;
 };
-constexpr KeySince kLaterKeys[] = {{"grid", 1}, {"numbers", 1}, {"parameters", 2}};
+constexpr KeySince kLaterKeys[] = {{"grid", 1},  {"numbers", 1}, {"parameters", 2},
+                                   {"log.x", 2}, {"log.y", 2},   {"paper", 2}};
 constexpr std::array<std::string_view, 5> kParameterFields = {"name", "value", "from", "to",
                                                               "step"};
 
@@ -241,6 +242,9 @@ std::string WriteSession(const Session& s) {
     put(ParameterKey(k, "to"), Quoted(p.to));
     put(ParameterKey(k, "step"), Quoted(p.step));
   }
+  put("log.x", Bool(s.logAxes.x));
+  put("log.y", Bool(s.logAxes.y));
+  put("paper", Bool(s.paper));
   out += "end\n";
   return out;
 }
@@ -382,6 +386,9 @@ SessionReadResult ReadSession(std::string_view bytes) {
       if (key == "tracing") s.tracing = *b;
       if (key == "grid") s.gridAndNumbers.grid = *b;
       if (key == "numbers") s.gridAndNumbers.numbers = *b;
+      if (key == "log.x") s.logAxes.x = *b;
+      if (key == "log.y") s.logAxes.y = *b;
+      if (key == "paper") s.paper = *b;
     }
   }
   if (lineNumber == 0) return Fail(1, "it is not a Plotwise session");
@@ -458,5 +465,7 @@ PlotSettings SessionPlotSettings(const Session& s) {
   settings.polTMax = value(9);
   settings.axes = s.axes;
   settings.gridAndNumbers = s.gridAndNumbers;
+  settings.logAxes = s.logAxes;
+  settings.paper = s.paper;
   return settings;
 }

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "eval/function_cost.h"
 #include "plot/canvas.h"
+#include "plot/log_axis.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -31,6 +32,9 @@ double CrossCoordinate(double v) {
 }  // namespace
 
 double TraceX(const ViewState& state, int position) {
+  if (state.LogX)
+    return LogValueAt(position / (static_cast<double>(state.PlotRight) - state.PlotLeft),
+                      state.XMin, state.XMax);
   return state.XMin + state.XScale * position;
 }
 
@@ -94,9 +98,19 @@ int TracePositionNear(const ViewState& state, double parameter) {
 PixelPoint TraceCrossCentre(const ViewState& state, const TracedPoint& point) {
   const double x = PlacedCoordinate(point.x);
   const double y = PlacedCoordinate(point.y);
-  const double cx = state.PlotLeft + (x - state.XMin) * (state.PlotRight - state.PlotLeft) /
-                                         (state.XMax - state.XMin);
-  const double cy = state.PlotTop + (state.YMax - y) * (state.PlotBottom - state.PlotTop) /
-                                        (state.YMax - state.YMin);
+  double cx = state.PlotLeft +
+              (x - state.XMin) * (state.PlotRight - state.PlotLeft) / (state.XMax - state.XMin);
+  double cy = state.PlotTop +
+              (state.YMax - y) * (state.PlotBottom - state.PlotTop) / (state.YMax - state.YMin);
+  // On a logarithmic axis, where 0 lies infinitely far off, a coordinate without a value or
+  // not above 0 puts the cross on the axis line instead.
+  if (state.LogX) {
+    const double placed = LeadingNumber(NumberText(point.x.value_or(0)));
+    cx = placed > 0 ? ColumnOf(state, placed) : YAxisColumn(state);
+  }
+  if (state.LogY) {
+    const double placed = LeadingNumber(NumberText(point.y.value_or(0)));
+    cy = placed > 0 ? RowOf(state, placed) : XAxisRow(state);
+  }
   return {CrossCoordinate(cx), CrossCoordinate(cy)};
 }

@@ -20,7 +20,8 @@ struct TracedPoint {
   std::optional<double> x, y;  // empty where the coordinate has no value
 };
 
-// The x of trace position `position` in explicit mode: that of pixel column PlotLeft + position.
+// The x of trace position `position` in explicit mode: that of pixel column PlotLeft + position,
+// on a logarithmic x axis too.
 double TraceX(const ViewState& state, int position);
 // The t of trace position `position` in parametric and polar mode: TMin at 0, TMax at the last.
 double TraceT(const ViewState& state, int position);
@@ -48,5 +49,6 @@ RunBudget TraceStepBudget();
 
 // Where the centre of the cross goes on the canvas, in single precision: a coordinate without
 // a value at 0 on its axis, each held within TraceClamp and taken as its 15-digit text reads
-// back, then mapped with the ranges of the last plot. Not clipped to the plot rectangle.
+// back, then mapped with the ranges of the last plot. Not clipped to the plot rectangle. On a
+// logarithmic axis a coordinate without a value or not above 0 is placed on the axis line.
 PixelPoint TraceCrossCentre(const ViewState& state, const TracedPoint& point);

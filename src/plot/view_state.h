@@ -26,6 +26,14 @@ struct GridAndNumbers {
   friend bool operator==(const GridAndNumbers&, const GridAndNumbers&) = default;
 };
 
+// Which axes are logarithmic (plot/log_axis.h): both off at start. A logarithmic axis needs a
+// range whose ends are both above 0. Like the grid, no number field: the plot routine holds them.
+struct LogAxes {
+  bool x = false;
+  bool y = false;
+  friend bool operator==(const LogAxes&, const LogAxes&) = default;
+};
+
 // The plot settings as numbers, read from the settings fields with LeadingNumber when a routine
 // runs (the fields' texts are the one lasting store).
 struct PlotSettings {
@@ -35,6 +43,9 @@ struct PlotSettings {
   double polTMin = 0, polTMax = 12.5663706143592;  // t range of polar curves
   bool axes = true;
   GridAndNumbers gridAndNumbers;
+  LogAxes logAxes;
+  // The paper look (plot/paper_look.h): for the pictures that leave the window only.
+  bool paper = false;
 };
 
 struct ViewState {
@@ -45,6 +56,11 @@ struct ViewState {
   double TMin = 0, TMax = 0;                        // t range of the curve being sampled
   double XScale = 0.025;                            // graph x units per pixel
   double YScale = -0.025;                           // graph y units per pixel, negative
+  // Logarithmic axes, set with the ranges; on such an axis the pixels follow the logarithm of
+  // the values: LogXMin is log10(XMin) and LogXScale its units per pixel (SetLogMapping), and
+  // likewise LogYMax and the negative LogYScale.
+  bool LogX = false, LogY = false;
+  double LogXMin = 0, LogXScale = 0, LogYMax = 0, LogYScale = 0;
 
   std::optional<double> CurX;  // the current point; empty until something first sets it
   std::optional<double> CurT;
@@ -83,6 +99,17 @@ struct GraphPoint {
 void SetPlotRectangle(ViewState& state, const GraphFrame& frame);
 
 PixelPoint GraphToPixel(const ViewState& state, double x, double y);
+// The canvas column of x and the row of y, as GraphToPixel places them; NaN for a value that
+// is not above 0 on a logarithmic axis.
+double ColumnOf(const ViewState& state, double x);
+double RowOf(const ViewState& state, double y);
+// Works out the logarithmic mapping of LogX and LogY from the ranges and the plot rectangle.
+void SetLogMapping(ViewState& state);
+// Where the axis lines cross the plot: the row of the x axis (y = 0, or the plot's bottom when
+// y is logarithmic, as 0 lies infinitely far below) and the column of the y axis (x = 0, or
+// the plot's left edge).
+double XAxisRow(const ViewState& state);
+double YAxisColumn(const ViewState& state);
 
 // v rounded to single precision, the precision of pixel positions on the canvas.
 double SinglePrecision(double v);

@@ -79,7 +79,8 @@ FieldCommit NumberFieldTool::CommitNumberField(int field) {
     result = ResultText(EvaluateNode(routine_.Tree(), CalcSlot, 1, context));
   }
 
-  const NumberFieldCommit decision = DecideNumberFieldCommit(field, result);
+  const NumberFieldCommit decision =
+      DecideNumberFieldCommit(field, result, routine_.LogAxesShown());
   if (!decision.keepFocus) {
     box->setText(QString::fromStdString(decision.text));
     return FieldCommit::Accepted;

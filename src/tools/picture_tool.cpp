@@ -26,6 +26,8 @@ PlotPictureRequest PictureTool::Picture() const {
   // The plot that is shown, whatever has been typed or chosen since and not plotted.
   request.state = routine_.PlottedState();
   request.settings = routine_.PlottedSettings();
+  // The window's plot is black; a picture out of it takes the paper look when that is on.
+  request.settings.paper = routine_.PaperLook();
   request.tree = &routine_.Tree();
   request.frame = routine_.Frame();
   request.canvasWidth = routine_.Canvas().Width();
@@ -36,9 +38,11 @@ PlotPictureRequest PictureTool::Picture() const {
 
 QImage PictureTool::PlotPixels() const {
   // The canvas holds the plot as it is shown; at a device pixel ratio of 1 those are the very
-  // pixels a drawing of the same state makes, and taking them costs no second drawing.
+  // pixels a drawing of the same state makes, and taking them costs no second drawing. The paper
+  // look is drawn anew.
   const QImage& canvas = routine_.Canvas().Image();
-  if (canvas.devicePixelRatio() == 1.0) return canvas.copy(PlotRectangle(routine_.State()));
+  if (canvas.devicePixelRatio() == 1.0 && !routine_.PaperLook())
+    return canvas.copy(PlotRectangle(routine_.State()));
   return PlotImage(Picture());
 }
 

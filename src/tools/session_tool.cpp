@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "plot/log_axis.h"
 #include "plot/session_fields.h"
 #include "tools/equation_kind_chooser.h"
 #include "ui/dialogs.h"
@@ -32,6 +33,8 @@ SessionTool::SessionTool(QWidget* window, const SessionControls& controls,
   // Ans changes with the calculator's Go! here, and with a point found (the window tells).
   connect(c_.calc.CalcGoButton, &QAbstractButton::clicked, this, changed);
   connect(&routine_, &PlotRoutine::GridAndNumbersChanged, this, changed);
+  connect(&routine_, &PlotRoutine::LogAxesChanged, this, changed);
+  connect(&routine_, &PlotRoutine::PaperLookChanged, this, changed);
 }
 
 Session SessionTool::CurrentSession() const {
@@ -52,6 +55,8 @@ Session SessionTool::CurrentSession() const {
   s.tracing = c_.trace.TraceCheck->isChecked();
   s.gridAndNumbers = routine_.GridAndNumbersShown();
   if (parameters_) s.parameters = parameters_();
+  s.logAxes = routine_.LogAxesShown();
+  s.paper = routine_.PaperLook();
   return s;
 }
 
@@ -155,6 +160,12 @@ void SessionTool::Apply(const Session& s) {
   if (c_.trace.TraceCheck->isChecked() != s.tracing) c_.trace.TraceCheck->click();
   // Switched as the menu switches them; the PLOT below draws them.
   routine_.SetGridAndNumbers(s.gridAndNumbers);
+  // A logarithmic axis needs its range above 0; one that a hand-edited file gives without it
+  // opens linear, as the menu would not switch it on.
+  const PlotSettings range = routine_.ReadPlotSettings();
+  routine_.SetLogAxes({s.logAxes.x && IsLogRange(range.xMin, range.xMax),
+                       s.logAxes.y && IsLogRange(range.yMin, range.yMax)});
+  routine_.SetPaperLook(s.paper);
   routine_.State().EqChanged = true;
   routine_.PlotCommand();
 }

@@ -12,5 +12,6 @@ UndoLastPlot::UndoLastPlot(const UndoRecord& record, PlotRoutine& routine, QObje
 
 void UndoLastPlot::Run() {
   record_.Restore();
+  routine_.SetLogAxes(record_.Saved().Log);
   routine_.DrawGraph();
 }

@@ -4,8 +4,11 @@
 
 #include <cassert>
 
-UndoRecord::UndoRecord(const NumberFields& fields, const PlotSetControls& plotSet, QObject* parent)
-    : QObject(parent), fields_(fields), axes_(plotSet.Axes) {
+#include "ui/plot_routine.h"
+
+UndoRecord::UndoRecord(const NumberFields& fields, const PlotSetControls& plotSet, QObject* parent,
+                       const PlotRoutine* routine)
+    : QObject(parent), fields_(fields), axes_(plotSet.Axes), routine_(routine) {
   setObjectName(QStringLiteral("UndoRecord"));
 }
 
@@ -19,6 +22,7 @@ void UndoRecord::SaveFields(int count) {
   previous_ = saved_;
   for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
     saved_.Texts[i] = fields_.text[i]->text();
+  if (routine_ != nullptr) saved_.Log = routine_->LogAxesShown();
 }
 
 void UndoRecord::Restore() const {

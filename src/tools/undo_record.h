@@ -3,6 +3,9 @@
 // text(0)..text(4) (x range, y range, level of detail) exactly as the fields held them, and the
 // Axes check. One set, not a history.
 //
+// The logarithmic axes go with the range they map: every save takes them as they stand, so
+// that an undo never puts a range below 0 on a logarithmic axis.
+//
 // Save() takes all six from the controls; the start-up saves once, after the default settings
 // are in the fields. SaveFields(n) takes only the first n texts, for the savers that leave the
 // rest as it was (a press on the graph saves five, a zoom OK four). Restore() writes the saved
@@ -13,18 +16,25 @@
 #include <QString>
 #include <array>
 
+#include "plot/view_state.h"
 #include "ui/window_controls.h"
+
+class PlotRoutine;
 
 struct RangeSnapshot {
   std::array<QString, 5> Texts;  // text(0)..text(4)
   bool Axes = true;
+  LogAxes Log;  // the logarithmic axes, saved with the range that they map
   friend bool operator==(const RangeSnapshot&, const RangeSnapshot&) = default;
 };
 
 class UndoRecord : public QObject {
   Q_OBJECT
  public:
-  UndoRecord(const NumberFields& fields, const PlotSetControls& plotSet, QObject* parent);
+  // With `routine`, the record keeps its logarithmic axes with the range, which UndoLastPlot
+  // puts back with it.
+  UndoRecord(const NumberFields& fields, const PlotSetControls& plotSet, QObject* parent,
+             const PlotRoutine* routine = nullptr);
 
   void Save();
   void SaveFields(int count);
@@ -38,6 +48,7 @@ class UndoRecord : public QObject {
  private:
   NumberFields fields_;
   QCheckBox* axes_;
+  const PlotRoutine* routine_;
   RangeSnapshot saved_;
   RangeSnapshot previous_;
 };

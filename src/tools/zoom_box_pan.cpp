@@ -74,7 +74,8 @@ void ZoomBoxPanTool::Released(Qt::MouseButton button, QPointF pos) {
 
   RangeTexts fields;
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = fields_.text[i]->text().toStdString();
-  const GestureOutcome outcome = ReleaseGesture(GestureOf(button), fields, zoomStart_, end);
+  const GestureOutcome outcome =
+      ReleaseGesture(GestureOf(button), fields, zoomStart_, end, {state.LogX, state.LogY});
   if (outcome.newRange) {
     for (std::size_t i = 0; i < fields.size(); ++i)
       fields_.text[i]->setText(QString::fromStdString(outcome.fields[i]));

@@ -11,6 +11,7 @@
 
 #include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
+#include "plot/paper_look.h"
 #include "ui/canvas_image.h"
 #include "ui/canvas_painter.h"
 
@@ -33,6 +34,7 @@ namespace {
 // DrawPlot onto `canvas`, noting the curves that drew nothing and whether the work ran out,
 // where the request asks.
 void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
+  if (request.settings.paper) request.state.CurveColours = PaperColours(request.state.CurveColours);
   InkCountingCanvas counting(canvas, request.state.CurveColours);
   DrawPlot(request.state, request.settings, *request.tree, counting, request.frame, request.budget);
   if (request.curvesWithoutLines)

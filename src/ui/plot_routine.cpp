@@ -14,6 +14,7 @@
 #include "plot/autoscale.h"
 #include "plot/draw_plot.h"
 #include "plot/plot_notes.h"
+#include "plot/log_axis.h"
 #include "ui/busy_pointer.h"
 #include "ui/button_roles.h"
 #include "ui/message_box.h"
@@ -70,7 +71,20 @@ PlotSettings PlotRoutine::ReadPlotSettings() const {
   s.polTMax = FieldValue(text[9]);
   s.axes = plotSet_.Axes->isChecked();
   s.gridAndNumbers = gridAndNumbers_;
+  s.logAxes = logAxes_;
   return s;
+}
+
+void PlotRoutine::SetLogAxes(const LogAxes& log) {
+  if (log == logAxes_) return;
+  logAxes_ = log;
+  emit LogAxesChanged(log);
+}
+
+void PlotRoutine::SetPaperLook(bool paper) {
+  if (paper == paper_) return;
+  paper_ = paper;
+  emit PaperLookChanged(paper);
 }
 
 void PlotRoutine::SetGridAndNumbers(const GridAndNumbers& shown) {
@@ -91,6 +105,11 @@ void PlotRoutine::DrawGraph() {
 void PlotRoutine::DrawGraph(RunBudget& budget) {
   {
     const BusyPointer busy;
+    // A writer that bypasses the fields' commit (the settings' Default writes -9 to 9) may leave
+    // a logarithmic axis without a range above 0: that axis is linear again.
+    const PlotSettings fields = ReadPlotSettings();
+    SetLogAxes({logAxes_.x && IsLogRange(fields.xMin, fields.xMax),
+                logAxes_.y && IsLogRange(fields.yMin, fields.yMax)});
     plottedSettings_ = ReadPlotSettings();
     DrawPlot(state_, plottedSettings_, tree_, canvas_, frame_, budget);
     plottedState_ = state_;

@@ -63,6 +63,15 @@ class PlotRoutine : public QObject {
   // keys. Setting them draws nothing; the next DrawGraph shows them.
   const GridAndNumbers& GridAndNumbersShown() const { return gridAndNumbers_; }
   void SetGridAndNumbers(const GridAndNumbers& shown);
+  // The logarithmic axes: off at start, switched by the plot's menu (which first checks that the
+  // range allows it). Setting them draws nothing; the next DrawGraph maps through them. An axis
+  // whose fields no longer hold a range above 0 when DrawGraph runs is linear again.
+  const LogAxes& LogAxesShown() const { return logAxes_; }
+  void SetLogAxes(const LogAxes& log);
+  // Whether the pictures that leave the window (print, export, copy) take the paper look; the
+  // window's own plot stays on black.
+  bool PaperLook() const { return paper_; }
+  void SetPaperLook(bool paper);
   // The text of the equation box as it stands.
   QString EquationText() const;
 
@@ -95,6 +104,9 @@ class PlotRoutine : public QObject {
   void Plotted();
   // After SetGridAndNumbers changed them (the menu's check marks follow).
   void GridAndNumbersChanged(const GridAndNumbers& shown);
+  // After SetLogAxes or SetPaperLook changed them.
+  void LogAxesChanged(const LogAxes& log);
+  void PaperLookChanged(bool paper);
 
  private:
   QWidget* window_;
@@ -107,6 +119,8 @@ class PlotRoutine : public QObject {
   ViewState plottedState_;
   PlotSettings plottedSettings_;
   GridAndNumbers gridAndNumbers_;
+  LogAxes logAxes_;
+  bool paper_ = false;
   ExprTree tree_;
   GraphFrame frame_;
   CanvasImage canvas_;

@@ -15,8 +15,10 @@
 #include "tools/equation_kind_chooser.h"
 #include "tools/equation_panel.h"
 #include "tools/kind_chooser_keys.h"
+#include "tools/log_axes_tool.h"
 #include "tools/number_field_tool.h"
 #include "tools/options_menu.h"
+#include "tools/paper_look_tool.h"
 #include "tools/plot_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
@@ -96,7 +98,7 @@ void GraphWindow::CreateTools() {
   optionsMenu_ = new OptionsMenu(options_, topRow_.OptionsButton, *roles_, this);
   equationPanel_ = new EquationPanel(eq_, topRow_.EqButton, *routine_, *roles_, this);
   kindChooser_ = new EquationKindChooser(eqType_, eq_, plotSet_, fields_, *routine_, *roles_, this);
-  undo_ = new UndoRecord(fields_, plotSet_, this);
+  undo_ = new UndoRecord(fields_, plotSet_, this, routine_);
   // The number fields, the two settings panels that commit them, and the calculator.
   numberFields_ = new NumberFieldTool(fields_, plotSet_, zoom_, *routine_, this);
   plotSettings_ =
@@ -115,6 +117,8 @@ void GraphWindow::CreateTools() {
   // in place it answers) and the points it finds.
   wheelZoom_ = new WheelZoomTool(plotArea_, fields_, *routine_, *undo_, this);
   plotMenu_ = new PlotMenu(plotArea_, trace_, *routine_, *undo_, this);
+  logAxes_ = new LogAxesTool(*plotMenu_, *routine_, *undo_, this, this);
+  paperLook_ = new PaperLookTool(*plotMenu_, *routine_, this);
   curveFeatures_ = new CurveFeatureTool(topRow_, plotArea_, *routine_, this);
   CreateParameterPanel();
 }

@@ -36,6 +36,7 @@
 
 #include <QWidget>
 
+#include "plot/view_state.h"
 #include "ui/window_controls.h"
 
 #ifdef PLOTWISE_TOOL_LAYER
@@ -70,6 +71,8 @@ class DerivativeTool;
 class AreaTool;
 class ValueAtTool;
 class TablePanel;
+class LogAxesTool;
+class PaperLookTool;
 class QCloseEvent;
 class QSessionManager;
 
@@ -90,8 +93,10 @@ class GraphWindow : public QWidget {
   // options menu's letters while it is open, the kind chooser's access keys while it is shown).
   bool ClaimsShortcut(int key, Qt::KeyboardModifiers modifiers) const;
   // The equations given on the command line: `kind` 0..2 is chosen, `equations` (one a line)
-  // go into the equation box, and PLOT runs as its click does (start_equations.cpp).
-  void PlotEquations(int kind, const QString& equations);
+  // go into the equation box, and PLOT runs as its click does (start_equations.cpp). The axes of
+  // `log` become logarithmic first, those whose range is not above 0 (as the default range)
+  // from kDefaultLogFrom to kDefaultLogTo.
+  void PlotEquations(int kind, const QString& equations, LogAxes log = {});
   // Opens a session file as Ctrl+O does after its dialog (the file named on the command line).
   bool OpenSession(const QString& path);
 
@@ -159,6 +164,8 @@ class GraphWindow : public QWidget {
   CalculatorPanel* calculator_ = nullptr;
   WheelZoomTool* wheelZoom_ = nullptr;
   PlotMenu* plotMenu_ = nullptr;
+  LogAxesTool* logAxes_ = nullptr;
+  PaperLookTool* paperLook_ = nullptr;
   CurveFeatureTool* curveFeatures_ = nullptr;
   SessionTool* sessionTool_ = nullptr;
   PictureTool* pictureTool_ = nullptr;

@@ -47,6 +47,35 @@ TEST(NumberField, OnlyDetailAndFactorMustBePositive) {
   }
 }
 
+// On a logarithmic axis the ends of its range must be above 0 too, and only those.
+TEST(NumberField, LogAxisEndsMustBePositive) {
+  const struct {
+    LogAxes log;
+    int field;
+    const char* result;
+    NumberFieldCommit expected;
+  } cases[] = {
+      // clang-format off
+      {{true, false},  0, "-4",    {"", true}},
+      {{true, false},  1, "0",     {"", true}},
+      {{true, false},  1, "1E-05", {"1E-05", false}},
+      {{true, false},  2, "-4",    {"-4", false}},   // y stays linear
+      {{false, true},  3, "-1",    {"", true}},
+      {{false, true},  2, "0.5",   {"0.5", false}},
+      {{false, true},  0, "-9",    {"-9", false}},
+      {{true, true},   6, "-12",   {"-12", false}},  // the t ranges are no axis
+      {{true, true},   8, "-1",    {"-1", false}},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "text(" << c.field << ") \"" << c.result << "\"");
+    EXPECT_EQ(DecideNumberFieldCommit(c.field, c.result, c.log), c.expected);
+  }
+  for (int i = 0; i < NumberFieldCount; ++i) {
+    EXPECT_EQ(NumberFieldMustBePositive(i, {true, true}), i <= 5) << i;
+  }
+}
+
 TEST(NumberField, WrittenNumberTexts) {
   const struct {
     const char* text;

@@ -67,6 +67,12 @@ TEST(SessionFile, StatesComeBackIdentical) {
     s.gridAndNumbers = shown;
     cases.push_back({"grid or numbers alone", s});
   }
+  for (const LogAxes log : {LogAxes{true, false}, LogAxes{false, true}, LogAxes{true, true}}) {
+    Session s = DefaultSession();
+    s.logAxes = log;
+    s.paper = !log.x;
+    cases.push_back({"logarithmic axes and the paper look", s});
+  }
   for (const double ans : {1.0 / 3, 1E+300, -0.0, 5e-324, -1.7976931348623157e308, 0.1}) {
     Session s = DefaultSession();
     s.ans = ans;
@@ -93,7 +99,9 @@ TEST(SessionFile, WrittenFileReadsAsDocumented) {
   EXPECT_NE(text.find("\nequations.explicit = \"sin(x)\\ncos(x)\"\n"), std::string::npos);
   EXPECT_NE(text.find("\nans = 0.3333333333333333\n"), std::string::npos);
   EXPECT_NE(text.find("\ntext(9) = \"12.5663706143592\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\nparameters = 0\nend\n"), std::string::npos);
+  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\nparameters = 0\nlog.x = false\nlog.y = false\n"
+                      "paper = false\nend\n"),
+            std::string::npos);
   EXPECT_TRUE(text.ends_with("\nend\n"));
 }
 
@@ -105,6 +113,7 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
       "# written by hand\r\n"
       "grid = true\r\n"
       "numbers=false\r\n"
+      "log.y = true\r\nlog.x = false\r\npaper=true\r\n"
       "\r\n"
       "tracing = false\r\n"
       "kind=polar\r\n"
@@ -128,6 +137,8 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
   EXPECT_FALSE(read.session->zoomY);
   EXPECT_EQ(read.session->ans, 1e300);
   EXPECT_EQ(read.session->gridAndNumbers, (GridAndNumbers{true, false}));
+  EXPECT_EQ(read.session->logAxes, (LogAxes{false, true}));
+  EXPECT_TRUE(read.session->paper);
 }
 
 // Which keys a file must hold follows the version on its first line: grid and numbers came
@@ -150,14 +161,14 @@ TEST(SessionFile, KeysOfLaterMinorVersionsFollowTheFilesVersion) {
     std::optional<GridAndNumbers> shown;  // nothing: refused
   };
   const Case cases[] = {
-      {"1.1 as written", current, GridAndNumbers{true, true}},
+      {"as written", current, GridAndNumbers{true, true}},
       {"1.0 without them", versioned(both, "1.0"), GridAndNumbers{}},
       {"1.0 naming them anyway", versioned(current, "1.0"), GridAndNumbers{true, true}},
-      {"1.1 without grid", without(current, "grid"), std::nullopt},
-      {"1.1 without either", both, std::nullopt},
+      {"without grid", without(current, "grid"), std::nullopt},
+      {"without either", both, std::nullopt},
       {"1.2 without numbers", versioned(without(current, "numbers"), "1.2"), std::nullopt},
-      {"1.2 with a key of its own",
-       versioned(current.substr(0, current.size() - 4) + "theme = \"dark\"\nend\n", "1.2"),
+      {"1.3 with a key of its own",
+       versioned(current.substr(0, current.size() - 4) + "theme = \"dark\"\nend\n", "1.3"),
        GridAndNumbers{true, true}},
   };
   for (const Case& c : cases) {
@@ -172,6 +183,45 @@ TEST(SessionFile, KeysOfLaterMinorVersionsFollowTheFilesVersion) {
     } else {
       EXPECT_NE(read.error.message.find("is missing"), std::string::npos) << read.error.message;
     }
+  }
+}
+
+// The logarithmic axes and the paper look came with 1.2: an older file has neither, a 1.2 file
+// must name all three.
+TEST(SessionFile, LogAxesAndPaperCameWithOnePointTwo) {
+  Session on = DefaultSession();
+  on.logAxes = {true, true};
+  on.paper = true;
+  const std::string current = WriteSession(on);
+  const auto versioned = [](std::string text, const std::string& version) {
+    return text.replace(0, text.find('\n'), "Plotwise session " + version);
+  };
+  const auto without = [](std::string text, const std::string& key) {
+    const std::size_t at = text.find("\n" + key + " = ") + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  const std::string none = without(without(without(current, "log.x"), "log.y"), "paper");
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool read;
+    LogAxes log;
+    bool paper;
+  } cases[] = {
+      {"1.2 as written", current, true, {true, true}, true},
+      {"1.1 without them", versioned(none, "1.1"), true, {}, false},
+      {"1.1 naming them anyway", versioned(current, "1.1"), true, {true, true}, true},
+      {"1.2 without log.y", without(current, "log.y"), false, {}, false},
+      {"1.2 without paper", without(current, "paper"), false, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SessionReadResult read = ReadSession(c.bytes);
+    ASSERT_EQ(read.session.has_value(), c.read) << read.error.message;
+    if (!c.read) continue;
+    EXPECT_EQ(read.session->logAxes, c.log);
+    EXPECT_EQ(read.session->paper, c.paper);
+    EXPECT_EQ(SessionPlotSettings(*read.session).logAxes, c.log);
   }
 }
 
@@ -233,7 +283,7 @@ TEST(SessionFile, KeepsTheParameters) {
   EXPECT_EQ(*again.session, one);
 
   const std::string good = WriteSession(one);
-  const int countLine = 24, nameLine1 = 25, valueLine = 26, endLine = 30;
+  const int countLine = 24, nameLine1 = 25, valueLine = 26, endLine = 33;
   struct Case {
     const char* name;
     std::string bytes;
@@ -288,7 +338,7 @@ TEST(SessionFile, KeepsTheParameters) {
 
 TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
   const std::string good = WriteSession(DefaultSession());
-  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 25;
+  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 28;
   struct Case {
     const char* name;
     std::string bytes;

@@ -12,6 +12,8 @@ class CommandArgumentsTest : public QObject {
   void Split();
   void WindowOrCommandLine_data();
   void WindowOrCommandLine();
+  void LogAxesOfTheOptions_data();
+  void LogAxesOfTheOptions();
 };
 
 void CommandArgumentsTest::Split_data() {
@@ -77,6 +79,38 @@ void CommandArgumentsTest::WindowOrCommandLine_data() {
   QTest::newRow("help") << QStringList{"-h"} << true << 0;
   QTest::newRow("Qt's option") << QStringList{"-platform", "xcb"} << false << 0;
   QTest::newRow("unknown single-dash option") << QStringList{"-V"} << true << 0;
+  QTest::newRow("log axes") << QStringList{"--log", "xy", "x"} << false << 0;
+  QTest::newRow("log after = with a kind")
+      << QStringList{"--log=y", "--kind", "polar"} << false << 2;
+  QTest::newRow("unknown log axes") << QStringList{"--log", "z", "x"} << true << 0;
+  QTest::newRow("log with render") << QStringList{"--render", "f.png", "--log", "x"} << true << 0;
+}
+
+// Every --log adds its axes; a name that is none of them asks the command line to say so.
+void CommandArgumentsTest::LogAxesOfTheOptions_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<bool>("named");
+  QTest::addColumn<bool>("x");
+  QTest::addColumn<bool>("y");
+  QTest::newRow("none") << QStringList{"x"} << true << false << false;
+  QTest::newRow("x") << QStringList{"--log", "x"} << true << true << false;
+  QTest::newRow("y after =") << QStringList{"--log=y"} << true << false << true;
+  QTest::newRow("xy") << QStringList{"--log", "xy"} << true << true << true;
+  QTest::newRow("x then y") << QStringList{"--log", "x", "--log=y"} << true << true << true;
+  QTest::newRow("another option's value")
+      << QStringList{"--eval", "--log", "--log", "x"} << true << true << false;
+  QTest::newRow("unknown") << QStringList{"--log", "x", "--log", "z"} << false << false << false;
+  QTest::newRow("upper case") << QStringList{"--log", "X"} << false << false << false;
+}
+
+void CommandArgumentsTest::LogAxesOfTheOptions() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, named);
+  QFETCH(bool, x);
+  QFETCH(bool, y);
+  const std::optional<LogAxes> log = RequestedLogAxes(SplitCommandArguments(arguments).options);
+  QCOMPARE(log.has_value(), named);
+  if (log) QCOMPARE(*log, (LogAxes{x, y}));
 }
 
 void CommandArgumentsTest::WindowOrCommandLine() {

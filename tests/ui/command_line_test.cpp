@@ -43,6 +43,7 @@ class CommandLineTest : public QObject {
   void CurveThatDrewNothingIsNoted_data();
   void CurveThatDrewNothingIsNoted();
   void WindowPlotsTheGivenEquations();
+  void WindowTakesLogAxes();
   void RenderDrawsGridAndNumbersAsTheWindowDoes();
   void FindPrintsThePoint_data();
   void FindPrintsThePoint();
@@ -244,6 +245,20 @@ void CommandLineTest::BadInputWritesNoFile_data() {
   QTest::newRow("syntax error in an equation")
       << render + QStringList{"sin(x)", "X + t"}
       << "Parameter 't' not allowed in explicit equations\nx+t\n  ^\n";
+  QTest::newRow("unknown log axes")
+      << render + QStringList{"--log", "z", "x"} << "plotwise: --log is x, y or xy, not 'z'.\n";
+  QTest::newRow("unknown log axes for the window")
+      << QStringList{"--log", "xz", "x"} << "plotwise: --log is x, y or xy, not 'xz'.\n";
+  QTest::newRow("log without render")
+      << QStringList{"--eval", "1", "--log", "x"} << "plotwise: --log goes with --render.\n";
+  QTest::newRow("log axis without a range above 0")
+      << render + QStringList{"--log", "y", "--range", "1,10,-1,1", "x"}
+      << "plotwise: A logarithmic y axis needs a range above 0, not -1 to 1.\n";
+  QTest::newRow("log x of an explicit autoscale")
+      << render + QStringList{"--log", "xy", "--autoscale", "--range", "0,10,-1,1", "x"}
+      << "plotwise: A logarithmic x axis needs a range above 0, not 0 to 10.\n";
+  QTest::newRow("paper without render")
+      << QStringList{"--paper", "--eval", "1"} << "plotwise: --paper goes with --render.\n";
   QTest::newRow("no such folder") << QStringList{"--render", "FILE/none/plot.png", "x"} << "";
   // Parameters: each message names the argument and the field.
   QTest::newRow("param without a value") << render + QStringList{"--param", "a", "a*x"}
@@ -609,6 +624,34 @@ void CommandLineTest::WindowPlotsTheGivenEquations() {
     for (int x = 0; x < shown.width() && !found; ++x)
       found = shown.pixel(x, y) == qRgb(0, 255, 195);
   QVERIFY(found);
+}
+
+// --log with equations for the window: the axes are logarithmic, the default range, which is
+// not above 0, replaced by 0.01 to 100 on each of them; and the picture is what --render draws.
+void CommandLineTest::WindowTakesLogAxes() {
+  const ScopedMessageHook noMessages(FailOnMessage);
+  GraphWindow window;
+  QVERIFY(ShowActive(window));
+  window.findChild<QAbstractButton*>(QStringLiteral("TraceCheck"))->click();
+  window.PlotEquations(0, QStringLiteral("x^2\n1/x"), LogAxes{false, true});
+  auto* routine = window.findChild<PlotRoutine*>(QStringLiteral("PlotRoutine"));
+  QCOMPARE(routine->LogAxesShown(), (LogAxes{false, true}));
+  QStringList range;
+  for (int i = 0; i < 4; ++i)
+    range << window.findChild<QLineEdit*>(QStringLiteral("text(%1)").arg(i))->text();
+  QCOMPARE(range, QStringList({"-9", "9", "0.01", "100"}));
+  QVERIFY(routine->State().LogY);
+
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("plot.png"));
+  const Run run = RunProgram({"--render", file, "--log", "y", "x^2", "1/x"});
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.exitCode, 0);
+  const QRect graph = window.findChild<QWidget*>(QStringLiteral("Graph"))->geometry();
+  const QImage shown =
+      window.grab(graph.adjusted(2, 2, -2, -2)).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), shown);
 }
 
 QTEST_MAIN(CommandLineTest)

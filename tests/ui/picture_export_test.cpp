@@ -4,6 +4,7 @@
 // same pixels on the clipboard; Ctrl+P prints through the print dialog, which the test answers;
 // F1 lists the keys in a table. The keys work wherever the focus is; the plot's menu copies and
 // exports the same picture, and its File items and Keys item run what the keys run.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -84,22 +85,40 @@ void PictureExportTest::PngIsWhatRenderDraws_data() {
   QTest::addColumn<QStringList>("equations");
   QTest::addColumn<QStringList>("range");  // text(0)..text(3), empty for the default
   QTest::addColumn<GridAndNumbers>("aids");
+  QTest::addColumn<QString>("log");  // --log's value, empty for linear axes
+  QTest::addColumn<bool>("paper");
   const GridAndNumbers none, both{true, true};
-  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << QStringList{} << none;
+  QTest::newRow("explicit") << 0 << QStringList{"sin(x)", "x^2/4", "1/x"} << QStringList{} << none
+                            << QString() << false;
   QTest::newRow("range") << 0 << QStringList{"sin(x)", "cos(x)"}
                          << QStringList{"-6.28318530717958", "6.28318530717958", "-1.5", "1.5"}
-                         << none;
+                         << none << QString() << false;
   QTest::newRow("parametric") << 1 << QStringList{"cos(t); sin(t)", "t/4; sin(t)"} << QStringList{}
-                              << none;
-  QTest::newRow("polar") << 2 << QStringList{"t/4", "sin(2*t)"} << QStringList{} << none;
-  QTest::newRow("grid and numbers") << 0 << QStringList{"sin(x)", "x^2/4"} << QStringList{} << both;
+                              << none << QString() << false;
+  QTest::newRow("polar") << 2 << QStringList{"t/4", "sin(2*t)"} << QStringList{} << none
+                         << QString() << false;
+  QTest::newRow("grid and numbers")
+      << 0 << QStringList{"sin(x)", "x^2/4"} << QStringList{} << both << QString() << false;
   // Steps between the ticks, the y axis out of view: its numbers along the plot's edge.
   QTest::newRow("grid and numbers, narrow range")
-      << 0 << QStringList{"x^2"} << QStringList{"1", "1.001", "0.998", "1.004"} << both;
-  QTest::newRow("numbers alone, polar")
-      << 2 << QStringList{"t/4"} << QStringList{} << GridAndNumbers{false, true};
-  QTest::newRow("grid alone, parametric")
-      << 1 << QStringList{"3*cos(t); 2*sin(t)"} << QStringList{} << GridAndNumbers{true, false};
+      << 0 << QStringList{"x^2"} << QStringList{"1", "1.001", "0.998", "1.004"} << both << QString()
+      << false;
+  QTest::newRow("numbers alone, polar") << 2 << QStringList{"t/4"} << QStringList{}
+                                        << GridAndNumbers{false, true} << QString() << false;
+  QTest::newRow("grid alone, parametric") << 1 << QStringList{"3*cos(t); 2*sin(t)"} << QStringList{}
+                                          << GridAndNumbers{true, false} << QString() << false;
+  QTest::newRow("log xy with grid and numbers")
+      << 0 << QStringList{"x^2", "sqrt(x)", "1/x", "x-1"}
+      << QStringList{"0.01", "100", "0.001", "1000"} << both << "xy" << false;
+  QTest::newRow("log y, parametric")
+      << 1 << QStringList{"3*cos(t); exp(t/4)"} << QStringList{"-4", "4", "0.01", "100"} << none
+      << "y" << false;
+  QTest::newRow("paper look with grid and numbers")
+      << 0 << QStringList{"sin(x)", "x^2/4", "1/x", "x/2", "cos(x)+1"} << QStringList{} << both
+      << QString() << true;
+  QTest::newRow("paper look on log x")
+      << 0 << QStringList{"log(x)", "sin(log(x))"} << QStringList{"0.1", "1000", "-3", "8"} << both
+      << "x" << true;
 }
 
 void PictureExportTest::PngIsWhatRenderDraws() {
@@ -107,11 +126,22 @@ void PictureExportTest::PngIsWhatRenderDraws() {
   QFETCH(QStringList, equations);
   QFETCH(QStringList, range);
   QFETCH(GridAndNumbers, aids);
+  QFETCH(QString, log);
+  QFETCH(bool, paper);
   if (kind != 0) ChooseKind(kind);
   if (aids.grid) Press(Window(), Qt::Key_G, Qt::ControlModifier);
   if (aids.numbers) Press(Window(), Qt::Key_L, Qt::ControlModifier);
   for (int i = 0; i < range.size(); ++i) W().text[static_cast<std::size_t>(i)]->setText(range[i]);
+  // The plot's menu switches them, as the user would.
+  if (log.contains('x')) Find<QAction>(Window(), "LogXAction")->trigger();
+  if (log.contains('y')) Find<QAction>(Window(), "LogYAction")->trigger();
+  if (paper) Find<QAction>(Window(), "PaperLookAction")->trigger();
+  QCOMPARE(W().routine.LogAxesShown(), (LogAxes{log.contains('x'), log.contains('y')}));
   PlotEquations(equations.join(QLatin1Char('\n')));
+  // The window's own plot stays black.
+  const QImage shown = Grab();
+  const qreal ratio = shown.devicePixelRatio();
+  QCOMPARE(shown.pixel(qRound(35 * ratio), qRound(33 * ratio)), kBlack);
   // Typed after the plot and not plotted: the picture is still the plot that is shown.
   W().text[0]->setText(QStringLiteral("-1"));
   FileAnswer answer{dir_.filePath("plot.png")};
@@ -125,9 +155,13 @@ void PictureExportTest::PngIsWhatRenderDraws() {
   if (!range.isEmpty()) arguments << "--range" << range.join(QLatin1Char(','));
   if (aids.grid) arguments << "--grid";
   if (aids.numbers) arguments << "--numbers";
+  if (!log.isEmpty()) arguments << "--log" << log;
+  if (paper) arguments << "--paper";
   const QImage rendered = Rendered(arguments + equations, dir_.filePath("render.png"));
   QVERIFY(!rendered.isNull());
   QCOMPARE(exported, rendered);
+  // On paper the plot is white where no curve, axis or grid line runs.
+  if (paper) QCOMPARE(exported.pixel(1, 1), kWhite);
 }
 
 void PictureExportTest::VectorFormatsHoldLines() {

@@ -166,11 +166,14 @@ bool ParameterPanel::Remove(int row) {
                 .arg(Text(use->text)));
     return false;
   }
-  if (playing_ && PlayedRow() == row) Pause();
+  const int played = PlayedRow();
+  if (playing_ && played == row) Pause();
   settings_.erase(settings_.begin() + row);
   ranges_.erase(ranges_.begin() + row);
   state.Named.Remove(row);
   state.EqChanged = true;
+  // The checked round button stays with its parameter as the rows below move up.
+  if (played > row) c_.rows[static_cast<std::size_t>(played - 1)].ParamPlayed->setChecked(true);
   ShowRows();
   emit NamesChanged();
   emit SettingsChanged();

@@ -213,7 +213,9 @@ void ParameterPanelTest::RemoveOfAUsedNameSaysWhichEquation() {
   QCOMPARE(W().State.Named.Count(), 2);
 
   PlotEquations("x^2\nb*x");
+  Row<QRadioButton>("ParamPlayed", 1)->setChecked(true);  // b is the one Play sweeps
   QTest::mouseClick(Row<FaceButton>("ParamRemove", 0), Qt::LeftButton);
+  QVERIFY(Row<QRadioButton>("ParamPlayed", 0)->isChecked());
   QCOMPARE(Messages().size(), 1u);
   QCOMPARE(W().State.Named.Count(), 1);
   QCOMPARE(W().State.Named.names[0], std::string("b"));

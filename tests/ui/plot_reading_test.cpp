@@ -203,9 +203,9 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
       for (QAction* b : sub->actions()) items << "  " + b->text();
   }
   QCOMPARE(items, QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing",
-                               "-", "-", "&View", "  Show &grid", "  Show &numbers", "&File",
-                               "  Copy &picture", "  &Export picture\u2026", "-",
-                               "&Undo last plot"}));
+                               "-", "&Parameters\u2026", "-", "&View", "  Show &grid",
+                               "  Show &numbers", "&File", "  Copy &picture",
+                               "  &Export picture\u2026", "-", "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

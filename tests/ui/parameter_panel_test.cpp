@@ -212,11 +212,23 @@ void ParameterPanelTest::RemoveOfAUsedNameSaysWhichEquation() {
   QCOMPARE(Messages()[0].text, QString("'a' is used by equation 2: b*x+a"));
   QCOMPARE(W().State.Named.Count(), 2);
 
+  // A kind not shown reads it too.
+  ChooseKind(2);
+  PlotEquations("t\n1+a*t");
+  ChooseKind(0);
+  PlotEquations("x^2\nb*x");
+  QTest::mouseClick(Row<FaceButton>("ParamRemove", 0), Qt::LeftButton);
+  QCOMPARE(Messages().size(), 2u);
+  QCOMPARE(Messages()[1].text, QString("'a' is used by polar equation 2: 1+a*t"));
+  QCOMPARE(W().State.Named.Count(), 2);
+  ChooseKind(2);
+  PlotEquations("t");
+  ChooseKind(0);
   PlotEquations("x^2\nb*x");
   Row<QRadioButton>("ParamPlayed", 1)->setChecked(true);  // b is the one Play sweeps
   QTest::mouseClick(Row<FaceButton>("ParamRemove", 0), Qt::LeftButton);
   QVERIFY(Row<QRadioButton>("ParamPlayed", 0)->isChecked());
-  QCOMPARE(Messages().size(), 1u);
+  QCOMPARE(Messages().size(), 2u);
   QCOMPARE(W().State.Named.Count(), 1);
   QCOMPARE(W().State.Named.names[0], std::string("b"));
   QCOMPARE(Row<TextLabel>("ParamName", 0)->text(), QString("b"));

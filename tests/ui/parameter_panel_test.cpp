@@ -39,6 +39,7 @@ class ParameterPanelTest : public WindowTest {
   void AnyOtherCommandPausesPlay();
   void TraceFollowsTheMovingCurve();
   void FoundPointFollowsTheMovingCurve();
+  void CalculatorAndNumberFieldsReadTheNames();
   void ControlsAreNamedAndReachedByTab();
   void SessionKeepsTheParameters();
 
@@ -395,6 +396,29 @@ void ParameterPanelTest::FoundPointFollowsTheMovingCurve() {
   QCOMPARE(W().State.Ans, ans);
   Commit(Row("ParamValue", 0), "20");
   QVERIFY(!IsShown(marker));
+}
+
+// The calculator and the number fields read the declared names as the equations do, and write
+// them back as typed; a name not declared stays the error it always was.
+void ParameterPanelTest::CalculatorAndNumberFieldsReadTheNames() {
+  Tool().Open();
+  Declare("a");
+  Commit(Row("ParamValue", 0), "3");
+  RunOption(W().CalcOption);
+  W().CalcText->setText("2a + 1");
+  QTest::mouseClick(W().CalcGoButton, Qt::LeftButton);
+  QCOMPARE(W().CalcText->text(), QString("2*a+1"));
+  QCOMPARE(W().CalcResText->text(), QString(" 7"));
+
+  W().text[1]->setFocus();
+  W().text[1]->setText("4a");
+  W().text[0]->setFocus();
+  QCOMPARE(W().text[1]->text(), QString("12"));
+
+  W().CalcText->setText("2c");
+  QTest::mouseClick(W().CalcGoButton, Qt::LeftButton);
+  QCOMPARE(Messages().size(), 1u);
+  QCOMPARE(Messages()[0].text, QString("Meaningless quantity"));
 }
 
 void ParameterPanelTest::ControlsAreNamedAndReachedByTab() {

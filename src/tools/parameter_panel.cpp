@@ -347,6 +347,7 @@ void ParameterPanel::StartPlay() {
   const int at = NearestStep(range, settings_[static_cast<std::size_t>(row)].value);
   play_ = {static_cast<double>(at), at == StepCount(range) && !c_.ParamLoop->isChecked() ? -1 : 1};
   playing_ = true;
+  speed_ = *speed.value;  // typing a new one is a key press, which pauses
   c_.ParamPlay->setChecked(true);
   c_.ParamPlay->setText(QStringLiteral("Pause"));
   qApp->installEventFilter(this);
@@ -368,11 +369,8 @@ void ParameterPanel::PlayFrame(double seconds) {
   if (!playing_ || row < 0) return;
   const ParameterRange& range = ranges_[static_cast<std::size_t>(row)];
   const int count = StepCount(range);
-  const double speed =
-      EvaluateFieldText(c_.ParamSpeed->text().toStdString(), routine_.State().Named)
-          .value.value_or(0);
   play_ =
-      AdvancePlay(play_, StepsForFrame(speed, seconds, count), count, c_.ParamLoop->isChecked());
+      AdvancePlay(play_, StepsForFrame(speed_, seconds, count), count, c_.ParamLoop->isChecked());
   const int step = std::clamp(static_cast<int>(std::floor(play_.step)), 0, count);
   QSlider* slider = c_.rows[static_cast<std::size_t>(row)].ParamSlider;
   if (step == slider->value()) return;  // no new value: no replot

@@ -98,6 +98,7 @@ class ParameterPanel : public QObject {
 
   bool playing_ = false;
   PlayPosition play_;
+  double speed_ = 0;    // steps per second, read when Play starts
   QTimer* frameTimer_;  // "ParamFrameTimer": tests stop it and run the frames by hand
   QElapsedTimer sinceFrame_;
 };

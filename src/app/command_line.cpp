@@ -103,9 +103,10 @@ QStringList SplitRange(const QString& text) {
 
 // One value of --range, taken as a number field takes its text: any expression with a number
 // as its result. Nothing when it failed; the reason has been printed.
-std::optional<double> RangeValue(const QString& value) {
+std::optional<double> RangeValue(const QString& value, const NamedVariables& named) {
   ExprTree tree;
   EvalContext context;
+  context.named = &named;
   const std::string text = value.toStdString();
   const CalculatorOutcome outcome = EvaluateCalculatorLine(text, tree, context);
   if (outcome.parse.error) {
@@ -123,7 +124,7 @@ std::optional<double> RangeValue(const QString& value) {
 
 // XMIN,XMAX,YMIN,YMAX as the plot settings' OK takes them: each pair put in order, and the two
 // ends of a range must differ.
-std::optional<PlotRange> ParseRange(const QString& text) {
+std::optional<PlotRange> ParseRange(const QString& text, const NamedVariables& named) {
   const QStringList values = SplitRange(text);
   if (values.size() != 4) {
     PrintError(QStringLiteral("--range needs four values: XMIN,XMAX,YMIN,YMAX"));
@@ -131,7 +132,7 @@ std::optional<PlotRange> ParseRange(const QString& text) {
   }
   double v[4];
   for (int i = 0; i < 4; ++i) {
-    const std::optional<double> value = RangeValue(values[i]);
+    const std::optional<double> value = RangeValue(values[i], named);
     if (!value) return std::nullopt;
     v[i] = *value;
   }
@@ -500,7 +501,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.near = parser.value(near);
     if (parser.isSet(kind)) request.kind = *ParseKind(parser.value(kind));
     if (parser.isSet(range)) {
-      request.range = ParseRange(parser.value(range));
+      request.range = ParseRange(parser.value(range), *named);
       if (!request.range) return kFailure;
     }
     request.equations = parser.positionalArguments();
@@ -564,7 +565,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   request.autoscale = parser.isSet(autoscale);
   request.gridAndNumbers = {parser.isSet(grid), parser.isSet(numbers)};
   if (parser.isSet(range)) {
-    request.range = ParseRange(parser.value(range));
+    request.range = ParseRange(parser.value(range), *named);
     if (!request.range) return kFailure;
   }
   const QStringList equations = parser.positionalArguments();

@@ -36,7 +36,7 @@ std::optional<std::string> RangeError(const ParameterRange& r) {
   if (r.step == 0) return "The step is 0";
   const double q = Quotient(r);
   if (!std::isfinite(q) || q + 1 > MaxSweepFrames + StepSlack * q) {
-    return "More than " + std::string("10,000") + " values from From to To";
+    return "More than 10,000 values from From to To";  // MaxSweepFrames
   }
   const double whole = std::round(q);
   if (whole < 1 || std::fabs(q - whole) > StepSlack * std::max(1.0, whole)) {

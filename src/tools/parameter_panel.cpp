@@ -10,6 +10,7 @@
 
 #include "common/number_text.h"
 #include "plot/panel_placement.h"
+#include "tools/equation_kind_chooser.h"
 #include "ui/build_controls.h"
 #include "ui/button_roles.h"
 #include "ui/message_box.h"
@@ -17,7 +18,9 @@
 
 namespace {
 
-constexpr int kFrameMilliseconds = 16;  // at most one frame per refresh of a 60 Hz display
+constexpr int kFrameMilliseconds = 16;
+constexpr const char* kKindWords[] = {"explicit", "parametric",
+                                      "polar"};  // at most one frame per refresh of a 60 Hz display
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -62,10 +65,12 @@ QRgb CommonestColour(const QImage& image, const PixelBox& plot) {
 }  // namespace
 
 ParameterPanel::ParameterPanel(const ParamControls& controls, PlotRoutine& routine,
-                               ButtonRoles& roles, QObject* parent)
+                               const EquationKindChooser& kinds, ButtonRoles& roles,
+                               QObject* parent)
     : QObject(parent),
       c_(controls),
       routine_(routine),
+      kinds_(kinds),
       roles_(roles),
       frameTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("ParameterPanel"));
@@ -158,19 +163,31 @@ bool ParameterPanel::Remove(int row) {
   if (row < 0 || row >= static_cast<int>(settings_.size())) return false;
   ViewState& state = routine_.State();
   const std::string& name = settings_[static_cast<std::size_t>(row)].name;
-  if (const std::optional<NameUse> use = EquationUsingName(routine_.EquationText().toStdString(),
-                                                           state.CurEqKind, state.Named, name)) {
-    Message(QStringLiteral("'%1' is used by equation %2: %3")
-                .arg(Text(name))
-                .arg(use->equation)
-                .arg(Text(use->text)));
+  // The kind shown first, in the box as it stands; then the others, as they are kept.
+  const int order[] = {state.CurEqKind, 0, 1, 2};
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    const int kind = order[i];
+    const bool shown = i == 0;
+    if (!shown && kind == state.CurEqKind) continue;
+    const QString text = shown ? routine_.EquationText() : kinds_.TextOfKind(kind);
+    const std::optional<NameUse> use =
+        EquationUsingName(text.toStdString(), kind, state.Named, name);
+    if (!use) continue;
+    const QString which = shown ? QStringLiteral("equation %1").arg(use->equation)
+                                : QStringLiteral("%1 equation %2")
+                                      .arg(QString::fromLatin1(kKindWords[kind]))
+                                      .arg(use->equation);
+    Message(QStringLiteral("'%1' is used by %2: %3").arg(Text(name), which, Text(use->text)));
     return false;
   }
-  if (playing_ && PlayedRow() == row) Pause();
+  const int played = PlayedRow();
+  if (playing_ && played == row) Pause();
   settings_.erase(settings_.begin() + row);
   ranges_.erase(ranges_.begin() + row);
   state.Named.Remove(row);
   state.EqChanged = true;
+  // The checked round button stays with its parameter as the rows below move up.
+  if (played > row) c_.rows[static_cast<std::size_t>(played - 1)].ParamPlayed->setChecked(true);
   ShowRows();
   emit NamesChanged();
   emit SettingsChanged();
@@ -330,6 +347,7 @@ void ParameterPanel::StartPlay() {
   const int at = NearestStep(range, settings_[static_cast<std::size_t>(row)].value);
   play_ = {static_cast<double>(at), at == StepCount(range) && !c_.ParamLoop->isChecked() ? -1 : 1};
   playing_ = true;
+  speed_ = *speed.value;  // typing a new one is a key press, which pauses
   c_.ParamPlay->setChecked(true);
   c_.ParamPlay->setText(QStringLiteral("Pause"));
   qApp->installEventFilter(this);
@@ -351,11 +369,8 @@ void ParameterPanel::PlayFrame(double seconds) {
   if (!playing_ || row < 0) return;
   const ParameterRange& range = ranges_[static_cast<std::size_t>(row)];
   const int count = StepCount(range);
-  const double speed =
-      EvaluateFieldText(c_.ParamSpeed->text().toStdString(), routine_.State().Named)
-          .value.value_or(0);
   play_ =
-      AdvancePlay(play_, StepsForFrame(speed, seconds, count), count, c_.ParamLoop->isChecked());
+      AdvancePlay(play_, StepsForFrame(speed_, seconds, count), count, c_.ParamLoop->isChecked());
   const int step = std::clamp(static_cast<int>(std::floor(play_.step)), 0, count);
   QSlider* slider = c_.rows[static_cast<std::size_t>(row)].ParamSlider;
   if (step == slider->value()) return;  // no new value: no replot

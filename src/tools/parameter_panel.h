@@ -7,7 +7,7 @@
 //   Add        declares the name typed in ParamNewName (plot/parameters.h says which names may
 //              be): value 1, From 0, To 2, step 0.1. The equations read it from their next
 //              parse on.
-//   Remove     takes a name back, unless an equation of the box reads it: then it says which
+//   Remove     takes a name back, unless an equation of any kind reads it: then it says which
 //              one and the name stays.
 //   value      a committed value field, a slider move (by mouse or by the arrow keys) replot
 //              the curves at once with the trees as they are: the trees read the name's slot.
@@ -35,13 +35,15 @@
 #include "ui/window_controls.h"
 
 class ButtonRoles;
+class EquationKindChooser;
 class PlotRoutine;
 
 class ParameterPanel : public QObject {
   Q_OBJECT
  public:
-  ParameterPanel(const ParamControls& controls, PlotRoutine& routine, ButtonRoles& roles,
-                 QObject* parent);
+  // `kinds` holds the equations of the kinds not shown, which may read the names too.
+  ParameterPanel(const ParamControls& controls, PlotRoutine& routine,
+                 const EquationKindChooser& kinds, ButtonRoles& roles, QObject* parent);
 
   void Open();
   void Close();
@@ -88,6 +90,7 @@ class ParameterPanel : public QObject {
 
   ParamControls c_;
   PlotRoutine& routine_;
+  const EquationKindChooser& kinds_;
   ButtonRoles& roles_;
   std::vector<ParameterSetting> settings_;
   std::vector<ParameterRange> ranges_;            // evaluated from each setting's texts
@@ -95,6 +98,7 @@ class ParameterPanel : public QObject {
 
   bool playing_ = false;
   PlayPosition play_;
+  double speed_ = 0;    // steps per second, read when Play starts
   QTimer* frameTimer_;  // "ParamFrameTimer": tests stop it and run the frames by hand
   QElapsedTimer sinceFrame_;
 };

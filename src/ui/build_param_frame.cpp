@@ -70,6 +70,7 @@ ParamControls BuildParamFrame(QWidget* window) {
   }
   c.ParamNewName = MakeField(c.ParamFrame, QStringLiteral("ParamNewName"), QString(), regular,
                              {36, 0, 70, 24}, QStringLiteral("New parameter's name"));
+  c.ParamNewName->setPlaceholderText(QStringLiteral("name"));
   c.ParamAdd = MakeButton(c.ParamFrame, QStringLiteral("ParamAdd"), QStringLiteral("&Add"),
                           QColor(0, 255, 255), {110, 0, 50, 25});
   c.ParamPlay = MakeButton(c.ParamFrame, QStringLiteral("ParamPlay"), QStringLiteral("Play"),

@@ -11,7 +11,7 @@
 #include "window/main_window.h"
 
 void GraphWindow::CreateParameterPanel() {
-  parameters_ = new ParameterPanel(param_, *routine_, *roles_, this);
+  parameters_ = new ParameterPanel(param_, *routine_, *kindChooser_, *roles_, this);
   AnswerPanelPresses(param_.ParamFrame, *roles_, {.cancelButton = param_.ParamClose});
   connect(parameters_, &ParameterPanel::ValueChanged, curveFeatures_,
           &CurveFeatureTool::FollowCurves);

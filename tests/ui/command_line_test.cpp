@@ -427,6 +427,9 @@ void CommandLineTest::FindPrintsThePoint_data() {
       "plotwise: --grid goes with --render.\n");
   row("with a parameter", {"--find", "zero", "--near", "1", "--param", "a=2", "x-a"}, 0, "2 0\n",
       "");
+  row("a range of parameters",
+      {"--find", "zero", "--near", "0", "--param", "a=4", "--range", "a-1,a+1,-1,1", "x-2"}, 1, "",
+      "No zero of this curve lies in view.\n");
   row("near a parameter", {"--find", "zero", "--near", "a", "--param", "a=pi", "sin(x)"}, 0,
       "3.14159265358979 0\n", "");
   // --eval and --param: names declared in order, read as the window's calculator reads them.

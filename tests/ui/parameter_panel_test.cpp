@@ -39,6 +39,7 @@ class ParameterPanelTest : public WindowTest {
   void AnyOtherCommandPausesPlay();
   void TraceFollowsTheMovingCurve();
   void FoundPointFollowsTheMovingCurve();
+  void CalculatorAndNumberFieldsReadTheNames();
   void ControlsAreNamedAndReachedByTab();
   void SessionKeepsTheParameters();
 
@@ -212,9 +213,23 @@ void ParameterPanelTest::RemoveOfAUsedNameSaysWhichEquation() {
   QCOMPARE(Messages()[0].text, QString("'a' is used by equation 2: b*x+a"));
   QCOMPARE(W().State.Named.Count(), 2);
 
+  // A kind not shown reads it too.
+  ChooseKind(2);
+  PlotEquations("t\n1+a*t");
+  ChooseKind(0);
   PlotEquations("x^2\nb*x");
   QTest::mouseClick(Row<FaceButton>("ParamRemove", 0), Qt::LeftButton);
-  QCOMPARE(Messages().size(), 1u);
+  QCOMPARE(Messages().size(), 2u);
+  QCOMPARE(Messages()[1].text, QString("'a' is used by polar equation 2: 1+a*t"));
+  QCOMPARE(W().State.Named.Count(), 2);
+  ChooseKind(2);
+  PlotEquations("t");
+  ChooseKind(0);
+  PlotEquations("x^2\nb*x");
+  Row<QRadioButton>("ParamPlayed", 1)->setChecked(true);  // b is the one Play sweeps
+  QTest::mouseClick(Row<FaceButton>("ParamRemove", 0), Qt::LeftButton);
+  QVERIFY(Row<QRadioButton>("ParamPlayed", 0)->isChecked());
+  QCOMPARE(Messages().size(), 2u);
   QCOMPARE(W().State.Named.Count(), 1);
   QCOMPARE(W().State.Named.names[0], std::string("b"));
   QCOMPARE(Row<TextLabel>("ParamName", 0)->text(), QString("b"));
@@ -381,6 +396,29 @@ void ParameterPanelTest::FoundPointFollowsTheMovingCurve() {
   QCOMPARE(W().State.Ans, ans);
   Commit(Row("ParamValue", 0), "20");
   QVERIFY(!IsShown(marker));
+}
+
+// The calculator and the number fields read the declared names as the equations do, and write
+// them back as typed; a name not declared stays the error it always was.
+void ParameterPanelTest::CalculatorAndNumberFieldsReadTheNames() {
+  Tool().Open();
+  Declare("a");
+  Commit(Row("ParamValue", 0), "3");
+  RunOption(W().CalcOption);
+  W().CalcText->setText("2a + 1");
+  QTest::mouseClick(W().CalcGoButton, Qt::LeftButton);
+  QCOMPARE(W().CalcText->text(), QString("2*a+1"));
+  QCOMPARE(W().CalcResText->text(), QString(" 7"));
+
+  W().text[1]->setFocus();
+  W().text[1]->setText("4a");
+  W().text[0]->setFocus();
+  QCOMPARE(W().text[1]->text(), QString("12"));
+
+  W().CalcText->setText("2c");
+  QTest::mouseClick(W().CalcGoButton, Qt::LeftButton);
+  QCOMPARE(Messages().size(), 1u);
+  QCOMPARE(Messages()[0].text, QString("Meaningless quantity"));
 }
 
 void ParameterPanelTest::ControlsAreNamedAndReachedByTab() {

@@ -98,9 +98,8 @@ class CurveDrawing : public CurveSink {
         for (std::size_t i = seeds; i < samples.size(); ++i) {
           const CurveSample& sample = samples[i];
           const double r = sample.first.value;
-          mark(i, sample.first.IsNumber() &&
-                      MapPoint(r * std::cos(sample.counter), r * std::sin(sample.counter),
-                               points[i]));
+          mark(i, sample.first.IsNumber() && MapPoint(r * std::cos(sample.counter),
+                                                      r * std::sin(sample.counter), points[i]));
         }
         break;
     }
@@ -268,6 +267,8 @@ void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& 
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
   CurveDrawing drawing(state, settings, canvas);
+  canvas.BeginCurves(threads);
   SampleCurves(state, settings, tree, true, budget, threads, drawing);
+  canvas.EndCurves();
   state.CurSlot = CurveSlot(kind, curves + 1);
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plot/worker_pool.h"
 #include "ui/design_look.h"
 
 namespace {
@@ -82,19 +83,87 @@ Rgb CanvasImage::BackgroundColour() const {
 }
 
 void CanvasImage::Clear() {
+  DrawBatch();
   image_.fill(ToQRgb(BackgroundColour()));
 }
 
-void CanvasImage::SetSpan(long x, long y, bool acrossRows, unsigned int rgb) {
-  for (long i = 0; i < pen_; ++i) {
-    const long px = acrossRows ? x : x + i, py = acrossRows ? y + i : y;
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) continue;
-    reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[px] = rgb;
+namespace {
+
+// Where a traced line's pixels go: stored at once, or listed for a later store.
+struct StorePixels {
+  QRgb rgb;
+  void operator()(QRgb* pixel) const { *pixel = rgb; }
+};
+
+// A pixel is listed as its place in the image; a pixel stored again straight after itself is
+// listed once, which changes nothing (the same colour over the same colour).
+struct ListPixels {
+  const QRgb* base;
+  std::vector<std::uint32_t>* out;
+  void operator()(QRgb* pixel) const {
+    const auto at = static_cast<std::uint32_t>(pixel - base);
+    if (out->empty() || out->back() != at) out->push_back(at);
+  }
+};
+
+// A coordinate that rounds to a pixel of [0, size): the same test as lround's result, done
+// before rounding (lround rounds halves away from zero, so -0.5 is -1 and size - 0.5 is size).
+bool Within(float v, float size) {
+  return v > -0.5f && v < size - 0.5f;
+}
+
+// lround for a coordinate that passed Within: its sum with one half is exact in a double (a
+// float has 24 bits, and the half lies within them for any coordinate of a window), so cutting
+// off the fraction rounds as lround does.
+int RoundWithin(float v) {
+  return static_cast<int>(static_cast<double>(v) + 0.5);
+}
+
+// Bresenham from pixel (px, py) to (qx, qy), both inside the image and both included, in the
+// same steps as the general line below at a pen of one pixel. A segment of one pixel (most of a
+// detailed curve's are) is one store.
+template <typename Put>
+void StepLine(QRgb* base, qsizetype stride, int px, int py, int qx, int qy, const Put& put) {
+  QRgb* pixel = base + py * stride + px;
+  if (px == qx && py == qy) {
+    put(pixel);
+    return;
+  }
+  QRgb* const last = base + qy * stride + qx;
+  const int dx = std::abs(qx - px), dy = -std::abs(qy - py);
+  const int sx = px < qx ? 1 : -1;
+  const qsizetype sy = py < qy ? stride : -stride;
+  int error = dx + dy;
+  for (;;) {
+    put(pixel);
+    if (pixel == last) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      pixel += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      pixel += sy;
+    }
   }
 }
 
-void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+}  // namespace
+
+template <typename Put>
+void CanvasImage::TraceLine(QRgb* base, qsizetype stride, float x1, float y1, float x2, float y2,
+                            const Put& put) const {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  const long width = image_.width(), height = image_.height();
+  // One step of the line: pen device pixels from (x, y) down the rows or along the row.
+  const auto span = [&](long x, long y, bool acrossRows) {
+    for (long i = 0; i < pen_; ++i) {
+      const long px = acrossRows ? x : x + i, py = acrossRows ? y + i : y;
+      if (px < 0 || py < 0 || px >= width || py >= height) continue;
+      put(base + py * stride + px);
+    }
+  };
   // Device coordinates of the first device pixel of each logical pixel (the pen centred on it
   // at ratios that are not whole); at a ratio of 1 they are the coordinates themselves.
   const double shift = (ratio_ - static_cast<double>(pen_)) / 2;
@@ -102,7 +171,9 @@ void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   double bx = x2 * ratio_ + shift, by = y2 * ratio_ + shift;
   // Clip one pen beyond the image, so that rounding never pulls an outside end inside.
   const double margin = -static_cast<double>(pen_);
-  if (!ClipSegment(ax, ay, bx, by, margin, image_.width(), margin, image_.height())) return;
+  if (!ClipSegment(ax, ay, bx, by, margin, static_cast<double>(width), margin,
+                   static_cast<double>(height)))
+    return;
   long px = std::lround(ax), py = std::lround(ay);
   const long qx = std::lround(bx), qy = std::lround(by);
   // Bresenham over the whole segment, both ends included. Each step sets a span of pen pixels
@@ -116,9 +187,8 @@ void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   const bool straight = acrossRows ? dy == 0 : dx == 0;
   const long farX = std::max(px, qx), farY = std::max(py, qy);
   long error = dx + dy;
-  const QRgb rgb = ToQRgb(colour);
   for (;;) {
-    SetSpan(px, py, acrossRows, rgb);
+    span(px, py, acrossRows);
     if (px == qx && py == qy) break;
     const long twice = 2 * error;
     if (twice >= dy) {
@@ -132,13 +202,125 @@ void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   }
   for (long i = 1; straight && i < pen_; ++i) {
     if (acrossRows)
-      SetSpan(farX + i, farY, true, rgb);
+      span(farX + i, farY, true);
     else
-      SetSpan(farX, farY + i, false, rgb);
+      span(farX, farY + i, false);
   }
 }
 
+template <typename Put>
+void CanvasImage::TracePolyline(QRgb* base, qsizetype stride, std::span<const CanvasPoint> points,
+                                const Put& put) const {
+  if (points.size() < 2) return;
+  if (ratio_ != 1.0) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      TraceLine(base, stride, points[i].x, points[i].y, points[i - 1].x, points[i - 1].y, put);
+    }
+    return;
+  }
+  // At a ratio of 1 a segment whose ends both round to pixels of the image is neither clipped
+  // nor checked pixel by pixel, and each point is rounded once for both of its segments.
+  const float width = static_cast<float>(image_.width());
+  const float height = static_cast<float>(image_.height());
+  const auto inside = [&](const CanvasPoint& p) {
+    return Within(p.x, width) && Within(p.y, height);
+  };
+  bool earlierInside = inside(points[0]);
+  int ex = earlierInside ? RoundWithin(points[0].x) : 0;
+  int ey = earlierInside ? RoundWithin(points[0].y) : 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const CanvasPoint& later = points[i];
+    const bool laterInside = inside(later);
+    const int lx = laterInside ? RoundWithin(later.x) : 0;
+    const int ly = laterInside ? RoundWithin(later.y) : 0;
+    if (laterInside && earlierInside) {
+      StepLine(base, stride, lx, ly, ex, ey, put);
+    } else {
+      TraceLine(base, stride, later.x, later.y, points[i - 1].x, points[i - 1].y, put);
+    }
+    earlierInside = laterInside;
+    ex = lx;
+    ey = ly;
+  }
+}
+
+void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+  DrawBatch();
+  TraceLine(Pixels(), Stride(), x1, y1, x2, y2, StorePixels{ToQRgb(colour)});
+}
+
+void CanvasImage::Polyline(std::span<const CanvasPoint> points, Rgb colour) {
+  if (batching_) {
+    if (points.size() < 2) return;
+    batch_.push_back(BatchedRun{batchPoints_.size(), points.size(), ToQRgb(colour)});
+    batchPoints_.insert(batchPoints_.end(), points.begin(), points.end());
+    return;
+  }
+  TracePolyline(Pixels(), Stride(), points, StorePixels{ToQRgb(colour)});
+}
+
+void CanvasImage::BeginCurves(int threads) {
+  DrawBatch();
+  // On one thread the runs are drawn as they come: keeping them would only cost the copy.
+  batchThreads_ = WorkerPool::Shared().ThreadsFor(threads);
+  batching_ = batchThreads_ > 1;
+}
+
+void CanvasImage::EndCurves() {
+  DrawBatch();
+}
+
+void CanvasImage::DrawBatch() {
+  batching_ = false;
+  if (batch_.empty()) return;
+  // Pieces of at most this many segments, so that a few long curves still share out evenly;
+  // a piece that begins inside a run starts at that run's point before it.
+  constexpr std::size_t kPieceSegments = 4096;
+  pieces_.clear();
+  for (const BatchedRun& run : batch_) {
+    for (std::size_t first = 0; first + 1 < run.count; first += kPieceSegments) {
+      const std::size_t count = std::min(kPieceSegments + 1, run.count - first);
+      pieces_.push_back(BatchedRun{run.first + first, count, run.rgb});
+    }
+  }
+  if (pieceLists_.size() < pieces_.size()) pieceLists_.resize(pieces_.size());
+  QRgb* const base = Pixels();
+  const qsizetype stride = Stride();
+  // Each piece lists its pixels on a worker; then the lists are stored in the order of the
+  // pieces, which is the order of the calls, so every pixel ends in the colour of the last run
+  // that crossed it, as when the runs were drawn as they came.
+  WorkerPool::Shared().Run(static_cast<int>(pieces_.size()), batchThreads_, [&](int index, int) {
+    const BatchedRun& piece = pieces_[static_cast<std::size_t>(index)];
+    std::vector<std::uint32_t>& list = pieceLists_[static_cast<std::size_t>(index)];
+    list.clear();
+    TracePolyline(base, stride,
+                  std::span<const CanvasPoint>(batchPoints_.data() + piece.first, piece.count),
+                  ListPixels{base, &list});
+  });
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const QRgb rgb = pieces_[i].rgb;
+    for (const std::uint32_t at : pieceLists_[i]) base[at] = rgb;
+  }
+  batch_.clear();
+  batchPoints_.clear();
+  // A very fine plot's points are not kept for the window's life.
+  constexpr std::size_t kKeptPoints = std::size_t{1} << 21;
+  if (batchPoints_.capacity() > kKeptPoints) {
+    batchPoints_ = {};
+    pieceLists_ = {};
+  }
+}
+
+QRgb* CanvasImage::Pixels() {
+  return reinterpret_cast<QRgb*>(image_.bits());
+}
+
+qsizetype CanvasImage::Stride() const {
+  return image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+}
+
 void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
+  DrawBatch();
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   // A box is cut to the image exactly by clamping its corners.
   const auto clampX = [this](float v) { return std::lround(std::clamp<double>(v, -1.0, width_)); };
@@ -217,6 +399,7 @@ const QImage& CanvasImage::TextImage(const std::string& text, Rgb colour) {
 }
 
 void CanvasImage::Text(float left, float top, const std::string& text, Rgb colour) {
+  DrawBatch();
   if (!Metrics() || !std::isfinite(left) || !std::isfinite(top)) return;
   const QImage& letters = TextImage(text, colour);
   const long x0 = std::lround(static_cast<double>(left) * ratio_);

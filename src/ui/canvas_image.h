@@ -6,7 +6,12 @@
 // end pixels. Coordinates arrive as floats and are rounded to the nearest pixel (halves away from
 // zero) after the line has been clipped to the image, so values far off the canvas keep the
 // line's true course and never overflow; a line or box with a coordinate that is not finite is
-// not drawn.
+// not drawn. A segment whose ends round to pixels of the image is drawn without clipping or a
+// check per pixel, straight into the image's memory.
+//
+// Between BeginCurves and EndCurves on more than one thread the runs of a curve are kept, and
+// at the end their pixels are found on the worker pool, piece by piece, and stored in the
+// order of the calls: the picture is the one the calls would have drawn one by one.
 //
 // On a screen with a device pixel ratio above 1 the image holds device pixels: the canvas keeps
 // its logical size and coordinates, a line stays one logical pixel wide (the ratio in device
@@ -27,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "plot/canvas.h"
 
@@ -39,6 +45,9 @@ class CanvasImage : public Canvas {
   CanvasImage(int width, int height, const QWidget* owner, double devicePixelRatio = 1.0);
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Polyline(std::span<const CanvasPoint> points, Rgb colour) override;
+  void BeginCurves(int threads) override;
+  void EndCurves() override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Text(float left, float top, const std::string& text, Rgb colour) override;
   TextExtent MeasureText(const std::string& text) const override;
@@ -52,8 +61,21 @@ class CanvasImage : public Canvas {
   const QImage& Image() const { return image_; }
 
  private:
-  // One step of a line: pen device pixels from (x, y) down the rows or along the row.
-  void SetSpan(long x, long y, bool acrossRows, unsigned int rgb);
+  struct BatchedRun {
+    std::size_t first = 0, count = 0;  // points in batchPoints_
+    unsigned int rgb = 0;
+  };
+  // Every pixel of a line, or of a run of lines, handed to put(pixel) in drawing order.
+  template <typename Put>
+  void TraceLine(unsigned int* base, qsizetype stride, float x1, float y1, float x2, float y2,
+                 const Put& put) const;
+  template <typename Put>
+  void TracePolyline(unsigned int* base, qsizetype stride, std::span<const CanvasPoint> points,
+                     const Put& put) const;
+  // Draws the runs kept since BeginCurves and keeps no more.
+  void DrawBatch();
+  unsigned int* Pixels();
+  qsizetype Stride() const;
   // The metrics of the text's font, or nothing where no font can be had; kept while the font
   // stays the same.
   const QFontMetricsF* Metrics() const;
@@ -64,6 +86,14 @@ class CanvasImage : public Canvas {
   long pen_;  // the pen's side in device pixels
   QImage image_;
   const QWidget* owner_;
+
+  // The runs of a drawing on several threads, kept until its end (see BeginCurves), and the
+  // working memory of their drawing, kept between plots.
+  bool batching_ = false;
+  int batchThreads_ = 1;
+  std::vector<BatchedRun> batch_, pieces_;
+  std::vector<CanvasPoint> batchPoints_;
+  std::vector<std::vector<std::uint32_t>> pieceLists_;
 
   mutable std::optional<QFont> font_;
   mutable std::optional<QFontMetricsF> metrics_;

@@ -24,11 +24,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
 #include <thread>
-#include <ctime>
 #include <vector>
 
 #include "parse/tree_builder.h"

@@ -63,17 +63,30 @@ QApplication& Application() {
   return *app;
 }
 
-// Presses PLOT by its key and waits for the frame that follows; the time to that frame.
+// Opens the equation panel, where PLOT stands (a PLOT closes it), and lets the window settle.
+void OpenEquations(QPushButton& eqButton, QWidget& eqFrame) {
+  if (!eqFrame.isVisible()) eqButton.click();
+  QApplication::processEvents();
+}
+
+// Presses PLOT by its key and waits for the frame that follows; the time to that frame. The
+// click, and so the whole drawing, happens within the key's release; the paint comes after.
 double PlotByKey(TimedWindow& window, QPushButton& plot) {
-  const long long paintsBefore = window.paints;
   const Clock::time_point start = Clock::now();
   plot.setFocus();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(&plot, &press);
   QApplication::sendEvent(&plot, &release);
-  while (window.paints == paintsBefore) QApplication::processEvents(QEventLoop::AllEvents);
-  return std::chrono::duration<double>(window.lastPaint - start).count();
+  // The frame after the drawing: the first paint once the click has returned (a paint within
+  // the click, of the closing panel, comes before the curves are on the canvas).
+  const Clock::time_point clicked = Clock::now();
+  const long long paintsAtClick = window.paints;
+  while (window.paints == paintsAtClick && Clock::now() - clicked < std::chrono::seconds(2)) {
+    QApplication::processEvents(QEventLoop::AllEvents);
+  }
+  const Clock::time_point end = window.paints > paintsAtClick ? window.lastPaint : clicked;
+  return std::chrono::duration<double>(end - start).count();
 }
 
 void WindowPlot(benchmark::State& state, const char* detail) {
@@ -84,27 +97,43 @@ void WindowPlot(benchmark::State& state, const char* detail) {
   auto* eqText = window.findChild<QPlainTextEdit*>("EqText");
   auto* detailField = window.findChild<TextField*>("text(4)");
   auto* plot = window.findChild<QPushButton*>("PlotButton");
-  if (!eqText || !detailField || !plot) {
+  auto* eqButton = window.findChild<QPushButton*>("EqButton");
+  auto* eqFrame = window.findChild<QWidget*>("EqFrame");
+  if (!eqText || !detailField || !plot || !eqButton || !eqFrame) {
     state.SkipWithError("the window's controls were not found");
     return;
   }
+  OpenEquations(*eqButton, *eqFrame);
   eqText->setPlainText(Equations);
   detailField->setText(detail);
   PlotByKey(window, *plot);  // parses; the timed ones only draw
-  const long long paintsBefore = window.paints;
+  long long paints = 0;
   double wall = 0, processor = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    OpenEquations(*eqButton, *eqFrame);
+    if (eqFrame->isHidden()) {
+      state.SkipWithError("the equation panel did not open");
+      return;
+    }
+    const long long paintsBefore = window.paints;
+    state.ResumeTiming();
     const double cpuStart = ProcessSeconds();
     const double seconds = PlotByKey(window, *plot);
     processor += ProcessSeconds() - cpuStart;
     wall += seconds;
     state.SetIterationTime(seconds);
+    paints += window.paints - paintsBefore;
+    if (!eqFrame->isHidden()) {
+      state.SkipWithError("PLOT did not run");
+      return;
+    }
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["ms"] = wall / n * 1e3;
   state.counters["cpu_per_wall"] = processor / wall;
   state.counters["threads"] = WorkerPool::Shared().ThreadsFor(kAllCores);
-  state.counters["frames"] = static_cast<double>(window.paints - paintsBefore) / n;
+  state.counters["frames"] = static_cast<double>(paints) / n;
 }
 
 const bool registered = [] {

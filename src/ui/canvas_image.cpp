@@ -233,10 +233,16 @@ void CanvasImage::TracePolyline(QRgb* base, qsizetype stride, std::span<const Ca
     const bool laterInside = inside(later);
     const int lx = laterInside ? RoundWithin(later.x) : 0;
     const int ly = laterInside ? RoundWithin(later.y) : 0;
+    const CanvasPoint& earlier = points[i - 1];
     if (laterInside && earlierInside) {
       StepLine(base, stride, lx, ly, ex, ey, put);
+    } else if ((later.x < -1 && earlier.x < -1) || (later.x > width && earlier.x > width) ||
+               (later.y < -1 && earlier.y < -1) || (later.y > height && earlier.y > height)) {
+      // Beyond the same edge of the clip box: the part the clip keeps, if any, lies on that
+      // edge or beyond it, where no pixel is stored. A curve off the top or the bottom of the
+      // plot is many of these.
     } else {
-      TraceLine(base, stride, later.x, later.y, points[i - 1].x, points[i - 1].y, put);
+      TraceLine(base, stride, later.x, later.y, earlier.x, earlier.y, put);
     }
     earlierInside = laterInside;
     ex = lx;

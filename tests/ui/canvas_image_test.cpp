@@ -15,6 +15,8 @@
 #include <random>
 #include <vector>
 
+#include "parse/parser.h"
+#include "plot/draw_plot.h"
 #include "plot/worker_pool.h"
 
 namespace {
@@ -162,6 +164,9 @@ std::vector<RandomRun> RandomRuns(int width, int height, int runs, int longest, 
   return out;
 }
 
+// The size of the window's canvas.
+constexpr int GraphWidth = 792, GraphHeight = 553;
+
 int CountInk(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
@@ -198,6 +203,8 @@ class CanvasImageTest : public QObject {
   void LinesFollowThePixelRule();
   void CurvesKeptForThreadsDrawTheSamePixels_data();
   void CurvesKeptForThreadsDrawTheSamePixels();
+  void PlotsOnEveryThreadCountDrawOnePicture_data();
+  void PlotsOnEveryThreadCountDrawOnePicture();
 
  private:
   QWidget owner_;
@@ -513,6 +520,48 @@ void CanvasImageTest::CurvesKeptForThreadsDrawTheSamePixels() {
       kept.EndCurves();
       QVERIFY2(kept.Image() == inTurn.Image(), qPrintable(QString("%1 threads").arg(threads)));
     }
+  }
+}
+
+void CanvasImageTest::PlotsOnEveryThreadCountDrawOnePicture_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("equations");
+  QTest::addColumn<double>("detail");
+  QTest::addColumn<double>("ratio");
+  const QString many =
+      "x\nx^2\nsin(x)*cos(x)\ntan(x)\n1/x\nsqrt(abs(x))+exp(-x^2)\nlog(x)\nsin(1/x)\n"
+      "x^3/20\n10^300*x";
+  QTest::newRow("explicit, detail 1") << 0 << many << 1.0 << 1.0;
+  QTest::newRow("explicit, detail 40") << 0 << many << 40.0 << 1.0;
+  QTest::newRow("explicit, detail 40, ratio 1.5") << 0 << many << 40.0 << 1.5;
+  QTest::newRow("parametric") << 1 << "cos(3*t);sin(2*t)\nt/3;sin(7*t)\n1/t;t" << 30.0 << 1.0;
+  QTest::newRow("polar") << 2 << "sin(4*t)\nt/5\n1/cos(t)" << 30.0 << 2.0;
+}
+
+// A whole plot on the canvas image, on one thread (each run drawn as it comes) and on more
+// (the runs kept and drawn in pieces on the pool): the same pixels.
+void CanvasImageTest::PlotsOnEveryThreadCountDrawOnePicture() {
+  QFETCH(int, kind);
+  QFETCH(QString, equations);
+  QFETCH(double, detail);
+  QFETCH(double, ratio);
+  ExprTree tree;
+  const ParseResult parsed =
+      ParseExpressions(ParseSource::EqText, kind, tree, equations.toStdString());
+  PlotSettings settings;
+  settings.detail = detail;
+  const auto draw = [&](int threads) {
+    ViewState state;
+    state.CurEqKind = kind;
+    state.EqCount = parsed.eqCount;
+    CanvasImage canvas(GraphWidth, GraphHeight, &owner_, ratio);
+    DrawPlot(state, settings, tree, canvas, GraphFrame{}, threads);
+    return canvas.Image().copy();
+  };
+  QVERIFY(parsed.eqCount > 0);
+  const QImage alone = draw(1);
+  for (const int threads : {2, 3, kAllCores}) {
+    QVERIFY2(draw(threads) == alone, qPrintable(QString("%1 threads").arg(threads)));
   }
 }
 

@@ -228,21 +228,29 @@ void CanvasImage::TracePolyline(QRgb* base, qsizetype stride, std::span<const Ca
   bool earlierInside = inside(points[0]);
   int ex = earlierInside ? RoundWithin(points[0].x) : 0;
   int ey = earlierInside ? RoundWithin(points[0].y) : 0;
+  // Whether the segment before stored the earlier point's pixel: then a segment within that
+  // pixel adds nothing, since the run is of one colour.
+  bool earlierStored = false;
   for (std::size_t i = 1; i < points.size(); ++i) {
     const CanvasPoint& later = points[i];
+    const CanvasPoint& earlier = points[i - 1];
     const bool laterInside = inside(later);
     const int lx = laterInside ? RoundWithin(later.x) : 0;
     const int ly = laterInside ? RoundWithin(later.y) : 0;
-    const CanvasPoint& earlier = points[i - 1];
     if (laterInside && earlierInside) {
-      StepLine(base, stride, lx, ly, ex, ey, put);
+      if (!earlierStored || lx != ex || ly != ey) StepLine(base, stride, lx, ly, ex, ey, put);
+      earlierStored = true;
     } else if ((later.x < -1 && earlier.x < -1) || (later.x > width && earlier.x > width) ||
                (later.y < -1 && earlier.y < -1) || (later.y > height && earlier.y > height)) {
       // Beyond the same edge of the clip box: the part the clip keeps, if any, lies on that
       // edge or beyond it, where no pixel is stored. A curve off the top or the bottom of the
       // plot is many of these.
+      earlierStored = false;
     } else {
       TraceLine(base, stride, later.x, later.y, earlier.x, earlier.y, put);
+      // A line from a point inside starts on that point's pixel, unless its other end is not
+      // a number and nothing is drawn.
+      earlierStored = laterInside && std::isfinite(earlier.x) && std::isfinite(earlier.y);
     }
     earlierInside = laterInside;
     ex = lx;

@@ -41,11 +41,6 @@ class Canvas {
       Line(points[i].x, points[i].y, points[i - 1].x, points[i - 1].y, colour);
     }
   }
-  // A drawing of curves on `threads` threads (kAllCores or a count) begins, and ends: between
-  // the two calls come only Polyline calls, and a canvas may keep them and draw them together
-  // at the end, on those threads, as long as the pixels are those of drawing each in turn.
-  virtual void BeginCurves(int threads) { static_cast<void>(threads); }
-  virtual void EndCurves() {}
   // A filled box between two opposite corners, both included.
   virtual void FillBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
   // One line of text whose box has its top-left corner at (left, top), in the canvas's font,

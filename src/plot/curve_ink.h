@@ -18,8 +18,6 @@ class InkCountingCanvas : public Canvas {
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Polyline(std::span<const CanvasPoint> points, Rgb colour) override;
-  void BeginCurves(int threads) override { target_.BeginCurves(threads); }
-  void EndCurves() override { target_.EndCurves(); }
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     target_.FillBox(x1, y1, x2, y2, colour);
   }

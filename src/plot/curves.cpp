@@ -267,8 +267,6 @@ void DrawCurves(ViewState& state, const PlotSettings& settings, const ExprTree& 
   const int kind = state.CurEqKind;
   const int curves = CurveCount(kind, state.EqCount);
   CurveDrawing drawing(state, settings, canvas);
-  canvas.BeginCurves(threads);
   SampleCurves(state, settings, tree, true, budget, threads, drawing);
-  canvas.EndCurves();
   state.CurSlot = CurveSlot(kind, curves + 1);
 }

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plot/worker_pool.h"
 #include "ui/design_look.h"
 
 namespace {
@@ -83,27 +82,15 @@ Rgb CanvasImage::BackgroundColour() const {
 }
 
 void CanvasImage::Clear() {
-  DrawBatch();
   image_.fill(ToQRgb(BackgroundColour()));
 }
 
 namespace {
 
-// Where a traced line's pixels go: stored at once, or listed for a later store.
+// Where a traced line's pixels go: stored in the colour of the line.
 struct StorePixels {
   QRgb rgb;
   void operator()(QRgb* pixel) const { *pixel = rgb; }
-};
-
-// A pixel is listed as its place in the image; a pixel stored again straight after itself is
-// listed once, which changes nothing (the same colour over the same colour).
-struct ListPixels {
-  const QRgb* base;
-  std::vector<std::uint32_t>* out;
-  void operator()(QRgb* pixel) const {
-    const auto at = static_cast<std::uint32_t>(pixel - base);
-    if (out->empty() || out->back() != at) out->push_back(at);
-  }
 };
 
 // A coordinate that rounds to a pixel of [0, size): the same test as lround's result, done
@@ -259,70 +246,11 @@ void CanvasImage::TracePolyline(QRgb* base, qsizetype stride, std::span<const Ca
 }
 
 void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-  DrawBatch();
   TraceLine(Pixels(), Stride(), x1, y1, x2, y2, StorePixels{ToQRgb(colour)});
 }
 
 void CanvasImage::Polyline(std::span<const CanvasPoint> points, Rgb colour) {
-  if (batching_) {
-    if (points.size() < 2) return;
-    batch_.push_back(BatchedRun{batchPoints_.size(), points.size(), ToQRgb(colour)});
-    batchPoints_.insert(batchPoints_.end(), points.begin(), points.end());
-    return;
-  }
   TracePolyline(Pixels(), Stride(), points, StorePixels{ToQRgb(colour)});
-}
-
-void CanvasImage::BeginCurves(int threads) {
-  DrawBatch();
-  // On one thread the runs are drawn as they come: keeping them would only cost the copy.
-  batchThreads_ = WorkerPool::Shared().ThreadsFor(threads);
-  batching_ = batchThreads_ > 1;
-}
-
-void CanvasImage::EndCurves() {
-  DrawBatch();
-}
-
-void CanvasImage::DrawBatch() {
-  batching_ = false;
-  if (batch_.empty()) return;
-  // Pieces of at most this many segments, so that a few long curves still share out evenly;
-  // a piece that begins inside a run starts at that run's point before it.
-  constexpr std::size_t kPieceSegments = 4096;
-  pieces_.clear();
-  for (const BatchedRun& run : batch_) {
-    for (std::size_t first = 0; first + 1 < run.count; first += kPieceSegments) {
-      const std::size_t count = std::min(kPieceSegments + 1, run.count - first);
-      pieces_.push_back(BatchedRun{run.first + first, count, run.rgb});
-    }
-  }
-  if (pieceLists_.size() < pieces_.size()) pieceLists_.resize(pieces_.size());
-  QRgb* const base = Pixels();
-  const qsizetype stride = Stride();
-  // Each piece lists its pixels on a worker; then the lists are stored in the order of the
-  // pieces, which is the order of the calls, so every pixel ends in the colour of the last run
-  // that crossed it, as when the runs were drawn as they came.
-  WorkerPool::Shared().Run(static_cast<int>(pieces_.size()), batchThreads_, [&](int index, int) {
-    const BatchedRun& piece = pieces_[static_cast<std::size_t>(index)];
-    std::vector<std::uint32_t>& list = pieceLists_[static_cast<std::size_t>(index)];
-    list.clear();
-    TracePolyline(base, stride,
-                  std::span<const CanvasPoint>(batchPoints_.data() + piece.first, piece.count),
-                  ListPixels{base, &list});
-  });
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    const QRgb rgb = pieces_[i].rgb;
-    for (const std::uint32_t at : pieceLists_[i]) base[at] = rgb;
-  }
-  batch_.clear();
-  batchPoints_.clear();
-  // A very fine plot's points are not kept for the window's life.
-  constexpr std::size_t kKeptPoints = std::size_t{1} << 21;
-  if (batchPoints_.capacity() > kKeptPoints) {
-    batchPoints_ = {};
-    pieceLists_ = {};
-  }
 }
 
 QRgb* CanvasImage::Pixels() {
@@ -334,7 +262,6 @@ qsizetype CanvasImage::Stride() const {
 }
 
 void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
-  DrawBatch();
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   // A box is cut to the image exactly by clamping its corners.
   const auto clampX = [this](float v) { return std::lround(std::clamp<double>(v, -1.0, width_)); };
@@ -413,7 +340,6 @@ const QImage& CanvasImage::TextImage(const std::string& text, Rgb colour) {
 }
 
 void CanvasImage::Text(float left, float top, const std::string& text, Rgb colour) {
-  DrawBatch();
   if (!Metrics() || !std::isfinite(left) || !std::isfinite(top)) return;
   const QImage& letters = TextImage(text, colour);
   const long x0 = std::lround(static_cast<double>(left) * ratio_);

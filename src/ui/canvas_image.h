@@ -9,9 +9,8 @@
 // not drawn. A segment whose ends round to pixels of the image is drawn without clipping or a
 // check per pixel, straight into the image's memory.
 //
-// Between BeginCurves and EndCurves on more than one thread the runs of a curve are kept, and
-// at the end their pixels are found on the worker pool, piece by piece, and stored in the
-// order of the calls: the picture is the one the calls would have drawn one by one.
+// The drawing of curves calls it on the calling thread while the worker pool samples the next
+// rounds, so the lines are drawn alongside the sampling rather than after it.
 //
 // On a screen with a device pixel ratio above 1 the image holds device pixels: the canvas keeps
 // its logical size and coordinates, a line stays one logical pixel wide (the ratio in device
@@ -32,7 +31,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "plot/canvas.h"
 
@@ -46,8 +44,6 @@ class CanvasImage : public Canvas {
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Polyline(std::span<const CanvasPoint> points, Rgb colour) override;
-  void BeginCurves(int threads) override;
-  void EndCurves() override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Text(float left, float top, const std::string& text, Rgb colour) override;
   TextExtent MeasureText(const std::string& text) const override;
@@ -61,10 +57,6 @@ class CanvasImage : public Canvas {
   const QImage& Image() const { return image_; }
 
  private:
-  struct BatchedRun {
-    std::size_t first = 0, count = 0;  // points in batchPoints_
-    unsigned int rgb = 0;
-  };
   // Every pixel of a line, or of a run of lines, handed to put(pixel) in drawing order.
   template <typename Put>
   void TraceLine(unsigned int* base, qsizetype stride, float x1, float y1, float x2, float y2,
@@ -72,8 +64,6 @@ class CanvasImage : public Canvas {
   template <typename Put>
   void TracePolyline(unsigned int* base, qsizetype stride, std::span<const CanvasPoint> points,
                      const Put& put) const;
-  // Draws the runs kept since BeginCurves and keeps no more.
-  void DrawBatch();
   unsigned int* Pixels();
   qsizetype Stride() const;
   // The metrics of the text's font, or nothing where no font can be had; kept while the font
@@ -86,14 +76,6 @@ class CanvasImage : public Canvas {
   long pen_;  // the pen's side in device pixels
   QImage image_;
   const QWidget* owner_;
-
-  // The runs of a drawing on several threads, kept until its end (see BeginCurves), and the
-  // working memory of their drawing, kept between plots.
-  bool batching_ = false;
-  int batchThreads_ = 1;
-  std::vector<BatchedRun> batch_, pieces_;
-  std::vector<CanvasPoint> batchPoints_;
-  std::vector<std::vector<std::uint32_t>> pieceLists_;
 
   mutable std::optional<QFont> font_;
   mutable std::optional<QFontMetricsF> metrics_;

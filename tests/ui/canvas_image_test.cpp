@@ -201,8 +201,6 @@ class CanvasImageTest : public QObject {
   void TextStandsInItsMeasuredBox();
   void LinesFollowThePixelRule_data();
   void LinesFollowThePixelRule();
-  void CurvesKeptForThreadsDrawTheSamePixels_data();
-  void CurvesKeptForThreadsDrawTheSamePixels();
   void PlotsOnEveryThreadCountDrawOnePicture_data();
   void PlotsOnEveryThreadCountDrawOnePicture();
 
@@ -487,42 +485,6 @@ void CanvasImageTest::LinesFollowThePixelRule() {
   }
 }
 
-void CanvasImageTest::CurvesKeptForThreadsDrawTheSamePixels_data() {
-  QTest::addColumn<double>("ratio");
-  QTest::addColumn<int>("longest");  // points of a run: beyond a piece's 4,096 segments
-  QTest::newRow("ratio 1, short runs") << 1.0 << 50;
-  QTest::newRow("ratio 1, runs of several pieces") << 1.0 << 20000;
-  QTest::newRow("ratio 1.5, runs of several pieces") << 1.5 << 12000;
-}
-
-// A drawing of curves on several threads keeps the runs and draws them at its end, in pieces
-// on the worker pool: the picture is that of the runs drawn one by one, overlaps included, and
-// a box drawn in the middle lands between the runs before and after it.
-void CanvasImageTest::CurvesKeptForThreadsDrawTheSamePixels() {
-  QFETCH(double, ratio);
-  QFETCH(int, longest);
-  constexpr int W = 120, H = 80;
-  const std::vector<RandomRun> runs = RandomRuns(W, H, 40, longest, 7);
-  CanvasImage inTurn(W, H, &owner_, ratio);
-  for (std::size_t r = 0; r < runs.size(); ++r) {
-    inTurn.Polyline(runs[r].points, runs[r].colour);
-    if (r == runs.size() / 2) inTurn.FillBox(10, 10, 60, 50, kInk);
-  }
-  for (const int threads : {1, 2, 5, kAllCores}) {
-    CanvasImage kept(W, H, &owner_, ratio);
-    for (int again = 0; again < 2; ++again) {  // the working memory of a first drawing reused
-      kept.Clear();
-      kept.BeginCurves(threads);
-      for (std::size_t r = 0; r < runs.size(); ++r) {
-        kept.Polyline(runs[r].points, runs[r].colour);
-        if (r == runs.size() / 2) kept.FillBox(10, 10, 60, 50, kInk);
-      }
-      kept.EndCurves();
-      QVERIFY2(kept.Image() == inTurn.Image(), qPrintable(QString("%1 threads").arg(threads)));
-    }
-  }
-}
-
 void CanvasImageTest::PlotsOnEveryThreadCountDrawOnePicture_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QString>("equations");
@@ -538,8 +500,8 @@ void CanvasImageTest::PlotsOnEveryThreadCountDrawOnePicture_data() {
   QTest::newRow("polar") << 2 << "sin(4*t)\nt/5\n1/cos(t)" << 30.0 << 2.0;
 }
 
-// A whole plot on the canvas image, on one thread (each run drawn as it comes) and on more
-// (the runs kept and drawn in pieces on the pool): the same pixels.
+// A whole plot on the canvas image, on one thread and on more (the lines drawn while the pool
+// samples the next rounds): the same pixels.
 void CanvasImageTest::PlotsOnEveryThreadCountDrawOnePicture() {
   QFETCH(int, kind);
   QFETCH(QString, equations);

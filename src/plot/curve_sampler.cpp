@@ -191,6 +191,9 @@ class Sampler {
     // Room for a curve's seeds and at least one sample, whatever the estimate.
     const std::size_t size = std::clamp<std::size_t>(EstimatedSamples() + 2, 64, RoundSize);
     roundSize_ = size;
+    // On one thread there is nobody to wake, and a group would only let its first round leave
+    // the cache before it is drawn.
+    groupRounds_ = threads > 1 ? GroupRounds : 1;
     Group* current = &memory_.groups[0];
     Group* next = &memory_.groups[1];
     Gather(*current);
@@ -242,7 +245,7 @@ class Sampler {
   // The next group's rounds; false when every curve has been gathered.
   bool Gather(Group& group) {
     group.count = 0;
-    while (group.count < GroupRounds) {
+    while (group.count < groupRounds_) {
       Round& round = group.rounds[group.count];
       if (round.samples.size() < roundSize_) {
         round.samples.resize(roundSize_);
@@ -607,6 +610,7 @@ class Sampler {
   bool started_ = false;
   std::size_t position_ = 0;  // samples of the current curve gathered so far
   std::size_t roundSize_ = 0;
+  int groupRounds_ = 1;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worker pool. Each run is a job: the caller publishes it with the number of helpers it
 // wants, and helpers that wake for it take tasks from the job's counter until none is left.
-// The tasks are taken without the lock, by one atomic index into the round. The caller runs
+// The tasks are taken without the lock, by one atomic index into the run's tasks. The caller runs
 // tasks too and waits only until every task is done, never for a helper that woke too late to
 // find one: on a busy machine a sleeping helper must not hold up the drawing.
 // A helper that is still leaving a job when the next run starts holds on to its own job's
@@ -52,10 +52,11 @@ int WorkerPool::AvailableCores() {
     const std::size_t size = CPU_ALLOC_SIZE(static_cast<unsigned>(cpus));
     CPU_ZERO_S(size, set);
     const bool read = sched_getaffinity(0, size, set) == 0;
+    const int error = errno;
     const int count = read ? CPU_COUNT_S(size, set) : 0;
     CPU_FREE(set);
     if (read) return std::max(1, count);
-    if (errno != EINVAL) break;
+    if (error != EINVAL) break;
   }
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }

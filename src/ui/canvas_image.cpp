@@ -218,8 +218,20 @@ void CanvasImage::TracePolyline(QRgb* base, qsizetype stride, std::span<const Ca
   // Whether the segment before stored the earlier point's pixel: then a segment within that
   // pixel adds nothing, since the run is of one colour.
   bool earlierStored = false;
+  // The floats that round to the earlier point's pixel, [low, high) across and down, once it
+  // is stored: a point within them is in the same pixel, found without rounding it. Pixel 0
+  // takes no -0.5, which lround sends to -1.
+  float left = 0, right = 0, top = 0, bottom = 0;
+  const auto cell = [](int n, float& low, float& high) {
+    low = n == 0 ? std::nextafter(-0.5f, 0.0f) : static_cast<float>(n) - 0.5f;
+    high = static_cast<float>(n) + 0.5f;
+  };
+  int cellX = -1, cellY = -1;
   for (std::size_t i = 1; i < points.size(); ++i) {
     const CanvasPoint& later = points[i];
+    if (earlierStored && later.x >= left && later.x < right && later.y >= top && later.y < bottom) {
+      continue;  // the earlier point's pixel again, already stored
+    }
     const CanvasPoint& earlier = points[i - 1];
     const bool laterInside = inside(later);
     const int lx = laterInside ? RoundWithin(later.x) : 0;
@@ -242,6 +254,12 @@ void CanvasImage::TracePolyline(QRgb* base, qsizetype stride, std::span<const Ca
     earlierInside = laterInside;
     ex = lx;
     ey = ly;
+    if (earlierStored && (ex != cellX || ey != cellY)) {
+      cellX = ex;
+      cellY = ey;
+      cell(ex, left, right);
+      cell(ey, top, bottom);
+    }
   }
 }
 

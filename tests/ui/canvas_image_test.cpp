@@ -463,22 +463,30 @@ void CanvasImageTest::LinesFollowThePixelRule() {
   QCOMPARE(asRuns.Image(), reference);
 
   // Each half and whole pixel across the image, and the floats just beside them, as a point's
-  // segment in either coordinate: where a shortcut rounds differently, a pixel moves.
+  // segment in either coordinate, alone and after a run that stored the pixel on either side:
+  // where a shortcut rounds differently, or takes a point for the pixel before, a pixel moves.
   CanvasImage point(W, H, &owner_, ratio);
   const QImage blank = point.Image().copy();
+  const auto expectRun = [&](const std::vector<CanvasPoint>& run) {
+    point.Clear();
+    point.Polyline(run, kInk);
+    QImage expected = blank.copy();
+    for (std::size_t i = 1; i < run.size(); ++i)
+      ReferenceLine(expected, ratio, run[i].x, run[i].y, run[i - 1].x, run[i - 1].y, kInkRgb);
+    const CanvasPoint& p = run.back();
+    return point.Image() == expected ||
+           (qWarning("run ending at (%.9g, %.9g)", double(p.x), double(p.y)), false);
+  };
   for (int n = -2; n <= W + 1; ++n) {
     for (const float base : {n - 0.5f, static_cast<float>(n)}) {
       for (const float v : {std::nextafter(base, -1e9f), base, std::nextafter(base, 1e9f)}) {
         for (const bool alongX : {true, false}) {
-          const CanvasPoint p = alongX ? CanvasPoint{v, 30.0f} : CanvasPoint{40.0f, v * H / W};
-          const std::vector<CanvasPoint> pair = {p, p};
-          point.Clear();
-          point.Polyline(pair, kInk);
-          QImage expected = blank.copy();
-          ReferenceLine(expected, ratio, p.x, p.y, p.x, p.y, kInkRgb);
-          QVERIFY2(point.Image() == expected, qPrintable(QString("point (%1, %2)")
-                                                             .arg(double(p.x), 0, 'g', 9)
-                                                             .arg(double(p.y), 0, 'g', 9)));
+          const auto at = [&](float c) {
+            return alongX ? CanvasPoint{c, 30.0f} : CanvasPoint{40.0f, c};
+          };
+          QVERIFY(expectRun({at(v), at(v)}));
+          QVERIFY(expectRun({at(std::floor(v)), at(std::floor(v)), at(v)}));
+          QVERIFY(expectRun({at(std::ceil(v)), at(std::ceil(v)), at(v)}));
         }
       }
     }

@@ -98,8 +98,9 @@ class CurveDrawing : public CurveSink {
         for (std::size_t i = seeds; i < samples.size(); ++i) {
           const CurveSample& sample = samples[i];
           const double r = sample.first.value;
-          mark(i, sample.first.IsNumber() && MapPoint(r * std::cos(sample.counter),
-                                                      r * std::sin(sample.counter), points[i]));
+          mark(i, sample.first.IsNumber() &&
+                      MapPoint(r * std::cos(sample.counter), r * std::sin(sample.counter),
+                               points[i]));
         }
         break;
     }

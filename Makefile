@@ -58,9 +58,10 @@ deb:
 bench:
 	@scripts/install-deps run bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPLOTWISE_BENCH=ON -DPLOTWISE_TESTS=OFF
-	cmake --build build-bench -j $(JOBS) --target plotwise_bench window_actions_bench plotwise startup_bench bare_qt_window
+	cmake --build build-bench -j $(JOBS) --target plotwise_bench window_actions_bench window_plot_bench plotwise startup_bench bare_qt_window
 	build-bench/bench/plotwise_bench
 	build-bench/bench/window_actions_bench
+	build-bench/bench/window/window_plot_bench
 	xvfb-run -a build-bench/bench/startup/startup_bench build-bench/plotwise build-bench/bench/startup/bare_qt_window
 
 asan: deps

@@ -10,6 +10,13 @@
 // replot and the ratios to the sampler. ReplotRatioToNative pairs the one-thread replot in the
 // same way with the 20 formulas written as C++ over the same x values. ReplotScaling runs the
 // replot on 1, 2, 4 and 8 threads in turn and fits Amdahl's law to the four times.
+//
+// The ReplotImage benchmarks are the same replots on the window's own canvas, a CanvasImage of
+// the window's size, so that the pixels are drawn as the user sees them:
+// ReplotImageRatioToMuparser pairs the one-thread replot with the sampler, ReplotImageScaling
+// fits 1, 2, 4 and 8 threads as ReplotScaling does and adds the processor time of the whole
+// process over the wall time of the replot on each count (cpu_per_wall_N), beside the threads
+// the pool gave it (threads_N_given).
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -17,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
@@ -27,6 +35,7 @@
 #include "plot/curves.h"
 #include "plot/sampling.h"
 #include "plot/worker_pool.h"
+#include "ui/canvas_image.h"
 
 // Every allocation of the program is counted, so that the replot benchmarks can report how
 // many a replot makes once the first has run.
@@ -87,9 +96,15 @@ class NullCanvas : public Canvas {
   int Height() const override { return 600; }
 };
 
-class OurReplot {
+// The window's client area (GraphWindow::ClientWidth and ClientHeight), where its canvas lies.
+constexpr int WindowWidth = 792, WindowHeight = 553;
+
+template <typename CanvasType>
+class OurReplotOn {
  public:
-  OurReplot() : tree_(std::make_unique<ExprTree>()) {
+  template <typename... CanvasArguments>
+  explicit OurReplotOn(CanvasArguments... arguments)
+      : tree_(std::make_unique<ExprTree>()), canvas_(arguments...) {
     for (int slot = 1; slot <= CurveCountOfReplot; ++slot) {
       tree_->Node(slot, 1).Token = Curves[slot - 1].ours;
       BuildTree(*tree_, slot);
@@ -104,11 +119,20 @@ class OurReplot {
     DrawCurves(state, settings, *tree_, canvas_, threads);
     benchmark::DoNotOptimize(state.CurY);
   }
+  CanvasType& Canvas() { return canvas_; }
 
  private:
   std::unique_ptr<ExprTree> tree_;
   ViewState state_;
-  NullCanvas canvas_;
+  CanvasType canvas_;
+};
+
+using OurReplot = OurReplotOn<NullCanvas>;
+
+// On the window's canvas image, cleared between replots (outside the timing).
+class OurImageReplot : public OurReplotOn<CanvasImage> {
+ public:
+  OurImageReplot() : OurReplotOn<CanvasImage>(WindowWidth, WindowHeight, nullptr, 1.0) {}
 };
 
 // muparser keeps a pointer to its variable, so the sampler never moves once made.
@@ -297,6 +321,69 @@ void ReplotScaling(benchmark::State& state) {
   state.counters["threads_8_given"] = WorkerPool::Shared().ThreadsFor(8);
 }
 
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void ReplotImageRatio(benchmark::State& state) {
+  constexpr double Detail = 100;
+  OurImageReplot replot;
+  PeerSampler sampler;
+  using Clock = std::chrono::steady_clock;
+  double ours = 0, peer = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    replot.Canvas().Clear();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    replot.Draw(Detail, 1);
+    const auto middle = Clock::now();
+    benchmark::DoNotOptimize(sampler.Sample(Detail));
+    const auto end = Clock::now();
+    ours += std::chrono::duration<double>(middle - start).count();
+    peer += std::chrono::duration<double>(end - middle).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ratio"] = ours / peer;
+  state.counters["one_thread_ms"] = ours / n * 1e3;
+  state.counters["muparser_ms"] = peer / n * 1e3;
+}
+
+void ReplotImageScaling(benchmark::State& state) {
+  constexpr double Detail = 100;
+  constexpr int Threads[] = {1, 2, 4, 8};
+  constexpr int Counts = static_cast<int>(std::size(Threads));
+  OurImageReplot replot;
+  using Clock = std::chrono::steady_clock;
+  double total[Counts] = {}, processor[Counts] = {};
+  for (auto _ : state) {
+    for (int i = 0; i < Counts; ++i) {
+      state.PauseTiming();
+      replot.Canvas().Clear();
+      state.ResumeTiming();
+      const double cpuStart = ProcessSeconds();
+      const auto start = Clock::now();
+      replot.Draw(Detail, Threads[i]);
+      total[i] += std::chrono::duration<double>(Clock::now() - start).count();
+      processor[i] += ProcessSeconds() - cpuStart;
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  double ms[Counts];
+  for (int i = 0; i < Counts; ++i) {
+    const std::string count = std::to_string(Threads[i]);
+    ms[i] = total[i] / n * 1e3;
+    state.counters["ms_" + count + "_threads"] = ms[i];
+    state.counters["cpu_per_wall_" + count] = processor[i] / total[i];
+    state.counters["threads_" + count + "_given"] = WorkerPool::Shared().ThreadsFor(Threads[i]);
+  }
+  state.counters["speedup_8"] = ms[0] / ms[Counts - 1];
+  state.counters["serial_share"] = SerialShare(Threads, ms, Counts);
+  state.counters["cpu_per_wall"] = processor[Counts - 1] / total[Counts - 1];
+}
+
 const bool registered = [] {
   for (const double detail : {1.0, 100.0}) {
     const std::string suffix = "/detail:" + std::to_string(static_cast<int>(detail));
@@ -320,6 +407,12 @@ const bool registered = [] {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   benchmark::RegisterBenchmark("ReplotScaling", ReplotScaling)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("ReplotImageRatioToMuparser", ReplotImageRatio)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("ReplotImageScaling", ReplotImageScaling)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
   return true;

@@ -2,7 +2,8 @@
 // The sampling of a run in rounds. A round gathers up to RoundSize samples, continuing the
 // loop of the current curve and going on to the next ones; its evaluation is cut into tasks of
 // one block each, plus one task that takes every sample of the summation curves in order.
-// While the pool evaluates a round, the calling thread hands the round before it to the sink,
+// Rounds are evaluated in groups of up to GroupRounds, one pool run a group: while the pool
+// evaluates a group, the calling thread hands the group before it to the sink, round by round,
 // in curve order. Each curve's tree is compiled once per run. A run is not re-entrant: a sink
 // must not start another run from its calls.
 //
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "eval/block_evaluator.h"
@@ -32,6 +34,13 @@ namespace {
 // a round stays in the shared cache between the threads that evaluate it and the one that
 // draws it.
 constexpr std::size_t RoundSize = 32768;
+// The helpers sleep between pool runs and take tens of microseconds to wake, about what a
+// thread's share of one round is on eight threads: a group of rounds is one run, so a long
+// replot wakes them about ten times instead of forty. The rounds keep their size, and so the
+// places where a curve's runs of segments are split (the sink sees the same calls). A round
+// that holds a summation curve ends its group, since the gathering after it waits for its work
+// to be known.
+constexpr int GroupRounds = 4;
 constexpr int B = BlockProgram::BlockSize;
 
 struct CurvePlan {
@@ -71,9 +80,9 @@ struct WorkerScratch {
 constexpr std::size_t None = static_cast<std::size_t>(-1);
 
 struct Round {
-  std::vector<CurveSample> samples;
-  std::vector<CanvasPoint> points;  // the sink's: points[i + 1] for samples[i]
-  std::size_t size = 0;             // the part of `samples` this run uses
+  std::vector<CurveSample> samples;  // `size` of them once the round is first gathered into
+  std::vector<CanvasPoint> points;   // the sink's: points[i + 1] for samples[i]
+  std::size_t size = 0;              // the part of `samples` this run uses
   std::vector<Segment> segments;
   std::vector<Task> tasks;
   // From this sample and slot on, the round's samples go unevaluated: the work was spent
@@ -81,13 +90,21 @@ struct Round {
   std::size_t unevaluatedFrom = None;
   int unevaluatedSlot = 0;
   bool cutShort = false;  // its summation segment ended where the work ran out
+  bool holdsSummation = false;
+};
+
+// Rounds evaluated in one run of the pool, and that run's tasks: (round, task in the round).
+struct Group {
+  Round rounds[GroupRounds];
+  int count = 0;
+  std::vector<std::pair<Round*, const Task*>> tasks;
 };
 
 // The memory of the runs started from one thread (in practice the window's), kept from run to
 // run: filling fresh arrays every replot would cost more than a short replot itself, and once
 // the first replot has run the next ones of its size allocate nothing.
 struct RunMemory {
-  Round rounds[2];
+  Group groups[2];
   std::vector<std::unique_ptr<CurvePlan>> plans;
   std::vector<std::unique_ptr<WorkerScratch>> scratch;
   std::vector<double> counters, rounded;
@@ -188,20 +205,16 @@ class Sampler {
     }
     // Room for a curve's seeds and at least one sample, whatever the estimate.
     const std::size_t size = std::clamp<std::size_t>(EstimatedSamples() + 2, 64, RoundSize);
-    Round(&rounds)[2] = memory_.rounds;
-    for (Round& round : rounds) {
-      if (round.samples.size() < size) {
-        round.samples.resize(size);
-        round.points.resize(size + 1);
-      }
-      round.size = size;
-    }
-    Round* current = &rounds[0];
-    Round* next = &rounds[1];
+    roundSize_ = size;
+    // On one thread there is nobody to wake, and a group would only let its first round leave
+    // the cache before it is drawn.
+    groupRounds_ = threads > 1 ? GroupRounds : 1;
+    Group* current = &memory_.groups[0];
+    Group* next = &memory_.groups[1];
     Gather(*current);
     Evaluate(*current, nullptr);
     while (Gather(*next)) {
-      // The next round is evaluated while this one is drawn.
+      // The next group is evaluated while this one is drawn.
       Evaluate(*next, current);
       std::swap(current, next);
     }
@@ -247,9 +260,27 @@ class Sampler {
     return true;
   }
 
+  // The next group's rounds; false when every curve has been gathered.
+  bool Gather(Group& group) {
+    group.count = 0;
+    while (group.count < groupRounds_) {
+      Round& round = group.rounds[group.count];
+      if (round.samples.size() < roundSize_) {
+        round.samples.resize(roundSize_);
+        round.points.resize(roundSize_ + 1);
+      }
+      round.size = roundSize_;
+      if (!Gather(round)) break;
+      ++group.count;
+      if (round.holdsSummation) break;
+    }
+    return group.count > 0;
+  }
+
   // The next round's counters, continuing the current curve's loop; false when every curve
   // has been gathered.
   bool Gather(Round& round) {
+    round.holdsSummation = false;
     round.segments.clear();
     round.unevaluatedFrom = None;
     round.unevaluatedSlot = 0;
@@ -272,6 +303,7 @@ class Sampler {
         }
       }
       const bool summation = plan.oneAtATime && !spent_;
+      round.holdsSummation = round.holdsSummation || plan.oneAtATime;
       if (spent_) {
         TakeLastSample(plan, round, used, segment);
       } else if (summation) {
@@ -405,8 +437,41 @@ class Sampler {
     return total;
   }
 
-  // Evaluates `round` on the pool; the caller meanwhile delivers `previous`, if any.
-  void Evaluate(Round& round, Round* previous) {
+  // Evaluates the rounds of `group` in one run of the pool; the caller meanwhile delivers
+  // `previous`, if any.
+  void Evaluate(Group& group, Group* previous) {
+    group.tasks.clear();
+    for (int i = 0; i < group.count; ++i) MakeTasks(group.rounds[i]);
+    // A summation task first: it is the one task that cannot be shared out (only the group's
+    // last round can hold one).
+    for (int i = 0; i < group.count; ++i) {
+      for (const Task& task : group.rounds[i].tasks) {
+        if (task.oneAtATime) group.tasks.emplace_back(&group.rounds[i], &task);
+      }
+    }
+    for (int i = 0; i < group.count; ++i) {
+      for (const Task& task : group.rounds[i].tasks) {
+        if (!task.oneAtATime) group.tasks.emplace_back(&group.rounds[i], &task);
+      }
+    }
+    const std::function<void()> deliverPrevious = [&] { Deliver(*previous); };
+    pool_->Run(
+        static_cast<int>(group.tasks.size()), threads_,
+        [&](int index, int worker) {
+          const auto& [round, task] = group.tasks[static_cast<std::size_t>(index)];
+          RunTask(*round, *task, worker);
+        },
+        previous != nullptr ? deliverPrevious : std::function<void()>());
+    const Round& last = group.rounds[group.count - 1];
+    if (last.cutShort) {
+      // The gathering goes on with the curve after the one cut short.
+      curve_ = static_cast<std::size_t>(last.segments.back().curve);
+      started_ = false;
+    }
+  }
+
+  // The tasks of `round`, and the preparing of its samples that go unevaluated.
+  void MakeTasks(Round& round) {
     round.tasks.clear();
     // Samples from here on have no slot evaluated.
     const std::size_t cutoff = round.unevaluatedFrom == None
@@ -438,20 +503,7 @@ class Sampler {
                 SeedsOf(segment) - std::min(SeedsOf(segment), from - segment.first));
       }
     }
-    // Taken first: it is the one task that cannot be shared out.
-    if (anyOneAtATime) round.tasks.insert(round.tasks.begin(), Task{0, 0, 0, 0, true});
-    const std::function<void()> deliverPrevious = [&] { Deliver(*previous); };
-    pool_->Run(
-        static_cast<int>(round.tasks.size()), threads_,
-        [&](int index, int worker) {
-          RunTask(round, round.tasks[static_cast<std::size_t>(index)], worker);
-        },
-        previous != nullptr ? deliverPrevious : std::function<void()>());
-    if (round.cutShort) {
-      // The gathering goes on with the curve after the one cut short.
-      curve_ = static_cast<std::size_t>(round.segments.back().curve);
-      started_ = false;
-    }
+    if (anyOneAtATime) round.tasks.push_back(Task{0, 0, 0, 0, true});
   }
 
   void RunTask(Round& round, const Task& task, int worker) {
@@ -536,6 +588,10 @@ class Sampler {
     }
   }
 
+  void Deliver(Group& group) {
+    for (int i = 0; i < group.count; ++i) Deliver(group.rounds[i]);
+  }
+
   void Deliver(Round& round) {
     for (const Segment& segment : round.segments) {
       const CurveSample* const first = round.samples.data() + segment.first;
@@ -577,6 +633,8 @@ class Sampler {
   std::size_t curve_ = 0;
   bool started_ = false;
   std::size_t position_ = 0;  // samples of the current curve gathered so far
+  std::size_t roundSize_ = 0;
+  int groupRounds_ = 1;
 };
 
 }  // namespace

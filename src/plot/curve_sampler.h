@@ -7,7 +7,7 @@
 // and over), and every curve of a run walks the same ones, so they are counted once per run;
 // the curves are gathered in rounds of a bounded number of samples, evaluated a block at a
 // time by the block evaluator on the threads of the worker pool and prepared there by the
-// sink, while the calling thread hands the round before to the sink. Trees with a summation are
+// sink, while the calling thread hands the rounds before to the sink. Trees with a summation are
 // evaluated one sample at a time, in curve order, on one thread, so the summation budget of the run
 // is spent exactly as by a run on one thread. The run's work (plot/sampling.h) is charged sample by
 // sample in curve order too: a block curve's samples as they are gathered, at their fixed cost,

@@ -1,32 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worker pool. Each run is a job: the caller publishes it with the number of helpers it
 // wants, and helpers that wake for it take tasks from the job's counter until none is left.
-// The caller runs tasks too and waits only until every task is done, never for a helper that
-// woke too late to find one: on a busy machine a sleeping helper must not hold up the drawing.
+// The tasks are taken without the lock, by one atomic index into the run's tasks. The caller runs
+// tasks too and waits only until every task is done, never for a helper that woke too late to
+// find one: on a busy machine a sleeping helper must not hold up the drawing.
 // A helper that is still leaving a job when the next run starts holds on to its own job's
 // counter, not to the new one's: a run takes a job that no helper is inside, and makes a new one
 // only when every job is still held, so runs allocate nothing once the pool has its jobs.
 //
-// A drawing run hands the pool a round of samples every fraction of a millisecond, and waking a
-// sleeping thread can take a good part of that: a helper that has just worked in a run looks
-// for the next, and the caller for the end of its last task, for a short while (yielding the
-// core meanwhile) before they go to sleep. A helper that found a run full sleeps at once.
+// Between runs every helper sleeps on the condition variable, and the caller sleeps on another
+// while the last tasks finish: nobody spins. Waiting a little for the next round instead saved
+// some of the wake-up of each round, but a helper that spins burns a core that another program
+// (or the caller itself, on a machine with fewer cores than helpers) needed, and the processor
+// time of a replot came to several times the work in it.
 #include "plot/worker_pool.h"
 
+#include <sched.h>
+
 #include <algorithm>
-#include <chrono>
-
-namespace {
-
-// Waits a short while for `found` to hold, yielding the core in between.
-template <typename Found>
-void Linger(Found found) {
-  constexpr auto kLinger = std::chrono::microseconds(200);
-  const auto until = std::chrono::steady_clock::now() + kLinger;
-  while (!found() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-}
-
-}  // namespace
+#include <cerrno>
 
 struct WorkerPool::Job {
   const std::function<void(int, int)>* task = nullptr;
@@ -52,8 +44,25 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
+int WorkerPool::AvailableCores() {
+  // The mask may be larger than a cpu_set_t on machines with very many processors: grow it.
+  for (int cpus = CPU_SETSIZE; cpus <= (1 << 16); cpus *= 2) {
+    cpu_set_t* const set = CPU_ALLOC(static_cast<unsigned>(cpus));
+    if (set == nullptr) break;
+    const std::size_t size = CPU_ALLOC_SIZE(static_cast<unsigned>(cpus));
+    CPU_ZERO_S(size, set);
+    const bool read = sched_getaffinity(0, size, set) == 0;
+    const int error = errno;
+    const int count = read ? CPU_COUNT_S(size, set) : 0;
+    CPU_FREE(set);
+    if (read) return std::max(1, count);
+    if (error != EINVAL) break;
+  }
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 WorkerPool& WorkerPool::Shared() {
-  static WorkerPool pool(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1);
+  static WorkerPool pool(AvailableCores() - 1);
   return pool;
 }
 
@@ -75,17 +84,10 @@ void WorkerPool::RunTasks(Job& job, int worker) {
 void WorkerPool::Serve() {
   std::unique_lock lock(mutex_);
   unsigned long long seen = 0;
-  bool worked = false;  // in the last job: one that found no room sleeps at once
   while (true) {
-    if (worked && generation_ == seen) {
-      lock.unlock();
-      Linger([&] { return generation_ != seen; });
-      lock.lock();
-    }
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
-    worked = false;
     Job* const job = job_;
     if (!job || job->helpersJoined >= job->helpersWanted) continue;
     const int worker = ++job->helpersJoined;
@@ -94,7 +96,6 @@ void WorkerPool::Serve() {
     RunTasks(*job, worker);
     lock.lock();
     --job->helpersInside;
-    worked = true;
   }
 }
 
@@ -127,7 +128,6 @@ void WorkerPool::Run(int count, int threads, const std::function<void(int, int)>
   for (int i = 0; i < helpers; ++i) wake_.notify_one();
   if (callerFirst) callerFirst();
   RunTasks(*job, 0);
-  Linger([&] { return job->done == count; });
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return job->done == count; });
   job_ = nullptr;  // helpers that wake only now find no job

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small pool of threads for the sampling of a drawing run: the caller hands it a number of
 // independent tasks and takes part in running them itself; the call returns when every task
-// has run. The threads are started once, on first use, and wait between runs.
+// has run. The threads are started once, on first use, and sleep between runs; the shared pool
+// has one thread for each processor the program may run on.
 #pragma once
 
 #include <atomic>
@@ -12,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-// A thread count meaning every core of the machine.
+// A thread count meaning every core the program may run on.
 inline constexpr int kAllCores = 0;
 
 class WorkerPool {
@@ -23,8 +24,13 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  // The pool shared by every drawing run: one helper fewer than the machine has cores.
+  // The pool shared by every drawing run: one helper fewer than AvailableCores() at its start.
   static WorkerPool& Shared();
+  // The processors the calling thread may run on (its affinity, as `taskset` sets it), at least
+  // 1: a pool larger than that only makes its threads take turns on the same cores.
+  static int AvailableCores();
+  // The helper threads, the callers' not counted.
+  int Helpers() const { return static_cast<int>(threads_.size()); }
 
   // The threads a run of `threads` (kAllCores or a positive count) may use, the caller's
   // included: at least 1, at most the helpers plus the caller.

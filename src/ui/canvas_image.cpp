@@ -85,16 +85,72 @@ void CanvasImage::Clear() {
   image_.fill(ToQRgb(BackgroundColour()));
 }
 
-void CanvasImage::SetSpan(long x, long y, bool acrossRows, unsigned int rgb) {
-  for (long i = 0; i < pen_; ++i) {
-    const long px = acrossRows ? x : x + i, py = acrossRows ? y + i : y;
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) continue;
-    reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[px] = rgb;
+namespace {
+
+// Where a traced line's pixels go: stored in the colour of the line.
+struct StorePixels {
+  QRgb rgb;
+  void operator()(QRgb* pixel) const { *pixel = rgb; }
+};
+
+// A coordinate that rounds to a pixel of [0, size): the same test as lround's result, done
+// before rounding (lround rounds halves away from zero, so -0.5 is -1 and size - 0.5 is size).
+bool Within(float v, float size) {
+  return v > -0.5f && v < size - 0.5f;
+}
+
+// lround for a coordinate that passed Within: its sum with one half is exact in a double (a
+// float has 24 bits, and the half lies within them for any coordinate of a window), so cutting
+// off the fraction rounds as lround does.
+int RoundWithin(float v) {
+  return static_cast<int>(static_cast<double>(v) + 0.5);
+}
+
+// Bresenham from pixel (px, py) to (qx, qy), both inside the image and both included, in the
+// same steps as the general line below at a pen of one pixel. A segment of one pixel (most of a
+// detailed curve's are) is one store.
+template <typename Put>
+void StepLine(QRgb* base, qsizetype stride, int px, int py, int qx, int qy, const Put& put) {
+  QRgb* pixel = base + py * stride + px;
+  if (px == qx && py == qy) {
+    put(pixel);
+    return;
+  }
+  QRgb* const last = base + qy * stride + qx;
+  const int dx = std::abs(qx - px), dy = -std::abs(qy - py);
+  const int sx = px < qx ? 1 : -1;
+  const qsizetype sy = py < qy ? stride : -stride;
+  int error = dx + dy;
+  for (;;) {
+    put(pixel);
+    if (pixel == last) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      pixel += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      pixel += sy;
+    }
   }
 }
 
-void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+}  // namespace
+
+template <typename Put>
+void CanvasImage::TraceLine(QRgb* base, qsizetype stride, float x1, float y1, float x2, float y2,
+                            const Put& put) const {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  const long width = image_.width(), height = image_.height();
+  // One step of the line: pen device pixels from (x, y) down the rows or along the row.
+  const auto span = [&](long x, long y, bool acrossRows) {
+    for (long i = 0; i < pen_; ++i) {
+      const long px = acrossRows ? x : x + i, py = acrossRows ? y + i : y;
+      if (px < 0 || py < 0 || px >= width || py >= height) continue;
+      put(base + py * stride + px);
+    }
+  };
   // Device coordinates of the first device pixel of each logical pixel (the pen centred on it
   // at ratios that are not whole); at a ratio of 1 they are the coordinates themselves.
   const double shift = (ratio_ - static_cast<double>(pen_)) / 2;
@@ -102,7 +158,9 @@ void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   double bx = x2 * ratio_ + shift, by = y2 * ratio_ + shift;
   // Clip one pen beyond the image, so that rounding never pulls an outside end inside.
   const double margin = -static_cast<double>(pen_);
-  if (!ClipSegment(ax, ay, bx, by, margin, image_.width(), margin, image_.height())) return;
+  if (!ClipSegment(ax, ay, bx, by, margin, static_cast<double>(width), margin,
+                   static_cast<double>(height)))
+    return;
   long px = std::lround(ax), py = std::lround(ay);
   const long qx = std::lround(bx), qy = std::lround(by);
   // Bresenham over the whole segment, both ends included. Each step sets a span of pen pixels
@@ -116,9 +174,8 @@ void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   const bool straight = acrossRows ? dy == 0 : dx == 0;
   const long farX = std::max(px, qx), farY = std::max(py, qy);
   long error = dx + dy;
-  const QRgb rgb = ToQRgb(colour);
   for (;;) {
-    SetSpan(px, py, acrossRows, rgb);
+    span(px, py, acrossRows);
     if (px == qx && py == qy) break;
     const long twice = 2 * error;
     if (twice >= dy) {
@@ -132,10 +189,94 @@ void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
   }
   for (long i = 1; straight && i < pen_; ++i) {
     if (acrossRows)
-      SetSpan(farX + i, farY, true, rgb);
+      span(farX + i, farY, true);
     else
-      SetSpan(farX, farY + i, false, rgb);
+      span(farX, farY + i, false);
   }
+}
+
+template <typename Put>
+void CanvasImage::TracePolyline(QRgb* base, qsizetype stride, std::span<const CanvasPoint> points,
+                                const Put& put) const {
+  if (points.size() < 2) return;
+  if (ratio_ != 1.0) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      TraceLine(base, stride, points[i].x, points[i].y, points[i - 1].x, points[i - 1].y, put);
+    }
+    return;
+  }
+  // At a ratio of 1 a segment whose ends both round to pixels of the image is neither clipped
+  // nor checked pixel by pixel, and each point is rounded once for both of its segments.
+  const float width = static_cast<float>(image_.width());
+  const float height = static_cast<float>(image_.height());
+  const auto inside = [&](const CanvasPoint& p) {
+    return Within(p.x, width) && Within(p.y, height);
+  };
+  bool earlierInside = inside(points[0]);
+  int ex = earlierInside ? RoundWithin(points[0].x) : 0;
+  int ey = earlierInside ? RoundWithin(points[0].y) : 0;
+  // Whether the segment before stored the earlier point's pixel: then a segment within that
+  // pixel adds nothing, since the run is of one colour.
+  bool earlierStored = false;
+  // The floats that round to the earlier point's pixel, [low, high) across and down, once it
+  // is stored: a point within them is in the same pixel, found without rounding it. Pixel 0
+  // takes no -0.5, which lround sends to -1.
+  float left = 0, right = 0, top = 0, bottom = 0;
+  const auto cell = [](int n, float& low, float& high) {
+    low = n == 0 ? std::nextafter(-0.5f, 0.0f) : static_cast<float>(n) - 0.5f;
+    high = static_cast<float>(n) + 0.5f;
+  };
+  int cellX = -1, cellY = -1;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const CanvasPoint& later = points[i];
+    if (earlierStored && later.x >= left && later.x < right && later.y >= top && later.y < bottom) {
+      continue;  // the earlier point's pixel again, already stored
+    }
+    const CanvasPoint& earlier = points[i - 1];
+    const bool laterInside = inside(later);
+    const int lx = laterInside ? RoundWithin(later.x) : 0;
+    const int ly = laterInside ? RoundWithin(later.y) : 0;
+    if (laterInside && earlierInside) {
+      if (!earlierStored || lx != ex || ly != ey) StepLine(base, stride, lx, ly, ex, ey, put);
+      earlierStored = true;
+    } else if ((later.x < -1 && earlier.x < -1) || (later.x > width && earlier.x > width) ||
+               (later.y < -1 && earlier.y < -1) || (later.y > height && earlier.y > height)) {
+      // Beyond the same edge of the clip box: the part the clip keeps, if any, lies on that
+      // edge or beyond it, where no pixel is stored. A curve off the top or the bottom of the
+      // plot is many of these.
+      earlierStored = false;
+    } else {
+      TraceLine(base, stride, later.x, later.y, earlier.x, earlier.y, put);
+      // A line from a point inside starts on that point's pixel, unless its other end is not
+      // a number and nothing is drawn.
+      earlierStored = laterInside && std::isfinite(earlier.x) && std::isfinite(earlier.y);
+    }
+    earlierInside = laterInside;
+    ex = lx;
+    ey = ly;
+    if (earlierStored && (ex != cellX || ey != cellY)) {
+      cellX = ex;
+      cellY = ey;
+      cell(ex, left, right);
+      cell(ey, top, bottom);
+    }
+  }
+}
+
+void CanvasImage::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+  TraceLine(Pixels(), Stride(), x1, y1, x2, y2, StorePixels{ToQRgb(colour)});
+}
+
+void CanvasImage::Polyline(std::span<const CanvasPoint> points, Rgb colour) {
+  TracePolyline(Pixels(), Stride(), points, StorePixels{ToQRgb(colour)});
+}
+
+QRgb* CanvasImage::Pixels() {
+  return reinterpret_cast<QRgb*>(image_.bits());
+}
+
+qsizetype CanvasImage::Stride() const {
+  return image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
 }
 
 void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {

@@ -6,7 +6,11 @@
 // end pixels. Coordinates arrive as floats and are rounded to the nearest pixel (halves away from
 // zero) after the line has been clipped to the image, so values far off the canvas keep the
 // line's true course and never overflow; a line or box with a coordinate that is not finite is
-// not drawn.
+// not drawn. A segment whose ends round to pixels of the image is drawn without clipping or a
+// check per pixel, straight into the image's memory.
+//
+// The drawing of curves calls it on the calling thread while the worker pool samples the next
+// rounds, so the lines are drawn alongside the sampling rather than after it.
 //
 // On a screen with a device pixel ratio above 1 the image holds device pixels: the canvas keeps
 // its logical size and coordinates, a line stays one logical pixel wide (the ratio in device
@@ -39,6 +43,7 @@ class CanvasImage : public Canvas {
   CanvasImage(int width, int height, const QWidget* owner, double devicePixelRatio = 1.0);
 
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Polyline(std::span<const CanvasPoint> points, Rgb colour) override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Text(float left, float top, const std::string& text, Rgb colour) override;
   TextExtent MeasureText(const std::string& text) const override;
@@ -52,8 +57,15 @@ class CanvasImage : public Canvas {
   const QImage& Image() const { return image_; }
 
  private:
-  // One step of a line: pen device pixels from (x, y) down the rows or along the row.
-  void SetSpan(long x, long y, bool acrossRows, unsigned int rgb);
+  // Every pixel of a line, or of a run of lines, handed to put(pixel) in drawing order.
+  template <typename Put>
+  void TraceLine(unsigned int* base, qsizetype stride, float x1, float y1, float x2, float y2,
+                 const Put& put) const;
+  template <typename Put>
+  void TracePolyline(unsigned int* base, qsizetype stride, std::span<const CanvasPoint> points,
+                     const Put& put) const;
+  unsigned int* Pixels();
+  qsizetype Stride() const;
   // The metrics of the text's font, or nothing where no font can be had; kept while the font
   // stays the same.
   const QFontMetricsF* Metrics() const;

@@ -10,12 +10,162 @@
 #include <QWidget>
 #include <QtMath>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <vector>
+
+#include "parse/parser.h"
+#include "plot/draw_plot.h"
+#include "plot/worker_pool.h"
 
 namespace {
 const Rgb kInk{10, 200, 30};
 const QRgb kInkRgb = qRgb(10, 200, 30);
+
+// The rule of the canvas's lines, pixel by pixel, in its plainest form: the segment clipped to
+// the image and one pen beyond it (Liang-Barsky, an end moved onto an edge taking the edge's
+// coordinate), both ends rounded with lround, Bresenham from the first end to the second, each
+// step a span of pen device pixels across the main direction, each pixel checked against the
+// image; a straight line covers its last logical pixel whole.
+void ReferenceLine(QImage& image, double ratio, float x1, float y1, float x2, float y2, QRgb rgb) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  const long pen = std::max(1L, std::lround(ratio));
+  const double shift = (ratio - static_cast<double>(pen)) / 2;
+  double ax = x1 * ratio + shift, ay = y1 * ratio + shift;
+  double bx = x2 * ratio + shift, by = y2 * ratio + shift;
+  const double lo = -static_cast<double>(pen),
+               edges[4] = {lo, double(image.width()), lo, double(image.height())};
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - edges[0], edges[1] - ax, ay - edges[2], edges[3] - ay};
+  double t0 = 0, t1 = 1;
+  int e0 = -1, e1 = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > t1) return;
+      if (t > t0) t0 = t, e0 = i;
+    } else {
+      if (t < t0) return;
+      if (t < t1) t1 = t, e1 = i;
+    }
+  }
+  const double ox = ax, oy = ay;
+  if (e0 >= 0) {
+    ax = e0 < 2 ? edges[e0] : ox + t0 * dx;
+    ay = e0 < 2 ? oy + t0 * dy : edges[e0];
+  }
+  if (e1 >= 0) {
+    bx = e1 < 2 ? edges[e1] : ox + t1 * dx;
+    by = e1 < 2 ? oy + t1 * dy : edges[e1];
+  }
+  const auto set = [&](long x, long y, bool acrossRows) {
+    for (long i = 0; i < pen; ++i) {
+      const long px = acrossRows ? x : x + i, py = acrossRows ? y + i : y;
+      if (px >= 0 && py >= 0 && px < image.width() && py < image.height())
+        image.setPixel(static_cast<int>(px), static_cast<int>(py), rgb);
+    }
+  };
+  long px = std::lround(ax), py = std::lround(ay);
+  const long qx = std::lround(bx), qy = std::lround(by);
+  const long ddx = std::labs(qx - px), ddy = -std::labs(qy - py);
+  const long sx = px < qx ? 1 : -1, sy = py < qy ? 1 : -1;
+  const bool acrossRows = ddx >= -ddy;
+  const bool straight = acrossRows ? ddy == 0 : ddx == 0;
+  const long farX = std::max(px, qx), farY = std::max(py, qy);
+  long error = ddx + ddy;
+  for (;;) {
+    set(px, py, acrossRows);
+    if (px == qx && py == qy) break;
+    const long twice = 2 * error;
+    if (twice >= ddy) error += ddy, px += sx;
+    if (twice <= ddx) error += ddx, py += sy;
+  }
+  for (long i = 1; straight && i < pen; ++i) {
+    if (acrossRows)
+      set(farX + i, farY, true);
+    else
+      set(farX, farY + i, false);
+  }
+}
+
+// Runs of points as a plot makes them: mostly steps of a fraction of a pixel, some long jumps,
+// ends on and just beside the rounding halves of the image's edges, far outside and not a
+// number; each run in a colour of its own, so that the order of overlapping runs shows.
+struct RandomRun {
+  std::vector<CanvasPoint> points;
+  Rgb colour;
+};
+
+std::vector<RandomRun> RandomRuns(int width, int height, int runs, int longest, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto uniform = [&](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+  };
+  const auto edgeish = [&](float size) {
+    const float halves[] = {-0.5f, size - 0.5f, -1.0f, size, 0.5f, size - 1.5f};
+    float v = halves[random() % 6];
+    switch (random() % 3) {
+      case 0:
+        return std::nextafter(v, -1e9f);
+      case 1:
+        return std::nextafter(v, 1e9f);
+      default:
+        return v;
+    }
+  };
+  std::vector<RandomRun> out;
+  for (int r = 0; r < runs; ++r) {
+    RandomRun run;
+    run.colour = Rgb{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                     static_cast<std::uint8_t>(r)};
+    const int count = 2 + static_cast<int>(random() % static_cast<unsigned>(longest));
+    float x = static_cast<float>(uniform(-3, width + 3)),
+          y = static_cast<float>(uniform(-3, height + 3));
+    for (int i = 0; i < count; ++i) {
+      switch (random() % 40) {
+        case 0:
+          x = static_cast<float>(uniform(-2e4, 2e4));
+          break;
+        case 1:
+          y = static_cast<float>(uniform(-1e6, 1e6));
+          break;
+        case 2:
+          x = edgeish(static_cast<float>(width));
+          break;
+        case 3:
+          y = edgeish(static_cast<float>(height));
+          break;
+        case 4:
+          y = std::numeric_limits<float>::quiet_NaN();
+          break;
+        case 5:
+        case 6:
+        case 7:
+          x = static_cast<float>(uniform(-3, width + 3));
+          y = static_cast<float>(uniform(-3, height + 3));
+          break;
+        default:
+          if (!std::isfinite(y) || std::abs(y) > 1e4f) y = static_cast<float>(uniform(0, height));
+          if (std::abs(x) > 1e4f) x = static_cast<float>(uniform(0, width));
+          x += static_cast<float>(uniform(-0.05, 0.6));
+          y += static_cast<float>(uniform(-1.5, 1.5));
+          break;
+      }
+      run.points.push_back({x, y});
+    }
+    out.push_back(std::move(run));
+  }
+  return out;
+}
+
+// The size of the window's canvas.
+constexpr int GraphWidth = 792, GraphHeight = 553;
 
 int CountInk(const QImage& image) {
   int n = 0;
@@ -49,6 +199,10 @@ class CanvasImageTest : public QObject {
   void PolylinesDrawTheirLines();
   void TextStandsInItsMeasuredBox_data();
   void TextStandsInItsMeasuredBox();
+  void LinesFollowThePixelRule_data();
+  void LinesFollowThePixelRule();
+  void PlotsOnEveryThreadCountDrawOnePicture_data();
+  void PlotsOnEveryThreadCountDrawOnePicture();
 
  private:
   QWidget owner_;
@@ -270,6 +424,115 @@ void CanvasImageTest::TextStandsInItsMeasuredBox() {
   QVERIFY(solid > 0);
   // Text that has no place is left out.
   canvas.Text(std::numeric_limits<float>::quiet_NaN(), 8, "1", Rgb{255, 255, 255});
+}
+
+void CanvasImageTest::LinesFollowThePixelRule_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<unsigned>("seed");
+  QTest::newRow("ratio 1") << 1.0 << 1u;
+  QTest::newRow("ratio 1, other segments") << 1.0 << 2u;
+  QTest::newRow("ratio 1.25") << 1.25 << 3u;
+  QTest::newRow("ratio 1.5") << 1.5 << 4u;
+  QTest::newRow("ratio 2") << 2.0 << 5u;
+}
+
+// Tens of thousands of random segments, as lines and as runs, give the pixels of the rule:
+// the shortcuts for segments inside the image (no clip, no check per pixel, one store for a
+// pixel's segment, a point rounded once for both its segments) change none.
+void CanvasImageTest::LinesFollowThePixelRule() {
+  QFETCH(double, ratio);
+  QFETCH(unsigned, seed);
+  constexpr int W = 97, H = 61;
+  const std::vector<RandomRun> runs = RandomRuns(W, H, 300, 120, seed);
+  CanvasImage asRuns(W, H, &owner_, ratio), asLines(W, H, &owner_, ratio);
+  QImage reference = asRuns.Image().copy();
+  long segments = 0;
+  for (const RandomRun& run : runs) {
+    const QRgb rgb = qRgb(run.colour.r, run.colour.g, run.colour.b);
+    asRuns.Polyline(run.points, run.colour);
+    for (std::size_t i = 1; i < run.points.size(); ++i, ++segments) {
+      const CanvasPoint& a = run.points[i];
+      const CanvasPoint& b = run.points[i - 1];
+      asLines.Line(a.x, a.y, b.x, b.y, run.colour);
+      ReferenceLine(reference, ratio, a.x, a.y, b.x, b.y, rgb);
+    }
+  }
+  QVERIFY(segments > 15000);
+  QVERIFY(reference != CanvasImage(W, H, &owner_, ratio).Image());  // something was drawn
+  QCOMPARE(asLines.Image(), reference);
+  QCOMPARE(asRuns.Image(), reference);
+
+  // Each half and whole pixel across the image, and the floats just beside them, as a point's
+  // segment in either coordinate, alone and after a run that stored the pixel on either side:
+  // where a shortcut rounds differently, or takes a point for the pixel before, a pixel moves.
+  CanvasImage point(W, H, &owner_, ratio);
+  const QImage blank = point.Image().copy();
+  const auto expectRun = [&](const std::vector<CanvasPoint>& run) {
+    point.Clear();
+    point.Polyline(run, kInk);
+    QImage expected = blank.copy();
+    for (std::size_t i = 1; i < run.size(); ++i)
+      ReferenceLine(expected, ratio, run[i].x, run[i].y, run[i - 1].x, run[i - 1].y, kInkRgb);
+    const CanvasPoint& p = run.back();
+    return point.Image() == expected ||
+           (qWarning("run ending at (%.9g, %.9g)", double(p.x), double(p.y)), false);
+  };
+  for (int n = -2; n <= W + 1; ++n) {
+    for (const float base : {n - 0.5f, static_cast<float>(n)}) {
+      for (const float v : {std::nextafter(base, -1e9f), base, std::nextafter(base, 1e9f)}) {
+        for (const bool alongX : {true, false}) {
+          const auto at = [&](float c) {
+            return alongX ? CanvasPoint{c, 30.0f} : CanvasPoint{40.0f, c};
+          };
+          QVERIFY(expectRun({at(v), at(v)}));
+          QVERIFY(expectRun({at(std::floor(v)), at(std::floor(v)), at(v)}));
+          QVERIFY(expectRun({at(std::ceil(v)), at(std::ceil(v)), at(v)}));
+        }
+      }
+    }
+  }
+}
+
+void CanvasImageTest::PlotsOnEveryThreadCountDrawOnePicture_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("equations");
+  QTest::addColumn<double>("detail");
+  QTest::addColumn<double>("ratio");
+  const QString many =
+      "x\nx^2\nsin(x)*cos(x)\ntan(x)\n1/x\nsqrt(abs(x))+exp(-x^2)\nlog(x)\nsin(1/x)\n"
+      "x^3/20\n10^300*x";
+  QTest::newRow("explicit, detail 1") << 0 << many << 1.0 << 1.0;
+  QTest::newRow("explicit, detail 40") << 0 << many << 40.0 << 1.0;
+  QTest::newRow("explicit, detail 40, ratio 1.5") << 0 << many << 40.0 << 1.5;
+  QTest::newRow("parametric") << 1 << "cos(3*t);sin(2*t)\nt/3;sin(7*t)\n1/t;t" << 30.0 << 1.0;
+  QTest::newRow("polar") << 2 << "sin(4*t)\nt/5\n1/cos(t)" << 30.0 << 2.0;
+}
+
+// A whole plot on the canvas image, on one thread and on more (the lines drawn while the pool
+// samples the next rounds): the same pixels.
+void CanvasImageTest::PlotsOnEveryThreadCountDrawOnePicture() {
+  QFETCH(int, kind);
+  QFETCH(QString, equations);
+  QFETCH(double, detail);
+  QFETCH(double, ratio);
+  ExprTree tree;
+  const ParseResult parsed =
+      ParseExpressions(ParseSource::EqText, kind, tree, equations.toStdString());
+  PlotSettings settings;
+  settings.detail = detail;
+  const auto draw = [&](int threads) {
+    ViewState state;
+    state.CurEqKind = kind;
+    state.EqCount = parsed.eqCount;
+    CanvasImage canvas(GraphWidth, GraphHeight, &owner_, ratio);
+    DrawPlot(state, settings, tree, canvas, GraphFrame{}, threads);
+    return canvas.Image().copy();
+  };
+  QVERIFY(parsed.eqCount > 0);
+  const QImage alone = draw(1);
+  for (const int threads : {2, 3, kAllCores}) {
+    QVERIFY2(draw(threads) == alone, qPrintable(QString("%1 threads").arg(threads)));
+  }
 }
 
 QTEST_MAIN(CanvasImageTest)

@@ -101,6 +101,7 @@ void BlockProgram::Emit(const CompiledTree& tree, int node, const EvalContext& c
     EvalContext once;
     once.ans = context.ans;
     once.curEqKind = context.curEqKind;
+    once.named = context.named;  // a declared name is the same at every sample
     const EvalResult result = EvaluateCompiled(subtree, once);
     Step step;
     step.constant =

@@ -8,7 +8,8 @@ CalculatorOutcome EvaluateCalculatorLine(const std::string& line, ExprTree& tree
                                          EvalContext& context) {
   CalculatorOutcome outcome;
   outcome.ans = context.ans;
-  outcome.parse = ParseExpressions(ParseSource::CalcText, context.curEqKind, tree, line);
+  outcome.parse =
+      ParseExpressions(ParseSource::CalcText, context.curEqKind, tree, line, context.named);
   if (!outcome.parse.ok) return outcome;
   outcome.resultText = ResultText(EvaluateNode(tree, CalcSlot, 1, context));
   outcome.ans = LeadingNumber(outcome.resultText);

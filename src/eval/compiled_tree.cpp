@@ -62,8 +62,8 @@ bool IsChild(int child, int parent) {
 
 class Compiler {
  public:
-  Compiler(const ExprTree& tree, int slot, CompiledTree& compiled)
-      : tree_(tree), slot_(slot), compiled_(compiled) {}
+  Compiler(const ExprTree& tree, int slot, CompiledTree& compiled, const NamedVariables* named)
+      : tree_(tree), slot_(slot), compiled_(compiled), named_(named) {}
 
   // Compiles `node` and what it reaches; returns the index its parent links to.
   std::int16_t Compile(int node, int parent) {
@@ -115,7 +115,7 @@ class Compiler {
   int VariableFactorials() const { return variableFactorials_; }
 
  private:
-  static void CompileLeaf(std::string_view token, CompiledNode& c) {
+  void CompileLeaf(std::string_view token, CompiledNode& c) const {
     if (token.size() == 1 && token[0] >= '0' && token[0] <= '9') {
       c.constant = NodeResult::Number(static_cast<double>(token[0] - '0'), NumberForm::Bare);
     } else if (token == "x") {
@@ -126,6 +126,9 @@ class Compiler {
       c.kind = CompiledKind::N;
     } else if (token == "ans") {
       c.kind = CompiledKind::Ans;
+    } else if (const int named = named_ != nullptr ? named_->Find(token) : -1; named >= 0) {
+      c.kind = CompiledKind::Named;
+      c.slot = static_cast<std::uint8_t>(named);
     } else {
       c.constant = ConstantLeaf(token);
     }
@@ -134,6 +137,7 @@ class Compiler {
   const ExprTree& tree_;
   int slot_;
   CompiledTree& compiled_;
+  const NamedVariables* named_;
   bool done_[NodesPerSlot + 1] = {};
   // Whether a node's value can change from one evaluation to the next; node 0 never does.
   bool readsVariable_[NodesPerSlot + 1] = {};
@@ -142,14 +146,15 @@ class Compiler {
 
 }  // namespace
 
-void CompileTree(const ExprTree& tree, int slot, int root, CompiledTree& compiled) {
+void CompileTree(const ExprTree& tree, int slot, int root, CompiledTree& compiled,
+                 const NamedVariables* named) {
   assert(root >= 1 && root <= NodesPerSlot);
   compiled.nodes[0] = CompiledNode{};
   compiled.root = root;
   compiled.hasSummation = false;
   compiled.reachable = 0;
   compiled.size = TreeWork(tree, slot, root);
-  Compiler compiler(tree, slot, compiled);
+  Compiler compiler(tree, slot, compiled, named);
   compiler.Compile(root, 0);
   compiled.worstSize = compiled.size + compiler.VariableFactorials() * MaxFactorialWork;
 }

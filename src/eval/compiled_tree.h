@@ -14,6 +14,7 @@
 
 #include "eval/function_table.h"
 #include "parse/expr_tree.h"
+#include "parse/named_variables.h"
 
 enum class CompiledKind : std::uint8_t {
   Constant,  // `constant` is the value or failure, whatever the context
@@ -21,6 +22,7 @@ enum class CompiledKind : std::uint8_t {
   T,
   N,
   Ans,
+  Named,        // a declared name: `slot` of the context's named variables
   Operator,     // a one-character token with two children; `op` may be no operator at all
   Function,     // a name with one child; Function::None gives "Invalid expression"
   TwoChildren,  // a name with two children: "Invalid expression" once both have a value
@@ -31,6 +33,7 @@ struct CompiledNode {
   CompiledKind kind = CompiledKind::Constant;
   char op = 0;
   Function function = Function::None;
+  std::uint8_t slot = 0;   // of a Named leaf
   bool linksValid = true;  // a "sum" whose links all lead to higher nodes of the slot
   // Children; 0 stands for a link that leads to no node of the tree, which evaluates to
   // "Invalid expression" like the node 0 of the compiled tree.
@@ -58,5 +61,7 @@ struct CompiledTree {
   int worstSize = 0;
 };
 
-// Compiles the tree of `slot` rooted at `root` (1..100).
-void CompileTree(const ExprTree& tree, int slot, int root, CompiledTree& compiled);
+// Compiles the tree of `slot` rooted at `root` (1..100). A leaf that holds one of the names of
+// `named` reads that name's slot; without `named` such a leaf is an unknown token.
+void CompileTree(const ExprTree& tree, int slot, int root, CompiledTree& compiled,
+                 const NamedVariables* named = nullptr);

@@ -72,7 +72,7 @@ class Evaluator {
   NodeResult EvaluateAny(int node) { return Child(node); }
 
  private:
-  static bool IsLeaf(CompiledKind kind) { return kind <= CompiledKind::Ans; }
+  static bool IsLeaf(CompiledKind kind) { return kind <= CompiledKind::Named; }
 
   // A child; a leaf child is evaluated in place, saving a call at half the nodes. Links that
   // lead nowhere were compiled to node 0, an invalid constant.
@@ -91,11 +91,17 @@ class Evaluator {
       case CompiledKind::T:
         return t_.Read(context_.t, context_.curEqKind == 1 || context_.curEqKind == 2);
       default:
-        return OtherLeaf(leaf.kind);
+        return OtherLeaf(leaf);
     }
   }
 
-  [[gnu::noinline]] NodeResult OtherLeaf(CompiledKind kind) const {
+  [[gnu::noinline]] NodeResult OtherLeaf(const CompiledNode& leaf) const {
+    const CompiledKind kind = leaf.kind;
+    if (kind == CompiledKind::Named) {
+      const std::optional<double>* value =
+          context_.named != nullptr ? &context_.named->values[leaf.slot] : nullptr;
+      return Variable(value != nullptr ? *value : std::nullopt, value != nullptr && *value);
+    }
     if (kind == CompiledKind::N) {
       if (!context_.inSummation) return Failure(EvalStatus::InvalidExpression);
       return RoundedWhole(context_.counter);
@@ -186,7 +192,7 @@ class Evaluator {
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context) {
   assert(node >= 1 && node <= NodesPerSlot);
   CompiledTree compiled;
-  CompileTree(tree, slot, node, compiled);
+  CompileTree(tree, slot, node, compiled, context.named);
   return EvaluateCompiled(compiled, context);
 }
 

@@ -15,6 +15,7 @@
 #include "eval/eval_result.h"
 #include "eval/tree_size.h"
 #include "parse/expr_tree.h"
+#include "parse/named_variables.h"
 
 // The passes that all summations of one evaluation may make together. Far above any sensible
 // sum, it bounds the work of summations that would otherwise run for hours or never end (nested
@@ -38,6 +39,10 @@ struct EvalContext {
   std::optional<double> t;
   double ans = 0;
   int curEqKind = 0;  // 0 explicit, 1 parametric, 2 polar
+  // The declared names and their values (parse/named_variables.h); none when empty. A tree
+  // compiled with these names reads a name's value from its slot; a slot without a value is
+  // "Invalid expression". Constant through one evaluation, like ans.
+  const NamedVariables* named = nullptr;
   // The summation passes this evaluation may make; a caller that evaluates many times in a row
   // (a plot) hands each call what is left of a budget of its own.
   long long passLimit = MaxSummationPasses;
@@ -54,7 +59,8 @@ struct EvalContext {
 };
 
 // Evaluates node `node` (normally 1, the root) of slot `slot` (1..41). Each call is a top-level
-// call: it starts the summation pass count and the work afresh.
+// call: it starts the summation pass count and the work afresh. The tree is compiled with the
+// names of `context.named`.
 EvalResult EvaluateNode(const ExprTree& tree, int slot, int node, EvalContext& context);
 
 // The same for a tree compiled beforehand (eval/compiled_tree.h), for callers that evaluate one

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "parse/function_names.h"
+#include "parse/named_variables.h"
 
 namespace {
 
@@ -35,10 +36,12 @@ bool IsNumberChar(char c) {
 // consumes one of `in`: the scan ends after at most twice the line's length of passes.
 class Scanner {
  public:
-  Scanner(MappedText line, int curEqKind) : in_(std::move(line)), curEqKind_(curEqKind) {}
+  Scanner(MappedText line, int curEqKind, const NamedVariables* named)
+      : in_(std::move(line)), curEqKind_(curEqKind), named_(named) {}
 
   std::optional<SyntaxError> Run() {
     while (r_ < in_.Size()) {
+      if (ReadNamedVariable()) continue;
       if (auto error = CheckFunctionNames()) return error;
       if (r_ >= in_.Size()) break;
 
@@ -56,11 +59,6 @@ class Scanner {
           if (curEqKind_ == RelationScanKind) {
             return Error("Parameter 't' not allowed in relations", 0);
           }
-          Follow(FollowSetA);
-          break;
-        case 'y':
-          // y is a variable of relations only; elsewhere it stays a foreign character.
-          if (curEqKind_ != RelationScanKind) return Foreign();
           Follow(FollowSetA);
           break;
         case 'n':
@@ -124,6 +122,35 @@ class Scanner {
   bool IsNameAt(std::size_t length) const {
     return r_ + length <= in_.Size() &&
            IsFunctionName(std::string_view(in_.text).substr(r_, length));
+  }
+
+  // A declared name is read where it is longer than every word of the language that begins
+  // here (a function name, "pi", "ans", a one-letter variable): the longest word wins, as it
+  // does among the function names, so "asin(" stays the function beside a declared "a", and
+  // "ab" is the name ab when it is declared and a*b when only a and b are. It is followed by an
+  // implied "*" as x is.
+  bool ReadNamedVariable() {
+    if (named_ == nullptr || named_->Empty()) return false;
+    const char first = in_.text[r_];
+    if (first < 'a' || first > 'z') return false;
+    const std::size_t length = named_->LongestAt(std::string_view(in_.text).substr(r_));
+    if (length == 0 || length <= LanguageWordAt()) return false;
+    inNumber_ = false;
+    Pass(length);
+    if (r_ < in_.Size() && !In(FollowSetA, At(0))) InsertProduct();
+    return true;
+  }
+
+  // The length of the longest word of the language that begins at the character looked at.
+  std::size_t LanguageWordAt() const {
+    for (const std::size_t length : {5, 4, 3}) {
+      if (IsNameAt(length)) return length;
+    }
+    const std::string_view rest = std::string_view(in_.text).substr(r_);
+    if (rest.substr(0, 3) == "ans") return 3;
+    if (rest.substr(0, 2) == "pi") return 2;
+    const char c = in_.text[r_];
+    return c == 'x' || c == 'e' || c == 't' || c == 'n' ? 1 : 0;
   }
 
   // The three name tests: a 3-letter name, then a 4-letter one, then a 5-letter one. A shorter
@@ -235,6 +262,7 @@ class Scanner {
   MappedText out_;
   MappedText line_;
   int curEqKind_;
+  const NamedVariables* named_;
   int level_ = 0;
   bool inNumber_ = false;
   bool inSummation_ = false;
@@ -254,8 +282,9 @@ SyntaxError ForeignWordInBox(std::string_view boxText, int start, std::string_vi
           true};
 }
 
-std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind) {
-  Scanner scanner(std::move(line), curEqKind);
+std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind,
+                                          const NamedVariables* named) {
+  Scanner scanner(std::move(line), curEqKind, named);
   std::optional<SyntaxError> error = scanner.Run();
   if (!error) line = scanner.TakeLine();
   return error;

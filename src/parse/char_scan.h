@@ -19,6 +19,8 @@
 
 #include "parse/source_map.h"
 
+struct NamedVariables;
+
 // The first syntax error of a line: the message the user sees and the box text to select.
 struct SyntaxError {
   std::string message;
@@ -36,12 +38,16 @@ struct SyntaxError {
 // operator: `moreStops` adds such characters.
 SyntaxError ForeignWordInBox(std::string_view boxText, int start, std::string_view moreStops = {});
 
-// The kind a side of a relation is scanned as: x and y are its variables, t is refused.
+// The kind a side of a relation is scanned as: like an explicit equation, but "t" gets a
+// message of its own. Its y comes in as a named variable (RelationVariables).
 inline constexpr int RelationScanKind = 3;
 
 // Checks and rewrites `line` (lower case, no blanks, no line breaks) for equation kind
 // `curEqKind` (0 explicit: "t" is refused; 1 parametric and 2 polar accept it; RelationScanKind
-// accepts "y" and refuses "t"). On success the
+// refuses it as well). On success the
 // line holds its rewritten text and spans; on an error it is left in an unspecified state.
 // The summation flag that admits "n" and "," is the scan's own and starts clear on every line.
-std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind);
+// The names of `named` (parse/named_variables.h), if any, are read as variables like x; without
+// them, or with none declared, a word that is none of the language's is foreign as always.
+std::optional<SyntaxError> ScanCharacters(MappedText& line, int curEqKind,
+                                          const NamedVariables* named = nullptr);

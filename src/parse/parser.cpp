@@ -108,8 +108,9 @@ const char* BuildMessage(BuildStatus status) {
 
 class Driver {
  public:
-  Driver(ParseSource source, int curEqKind, ExprTree& tree, const std::string& boxText)
-      : source_(source), curEqKind_(curEqKind), tree_(tree), boxText_(boxText) {}
+  Driver(ParseSource source, int curEqKind, ExprTree& tree, const std::string& boxText,
+         const NamedVariables* named)
+      : source_(source), curEqKind_(curEqKind), tree_(tree), named_(named), boxText_(boxText) {}
 
   ParseResult Run() {
     // The relations box is a box of many lines like the equation box; only its lines differ.
@@ -140,7 +141,7 @@ class Driver {
         error = ScanRelation(line, treeText, op);
       } else {
         BalanceParentheses(line);
-        error = ScanCharacters(line, curEqKind_);
+        error = ScanCharacters(line, curEqKind_, named_);
       }
       if (error) {
         SettleBoxText();
@@ -224,7 +225,7 @@ class Driver {
     if (auto error = SplitRelation(line, sides)) return error;
     for (MappedText* side : {&sides.left, &sides.right}) {
       BalanceParentheses(*side);
-      if (auto error = ScanCharacters(*side, RelationScanKind)) return error;
+      if (auto error = ScanCharacters(*side, RelationScanKind, &relationVariables_)) return error;
     }
     op = sides.op;
     treeText = sides.left.text + "-(" + sides.right.text + ")";
@@ -304,6 +305,8 @@ class Driver {
   bool relations_ = source_ == ParseSource::RelText;
   int curEqKind_;
   ExprTree& tree_;
+  const NamedVariables* named_;
+  NamedVariables relationVariables_ = RelationVariables(named_);
 
   std::string boxText_;        // what the box holds, as typed or as settled last
   bool boxRewritten_ = false;  // the box is to hold rebuilt + cleaned remainder
@@ -317,6 +320,6 @@ class Driver {
 }  // namespace
 
 ParseResult ParseExpressions(ParseSource source, int curEqKind, ExprTree& tree,
-                             const std::string& boxText) {
-  return Driver(source, curEqKind, tree, boxText).Run();
+                             const std::string& boxText, const NamedVariables* named) {
+  return Driver(source, curEqKind, tree, boxText, named).Run();
 }

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "parse/expr_tree.h"
+#include "parse/named_variables.h"
 #include "parse/relation_syntax.h"
 
 enum class ParseSource {
@@ -84,6 +85,8 @@ struct ParseResult {
 
 // Parses `boxText`, the text of `source` as it stands, for equation kind `curEqKind` (0
 // explicit, 1 parametric, 2 polar; the relations box reads its own kind) into `tree`. Ends for
-// every input; positions are not limited to 16 bits.
+// every input; positions are not limited to 16 bits. The names of `named`, when given, are
+// variables of every line (their values are read only when a tree is evaluated); a leaf of such a
+// name holds the name as typed.
 ParseResult ParseExpressions(ParseSource source, int curEqKind, ExprTree& tree,
-                             const std::string& boxText);
+                             const std::string& boxText, const NamedVariables* named = nullptr);

@@ -43,6 +43,18 @@ SourceSpan SpanOf(const MappedText& line, std::size_t begin, std::size_t end) {
 
 }  // namespace
 
+NamedVariables RelationVariables(const NamedVariables* declared) {
+  NamedVariables variables = declared != nullptr ? *declared : NamedVariables{};
+  // In a relation y is the plane's y, whatever was declared under that name.
+  if (const int declaredY = variables.Find("y"); declaredY >= 0) variables.Remove(declaredY);
+  variables.Add("y");
+  return variables;
+}
+
+int RelationYSlot(const NamedVariables& relationVariables) {
+  return relationVariables.Find("y");
+}
+
 std::string_view RelationOpText(RelationOp op) {
   switch (op) {
     case RelationOp::Equal:

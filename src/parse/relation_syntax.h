@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "parse/char_scan.h"
+#include "parse/named_variables.h"
 #include "parse/source_map.h"
 
 enum class RelationOp : std::uint8_t { Equal, Less, LessEqual, Greater, GreaterEqual };
@@ -25,6 +26,12 @@ bool IsStrict(RelationOp op);
 // Whether `op` holds between two sides whose difference, left minus right, is `difference`.
 // "=" holds only at an exact 0: the plot draws an equation as the zero set instead.
 bool RelationHolds(RelationOp op, double difference);
+
+// The named variables of a relation: the declared ones (none when null) and y after them, in
+// the slot a parse and an evaluation of relations share. y is a variable of relations only.
+NamedVariables RelationVariables(const NamedVariables* declared);
+// The slot of y in RelationVariables.
+int RelationYSlot(const NamedVariables& relationVariables);
 
 // A line cut at its relation operator: the two sides, with the spans of their characters,
 // and the operator with the box text it came from.

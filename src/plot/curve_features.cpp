@@ -32,11 +32,11 @@ double Digits15(double v) {
 class CurveValues {
  public:
   CurveValues(const ViewState& state, const ExprTree& tree, int curve, int otherCurve)
-      : kind_(state.CurEqKind), ans_(state.Ans), difference_(otherCurve > 0) {
+      : kind_(state.CurEqKind), ans_(state.Ans), named_(&state.Named), difference_(otherCurve > 0) {
     const int slot = CurveSlot(kind_, curve);
-    CompileTree(tree, slot, 1, first_);
-    if (kind_ == 1) CompileTree(tree, slot + 1, 1, second_);
-    if (difference_) CompileTree(tree, CurveSlot(kind_, otherCurve), 1, other_);
+    CompileTree(tree, slot, 1, first_, named_);
+    if (kind_ == 1) CompileTree(tree, slot + 1, 1, second_, named_);
+    if (difference_) CompileTree(tree, CurveSlot(kind_, otherCurve), 1, other_, named_);
   }
 
   // The curve's point at parameter p, nothing where it has none.
@@ -88,6 +88,7 @@ class CurveValues {
     }
     context.ans = ans_;
     context.curEqKind = kind_;
+    context.named = named_;
     const EvalResult result = EvaluateWithinRun(tree, context, budget_, spent_);
     // The run's summation passes spent make every further sum "too much work" without
     // marking the work spent; either way the curve's values from here on are unknown.
@@ -98,6 +99,7 @@ class CurveValues {
 
   int kind_;
   double ans_;
+  const NamedVariables* named_;
   bool difference_;
   CompiledTree first_, second_, other_;
   RunBudget budget_;

@@ -111,6 +111,7 @@ class Sampler {
     const int kind = state.CurEqKind;
     base_.ans = state.Ans;
     base_.curEqKind = kind;
+    base_.named = &state.Named;
     curves_ = static_cast<std::size_t>(CurveCount(kind, state.EqCount));
     while (memory_.plans.size() < curves_) memory_.plans.push_back(std::make_unique<CurvePlan>());
     for (int curve = 1; curve <= static_cast<int>(curves_); ++curve) {
@@ -121,7 +122,7 @@ class Sampler {
       plan.sampleCost = 0;
       for (int i = 0; i < plan.slots; ++i) {
         plan.compiled[i] = CompiledTree{};  // nodes the new tree does not reach hold nothing old
-        CompileTree(tree, slot + i, 1, plan.compiled[i]);
+        CompileTree(tree, slot + i, 1, plan.compiled[i], &state.Named);
         plan.oneAtATime = plan.oneAtATime || plan.compiled[i].hasSummation;
         plan.cost[i] = plan.compiled[i].worstSize + kSampleWork;
         plan.sampleCost += plan.cost[i];

@@ -60,8 +60,9 @@ EvalResult EvaluateSample(const ViewState& state, const ExprTree& tree, int slot
   context.t = state.CurT;
   context.ans = state.Ans;
   context.curEqKind = state.CurEqKind;
+  context.named = &state.Named;
   CompiledTree compiled;
-  CompileTree(tree, slot, 1, compiled);
+  CompileTree(tree, slot, 1, compiled, &state.Named);
   bool spent = false;
   return EvaluateWithinRun(compiled, context, budget, spent);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "parse/named_variables.h"
 #include "plot/canvas.h"
 
 // Width of the Graph frame's border, which lies above the canvas: the plot rectangle starts
@@ -55,6 +56,8 @@ struct ViewState {
   int CurEqKind = 0;  // 0 explicit, 1 parametric, 2 polar
   bool EqChanged = true;
   double Ans = 0;
+  // The declared parameters and their values: every tree is parsed and evaluated with them.
+  NamedVariables Named;
 
   std::array<Rgb, 20> CurveColours = DefaultCurveColours();
 

@@ -32,6 +32,7 @@ void CalculatorPanel::Go() {
   context.t = state.CurT;
   context.ans = state.Ans;
   context.curEqKind = state.CurEqKind;
+  context.named = &state.Named;
   const CalculatorOutcome outcome =
       EvaluateCalculatorLine(c_.CalcText->text().toStdString(), routine_.Tree(), context);
 

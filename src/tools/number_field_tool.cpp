@@ -65,7 +65,7 @@ FieldCommit NumberFieldTool::CommitNumberField(int field) {
                                   zoomField ? zoom_.ZoomCancel : plotSet_.PlotSetCancel);
     } else {
       parse = ParseExpressions(ParseSource::NumberField, routine_.State().CurEqKind,
-                               routine_.Tree(), typed);
+                               routine_.Tree(), typed, &routine_.State().Named);
     }
     if (!parse.ok) return FieldCommit::SyntaxError;
 
@@ -75,6 +75,7 @@ FieldCommit NumberFieldTool::CommitNumberField(int field) {
     context.t = state.CurT;
     context.ans = state.Ans;
     context.curEqKind = state.CurEqKind;
+    context.named = &state.Named;
     result = ResultText(EvaluateNode(routine_.Tree(), CalcSlot, 1, context));
   }
 

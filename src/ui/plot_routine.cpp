@@ -131,8 +131,9 @@ void PlotRoutine::AutoScaleCommand() {
 }
 
 bool PlotRoutine::ParseEquations() {
-  const ParseResult result = ParseExpressions(ParseSource::EqText, state_.CurEqKind, tree_,
-                                              eq_.EqText->toPlainText().toStdString());
+  const ParseResult result =
+      ParseExpressions(ParseSource::EqText, state_.CurEqKind, tree_,
+                       eq_.EqText->toPlainText().toStdString(), &state_.Named);
   // The panel is hidden, so this write is not an edit of the user's.
   if (result.rewritten) eq_.EqText->setPlainText(QString::fromStdString(result.boxText));
   if (result.error) {
@@ -147,7 +148,8 @@ bool PlotRoutine::ParseEquations() {
 ParseResult PlotRoutine::ParseField(ParseSource source, TextField* box, Panel* panel,
                                     QPushButton* cancel) {
   assert(source != ParseSource::EqText);
-  ParseResult result = ParseExpressions(source, state_.CurEqKind, tree_, box->text().toStdString());
+  ParseResult result =
+      ParseExpressions(source, state_.CurEqKind, tree_, box->text().toStdString(), &state_.Named);
   if (result.rewritten) box->setText(QString::fromStdString(result.boxText));
   if (result.error) ReportSyntaxError(window_, {panel, cancel}, roles_, box, *result.error);
   return result;

@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -187,73 +188,118 @@ std::string Describe(const EvalResult& r) {
          std::to_string(std::bit_cast<std::uint64_t>(r.value)) + " \"" + ResultText(r) + "\"";
 }
 
+// Every sample of `text` through the block program of `base` against the evaluator of one
+// sample, in blocks of every length; `text` is written with the sampled variable of `kind`.
+void ExpectBlocksGiveOneSampleResults(const std::string& text, int kind, const EvalContext& base,
+                                      const std::vector<double>& samples) {
+  ExprTree tree;
+  tree.Node(1, 1).Token = text;
+  ASSERT_EQ(BuildTree(tree, 1), BuildStatus::Ok) << text;
+  CompiledTree compiled;
+  CompileTree(tree, 1, 1, compiled, base.named);
+  const BlockProgram program(compiled, base);
+
+  // Blocks of every length: full ones, and a short one at the end.
+  std::vector<EvalResult> block(samples.size());
+  BlockProgram::Scratch scratch;
+  // And once more with the variable rounded ahead, where that came out finite, as a caller
+  // that shares it between programs hands it over.
+  std::vector<EvalResult> shared(samples.size());
+  std::vector<double> rounded(BlockProgram::BlockSize);
+  // And as a curve keeps them: the value, and whether it is a number.
+  std::vector<double> values(samples.size());
+  std::vector<char> numbers(samples.size());
+  bool numberLanes[BlockProgram::BlockSize];
+  for (std::size_t start = 0; start < samples.size();) {
+    const int count = static_cast<int>(std::min<std::size_t>(
+        samples.size() - start, start == 0 ? 1 : BlockProgram::BlockSize - start % 7));
+    program.Evaluate(samples.data() + start, count, block.data() + start, scratch);
+    const bool finite = BlockProgram::RoundVariable(samples.data() + start, count, rounded.data());
+    program.Evaluate(samples.data() + start, count, shared.data() + start, scratch,
+                     finite ? rounded.data() : nullptr);
+    program.EvaluateValues(samples.data() + start, count, values.data() + start, numberLanes,
+                           scratch, finite ? rounded.data() : nullptr);
+    std::copy_n(numberLanes, count, numbers.begin() + static_cast<std::ptrdiff_t>(start));
+    start += static_cast<std::size_t>(count);
+  }
+
+  int failures = 0;
+  for (std::size_t i = 0; i < samples.size() && failures < 5; ++i) {
+    EvalContext context = base;
+    (kind == 0 ? context.x : context.t) = samples[i];
+    const EvalResult one = EvaluateCompiled(compiled, context);
+    for (const EvalResult* b : {&block[i], &shared[i]}) {
+      const bool same =
+          one.status == b->status &&
+          (!one.IsNumber() || (one.form == b->form && std::bit_cast<std::uint64_t>(one.value) ==
+                                                          std::bit_cast<std::uint64_t>(b->value)));
+      if (!same || ResultText(one) != ResultText(*b)) {
+        ++failures;
+        ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
+                      << ": one sample " << Describe(one) << ", block " << Describe(*b)
+                      << (b == &shared[i] ? " (variable rounded ahead)" : "");
+      }
+    }
+    const double kept = one.IsNumber() ? one.value : 0;
+    if ((numbers[i] != 0) != one.IsNumber() ||
+        std::bit_cast<std::uint64_t>(values[i]) != std::bit_cast<std::uint64_t>(kept)) {
+      ++failures;
+      ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
+                    << ": one sample " << Describe(one) << ", kept " << values[i]
+                    << (numbers[i] != 0 ? " (a number)" : " (no number)");
+    }
+  }
+}
+
+std::string WithVariable(std::string text, int kind) {
+  for (char& c : text) {
+    if (c == '@') c = kind == 0 ? 'x' : 't';
+  }
+  return text;
+}
+
 TEST(BlockEvaluator, GivesWhatTheEvaluatorOfOneSampleGives) {
   const std::vector<double> samples = SampleValues();
-  ExprTree tree;
   for (const int kind : {0, 1, 2}) {
-    for (std::string text : AllExpressions()) {
-      for (char& c : text) {
-        if (c == '@') c = kind == 0 ? 'x' : 't';
-      }
-      tree.Node(1, 1).Token = text;
-      ASSERT_EQ(BuildTree(tree, 1), BuildStatus::Ok) << text;
-      CompiledTree compiled;
-      CompileTree(tree, 1, 1, compiled);
+    for (const std::string& text : AllExpressions()) {
       EvalContext base;
       base.curEqKind = kind;
       base.ans = -2.5;
-      const BlockProgram program(compiled, base);
+      ExpectBlocksGiveOneSampleResults(WithVariable(text, kind), kind, base, samples);
+    }
+  }
+}
 
-      // Blocks of every length: full ones, and a short one at the end.
-      std::vector<EvalResult> block(samples.size());
-      BlockProgram::Scratch scratch;
-      // And once more with the variable rounded ahead, where that came out finite, as a caller
-      // that shares it between programs hands it over.
-      std::vector<EvalResult> shared(samples.size());
-      std::vector<double> rounded(BlockProgram::BlockSize);
-      // And as a curve keeps them: the value, and whether it is a number.
-      std::vector<double> values(samples.size());
-      std::vector<char> numbers(samples.size());
-      bool numberLanes[BlockProgram::BlockSize];
-      for (std::size_t start = 0; start < samples.size();) {
-        const int count = static_cast<int>(std::min<std::size_t>(
-            samples.size() - start, start == 0 ? 1 : BlockProgram::BlockSize - start % 7));
-        program.Evaluate(samples.data() + start, count, block.data() + start, scratch);
-        const bool finite =
-            BlockProgram::RoundVariable(samples.data() + start, count, rounded.data());
-        program.Evaluate(samples.data() + start, count, shared.data() + start, scratch,
-                         finite ? rounded.data() : nullptr);
-        program.EvaluateValues(samples.data() + start, count, values.data() + start, numberLanes,
-                               scratch, finite ? rounded.data() : nullptr);
-        std::copy_n(numberLanes, count, numbers.begin() + static_cast<std::ptrdiff_t>(start));
-        start += static_cast<std::size_t>(count);
-      }
-
-      int failures = 0;
-      for (std::size_t i = 0; i < samples.size() && failures < 5; ++i) {
-        EvalContext context = base;
-        (kind == 0 ? context.x : context.t) = samples[i];
-        const EvalResult one = EvaluateCompiled(compiled, context);
-        for (const EvalResult* b : {&block[i], &shared[i]}) {
-          const bool same = one.status == b->status &&
-                            (!one.IsNumber() ||
-                             (one.form == b->form && std::bit_cast<std::uint64_t>(one.value) ==
-                                                         std::bit_cast<std::uint64_t>(b->value)));
-          if (!same || ResultText(one) != ResultText(*b)) {
-            ++failures;
-            ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
-                          << ": one sample " << Describe(one) << ", block " << Describe(*b)
-                          << (b == &shared[i] ? " (variable rounded ahead)" : "");
-          }
-        }
-        const double kept = one.IsNumber() ? one.value : 0;
-        if ((numbers[i] != 0) != one.IsNumber() ||
-            std::bit_cast<std::uint64_t>(values[i]) != std::bit_cast<std::uint64_t>(kept)) {
-          ++failures;
-          ADD_FAILURE() << text << " (kind " << kind << ") at " << std::hexfloat << samples[i]
-                        << ": one sample " << Describe(one) << ", kept " << values[i]
-                        << (numbers[i] != 0 ? " (a number)" : " (no number)");
-        }
+// Declared names are constants of a block: the program must read their slots as the evaluator
+// of one sample does, also where a name's value is missing or makes a node fail, and names
+// beside the sampled variable, alone, inside functions and in powers.
+TEST(BlockEvaluator, ReadsNamedVariablesAsTheEvaluatorOfOneSample) {
+  const std::vector<double> samples = SampleValues();
+  const char* const expressions[] = {
+      "a",           "a*@",       "a*sin(b*@)",   "@^a",    "a^@",
+      "(@-a)/(@-b)", "sqrt(a-@)", "exp(b*@)+a",   "c*@",    "a/(b-b)",
+      "abc+@",       "log(a)*@",  "(a*10^300)*@", "-a+@*b", "fac(b)*@",
+  };
+  struct Values {
+    std::optional<double> a, b, c, abc;
+  };
+  const Values valueSets[] = {
+      {2, 0.5, -3, 1e-300},
+      {0.1 + 0.2, -7, {}, 1e300},  // a not yet rounded; c without a value
+      {-1.5, 3, 0, -0.0},
+  };
+  for (const Values& v : valueSets) {
+    NamedVariables named;
+    named.Add("a", v.a);
+    named.Add("b", v.b);
+    named.Add("c", v.c);
+    named.Add("abc", v.abc);
+    for (const int kind : {0, 1, 2}) {
+      for (const char* text : expressions) {
+        EvalContext base;
+        base.curEqKind = kind;
+        base.named = &named;
+        ExpectBlocksGiveOneSampleResults(WithVariable(text, kind), kind, base, samples);
       }
     }
   }

@@ -373,6 +373,49 @@ TEST_F(EvaluatorTest, ReadsTheVariablesOfItsEquationKind) {
   EXPECT_EQ(Text("ans*2"), "5");
 }
 
+// A declared name reads its slot's value, rounded like x; a slot without a value, or a name the
+// table does not hold, is "Invalid expression". A tree compiled once reads a new value at the
+// next evaluation: a value change needs no new parse or compile.
+TEST_F(EvaluatorTest, ReadsNamedVariablesFromTheirSlots) {
+  NamedVariables named;
+  named.Add("a", 2);
+  named.Add("b", 0.1 + 0.2);
+  named.Add("ab", -4);
+  named.Add("k");  // declared, no value yet
+  context_.named = &named;
+  context_.x = 3;
+  const TextCase cases[] = {
+      {"a", "2"},
+      {"a*x", "6"},
+      {"b", "0.3"},
+      {"b-0.3", "0"},  // rounded before its parent reads it
+      {"ab", "-4"},
+      {"a*b", "0.6"},
+      {"sqrt(ab)", "Imaginary result"},
+      {"a/(a-a)", "Infinite result"},
+      {"sum(1,a,n*a)", "6"},
+      {"sum(a,ab,n)", "0"},
+      {"k", "Invalid expression"},
+      {"k+1", "Invalid expression"},
+      {"w", "Invalid expression"},  // not declared: an unknown token, as always
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(Text(c.expression), c.result) << c.expression;
+
+  tree_.Node(1, 1).Token = "a*x+b";
+  ASSERT_EQ(BuildTree(tree_, 1), BuildStatus::Ok);
+  CompiledTree compiled;
+  CompileTree(tree_, 1, 1, compiled, &named);
+  EXPECT_EQ(ResultText(EvaluateCompiled(compiled, context_)), "6.3");
+  named.values[0] = -1;
+  EXPECT_EQ(ResultText(EvaluateCompiled(compiled, context_)), "-2.7");
+  named.values[0].reset();
+  EXPECT_EQ(ResultText(EvaluateCompiled(compiled, context_)), "Invalid expression");
+
+  // Without the table the same leaves are unknown tokens, as they are with no name declared.
+  context_.named = nullptr;
+  EXPECT_EQ(Text("a"), "Invalid expression");
+}
+
 TEST_F(EvaluatorTest, LeavesTheLastChildResultInEvalText) {
   struct Case {
     const char* expression;

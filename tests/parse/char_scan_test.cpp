@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "parse/named_variables.h"
 
 namespace {
 
@@ -122,6 +125,103 @@ TEST(CharScan, RewritesAndErrorsOfSingleLines) {
     SCOPED_TRACE(std::string("kind ") + std::to_string(c.kind) + ", line \"" + c.line + "\"");
     MappedText line = MapIdentically(c.line);
     const std::optional<SyntaxError> error = ScanCharacters(line, c.kind);
+    if (c.start < 0) {
+      ASSERT_FALSE(error) << error->message;
+      EXPECT_EQ(line.text, c.expected);
+      EXPECT_EQ(line.spans.size(), line.text.size());
+    } else {
+      ASSERT_TRUE(error) << "accepted as " << line.text;
+      EXPECT_EQ(error->message, c.expected);
+      EXPECT_EQ(error->selection.begin, c.start);
+      EXPECT_EQ(error->selection.end - error->selection.begin, c.length);
+    }
+  }
+}
+
+// Names that no line uses change nothing: with a table of them, or an empty one, every line
+// reads, rewrites and fails as it does without.
+TEST(CharScan, UnusedDeclaredNamesChangeNothing) {
+  NamedVariables none;
+  NamedVariables unused;
+  unused.Add("k");
+  unused.Add("w");
+  unused.Add("zz");
+  for (const NamedVariables* named : {&none, &unused}) {
+    for (const ScanCase& c : Cases) {
+      SCOPED_TRACE(std::string("line \"") + c.line + "\", " + std::to_string(named->Count()) +
+                   " names");
+      MappedText without = MapIdentically(c.line);
+      MappedText with = MapIdentically(c.line);
+      const std::optional<SyntaxError> a = ScanCharacters(without, c.kind);
+      const std::optional<SyntaxError> b = ScanCharacters(with, c.kind, named);
+      ASSERT_EQ(a.has_value(), b.has_value());
+      if (a) {
+        EXPECT_EQ(a->message, b->message);
+        EXPECT_EQ(a->selection.begin, b->selection.begin);
+        EXPECT_EQ(a->selection.end, b->selection.end);
+      } else {
+        EXPECT_EQ(without.text, with.text);
+      }
+    }
+  }
+}
+
+// Declared names are words like x: an implied "*" around them, the longest word first. "ab"
+// is the name ab where it is declared and a*b where only a and b are; a function name, "pi" or
+// "ans" that is longer than the declared name at a place is read as today.
+TEST(CharScan, ReadsDeclaredNamesAsVariables) {
+  struct Case {
+    std::vector<const char*> names;
+    int kind;
+    const char* line;
+    const char* expected;  // the rewritten line, or the message of the error
+    int start = -1;
+    int length = 0;
+  };
+  const Case cases[] = {
+      {{"a"}, Explicit, "2a", "2*a"},
+      {{"a"}, Explicit, "a2", "a*2"},
+      {{"a"}, Explicit, "ax", "a*x"},
+      {{"a"}, Explicit, "xa", "x*a"},
+      {{"a"}, Explicit, "a(x+1)", "a*(x+1)"},
+      {{"a"}, Explicit, "(x)a", "(x)*a"},
+      {{"a"}, Explicit, "asin(x)", "asin(x)"},  // the function is the longer word
+      {{"a"}, Explicit, "ans", "ans"},
+      {{"a"}, Explicit, "ansa", "ans*a"},
+      {{"a"}, Explicit, "aans", "a*ans"},
+      {{"a"}, Explicit, "apia", "a*pi*a"},
+      {{"a"}, Explicit, "sin(a)a", "sin(a)*a"},
+      {{"a"}, Explicit, "-a^-a", "-a^-a"},
+      {{"a"}, Explicit, "sum(1,a,na)", "sum(1,a,n*a)"},
+      {{"a", "b"}, Explicit, "ab", "a*b"},
+      {{"a", "b"}, Explicit, "2ab(x)", "2*a*b*(x)"},
+      {{"a", "b", "ab"}, Explicit, "ab", "ab"},
+      {{"a", "b", "ab"}, Explicit, "aba", "ab*a"},
+      {{"a", "b", "ab"}, Explicit, "bab", "b*ab"},
+      {{"ex"}, Explicit, "ex", "ex"},  // declared: the longer word beside e and x
+      {{"ex"}, Explicit, "e*x", "e*x"},
+      {{"pin"}, Explicit, "pin", "pin"},
+      {{"p"}, Explicit, "pip", "pi*p"},
+      {{"sinus"}, Explicit, "sinus", "sinus"},
+      {{"si"}, Explicit, "sin(si)", "sin(si)"},
+      {{"c"}, Polar, "ct", "c*t"},
+      {{"k"}, Parametric, "kt^2", "k*t^2"},
+      // What is not declared stays the error it is today.
+      {{"a"}, Explicit, "2+ac", "Meaningless quantity", 3, 1},
+      {{"a"}, Explicit, "2+ca", "Meaningless quantity", 2, 2},
+      {{"a"}, Explicit, "b(x)", "Invalid function", 0, 1},
+      {{"a"}, Explicit, "sina", "Parenthesis required after 'sin'", 3, 1},
+      {{"a"}, Explicit, "a+t", "Parameter 't' not allowed in explicit equations", 2, 1},
+      {{"a"}, Explicit, "a+n", "Variable 'n' allowed only in summation", 2, 1},
+      {{"a"}, Explicit, "a+", "Operator '+' doesn't have second operand", 1, 1},
+      {{"a"}, Explicit, "a.5.5", "Second decimal point in the same number", 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("line \"") + c.line + "\"");
+    NamedVariables named;
+    for (const char* name : c.names) named.Add(name);
+    MappedText line = MapIdentically(c.line);
+    const std::optional<SyntaxError> error = ScanCharacters(line, c.kind, &named);
     if (c.start < 0) {
       ASSERT_FALSE(error) << error->message;
       EXPECT_EQ(line.text, c.expected);

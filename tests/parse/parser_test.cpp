@@ -207,6 +207,59 @@ TEST(ParseExpressions, DriverCases) {
   }
 }
 
+// Declared names are variables of every box: the box shows them as typed in the rewritten text,
+// the trees hold them as leaves of their own, and an undeclared word is the error it always was,
+// selected in the box as it stands.
+TEST(ParseExpressions, DeclaredNamesAreVariablesOfEveryBox) {
+  NamedVariables named;
+  named.Add("a", 1);
+  named.Add("b", 2);
+  struct Case {
+    ParseSource source;
+    int kind;
+    const char* typed;
+    const char* boxAfter;
+    const char* message = "";
+    int start = 0, length = 0;
+  };
+  const Case cases[] = {
+      {Eq, Explicit, "2a x; A*sin(Bx)", "2*a*x\na*sin(b*x)\n"},
+      // Blanks go before the scan, and the longer word wins: "a sin" is the function asin.
+      {Eq, Explicit, "a sin(x)", "asin(x)\n"},
+      {Eq, Parametric, "2a*cos(t); b sin(t)", "2*a*cos(t);b*sin(t)\n"},
+      {Eq, Polar, "a+bt", "a+b*t\n"},
+      {Calc, Explicit, "2a + b", "2*a+b"},
+      {Field, Explicit, "2a", "2a"},
+      {Eq, Explicit, "ax\nc x", "a*x\ncx\n", "Meaningless quantity", 4, 2},
+      {Calc, Explicit, "ab + c", "ab + c", "Meaningless quantity", 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ExprTree tree;
+    ParseResult result = ParseExpressions(c.source, c.kind, tree, c.typed, &named);
+    const std::string box = result.rewritten ? result.boxText : c.typed;
+    EXPECT_EQ(box, c.boxAfter);
+    if (*c.message == 0) {
+      EXPECT_TRUE(result.ok) << result.error->message;
+    } else {
+      ASSERT_TRUE(result.error);
+      EXPECT_EQ(result.error->message, c.message);
+      EXPECT_EQ(result.error->start, c.start);
+      EXPECT_EQ(result.error->length, c.length);
+    }
+  }
+
+  ExprTree tree;
+  ASSERT_TRUE(ParseExpressions(Eq, Explicit, tree, "2a", &named).ok);
+  EXPECT_EQ(tree.Node(1, 1).Token, "*");
+  EXPECT_EQ(tree.Node(1, 3).Token, "a");
+  EXPECT_EQ(tree.Node(1, 3).Right, 0);
+  // The same text without the names is the error it is today.
+  const ParseResult without = ParseExpressions(Eq, Explicit, tree, "2a");
+  ASSERT_TRUE(without.error);
+  EXPECT_EQ(without.error->message, "Meaningless quantity");
+}
+
 // The selection as the user sees it, for the cases where the old position arithmetic drifted.
 TEST(ParseExpressions, SelectionCoversTheOffendingCharacters) {
   struct Case {

@@ -27,6 +27,8 @@ struct Scene {
   double detail = 1;
   long long work = kMaxWorkPerRun;  // the work of each run, the drawing and the fit
   int spentIn = 0;                  // the curve in whose samples the drawing's work runs out
+  // Declared names and their values (none: declared without a value).
+  std::vector<std::pair<const char*, std::optional<double>>> named = {};
 };
 
 // Failures, clamps, the variable of the other kind, long runs that take many rounds of
@@ -78,6 +80,29 @@ const Scene Scenes[] = {
      50,
      34'000 * 17,
      1},
+    // Declared names, one of them without a value, beside the sampled variable, in sums and in
+    // factorials.
+    {"explicit, parameters",
+     0,
+     {"a*sin(b*x)", "a*x+b", "x^ab", "c*x", "sum(1,a,n*x)+b", "fac(a)/x"},
+     3,
+     kMaxWorkPerRun,
+     0,
+     {{"a", 2}, {"b", 0.5}, {"ab", 1.5}, {"c", std::nullopt}}},
+    {"parametric, parameters",
+     1,
+     {"a*cos(t)", "b*sin(t)", "sum(1,2,a*t)", "b"},
+     2,
+     kMaxWorkPerRun,
+     0,
+     {{"a", -1.25}, {"b", 3}}},
+    {"polar, parameters",
+     2,
+     {"a+b*t", "sqrt(a-t)"},
+     1,
+     kMaxWorkPerRun,
+     0,
+     {{"a", 4}, {"b", 0.1 + 0.2}}},
 };
 
 struct Picture {
@@ -106,6 +131,8 @@ class ParallelDrawing : public testing::Test {
     work_ = scene.work;
     kind_ = scene.kind;
     eqCount_ = static_cast<int>(scene.equations.size());
+    named_ = NamedVariables{};
+    for (const auto& [name, value] : scene.named) named_.Add(name, value);
   }
 
   Picture Draw(int threads) {
@@ -114,6 +141,7 @@ class ParallelDrawing : public testing::Test {
     state.CurEqKind = kind_;
     state.EqCount = eqCount_;
     state.Ans = 0.75;
+    state.Named = named_;
     RecordingCanvas canvas;
     picture.drawing.workLeft = work_;
     DrawPlot(state, settings_, tree_, canvas, GraphFrame{}, picture.drawing, threads);
@@ -130,6 +158,7 @@ class ParallelDrawing : public testing::Test {
   PlotSettings settings_;
   int kind_ = 0, eqCount_ = 0;
   long long work_ = kMaxWorkPerRun;
+  NamedVariables named_;
 };
 
 std::uint32_t Bits(float v) {
@@ -249,6 +278,23 @@ TEST_F(ParallelDrawing, BlocksDrawWhatOneSampleAtATimeDraws) {
     oneAtATime.polylines = blocks.polylines;
     ExpectSamePicture(blocks, oneAtATime);
   }
+}
+
+// A curve with declared names draws what the curve with their values written as numbers draws:
+// the trees read the slots, and a new value is a new picture without a new parse.
+TEST_F(ParallelDrawing, NamesDrawAsTheirValues) {
+  const Scene named{"names",        0, {"a*sin(b*x)", "x^a-b"}, 1,
+                    kMaxWorkPerRun, 0, {{"a", 2}, {"b", 0.5}}};
+  const Scene written{"numbers", 0, {"2*sin(0.5*x)", "x^2-0.5"}};
+  const Scene other{"other numbers", 0, {"3*sin(0.5*x)", "x^3-0.5"}};
+  SetScene(written, false);
+  const Picture numbers = Draw(kAllCores);
+  SetScene(other, false);
+  const Picture otherNumbers = Draw(kAllCores);
+  SetScene(named, false);
+  ExpectSamePicture(numbers, Draw(kAllCores));
+  named_.values[0] = 3;  // the trees stay as they were built
+  ExpectSamePicture(otherNumbers, Draw(kAllCores));
 }
 
 TEST(WorkerPool, RunsEveryTaskOnceOnTheThreadsAsked) {

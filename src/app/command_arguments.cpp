@@ -9,8 +9,8 @@
 namespace {
 
 // The program's options, as they are written on the command line.
-constexpr std::array kValueOptions = {"--eval",  "--render", "--kind",
-                                      "--range", "--find",   "--near"};
+constexpr std::array kValueOptions = {"--eval", "--render", "--kind",    "--range",
+                                      "--find", "--near",   "--relation"};
 constexpr std::array kFlagOptions = {"--autoscale", "--grid", "--numbers", "--help", "--help-all",
                                      "--version",   "-h",     "-?",        "-v"};
 // Qt's own options that QGuiApplication and QApplication take from the command line.

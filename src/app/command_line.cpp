@@ -158,6 +158,8 @@ int Render(RenderRequest request) {
   for (const std::string& equation : outcome.curvesWithoutLines)
     PrintError(QStringLiteral("note: '%1' drew nothing: it has no value in the plotted range.")
                    .arg(QString::fromStdString(equation)));
+  for (const std::string& note : outcome.relationNotes)
+    PrintError(QStringLiteral("note: %1").arg(QString::fromStdString(note)));
   return 0;
 }
 
@@ -242,7 +244,13 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("For --find: the x (for parametric and polar equations the t) to search "
                      "outward from."),
       QStringLiteral("X"));
-  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near});
+  const QCommandLineOption relation(
+      QStringLiteral("relation"),
+      QStringLiteral("For --render: draw RELATION in x and y over the curves, an equation as its "
+                     "curve ('x^2+y^2=4'), an inequality as its shaded region ('y<sin(x)'); "
+                     "repeatable."),
+      QStringLiteral("RELATION"));
+  parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, find, near, relation});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -295,7 +303,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return kFailure;
   }
   if (finding) {
-    for (const QCommandLineOption& option : {autoscale, grid, numbers})
+    for (const QCommandLineOption& option : {autoscale, grid, numbers, relation})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -316,7 +324,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return RunFind(request);
   }
   if (!rendering) {
-    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers})
+    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers, relation})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -379,8 +387,14 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     request.equations = load.session->equations[static_cast<std::size_t>(request.kind)];
     request.settings = SessionPlotSettings(*load.session);
     request.ans = load.session->ans;
+    request.relations = load.session->relations;
   } else {
     request.equations = equations.join(QLatin1Char('\n')).toStdString();
+  }
+  // Given ones follow a session's own.
+  for (const QString& given : parser.values(relation)) {
+    if (!request.relations.empty() && request.relations.back() != '\n') request.relations += '\n';
+    request.relations += given.toStdString();
   }
   return Render(std::move(request));
 }

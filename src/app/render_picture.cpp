@@ -42,6 +42,19 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
   state.EqCount = parsed.eqCount;
 
+  Relations relations;
+  if (!request.relations.empty()) {
+    const ParseResult rel =
+        ParseExpressions(ParseSource::RelText, 0, relations.tree, request.relations);
+    if (rel.error) {
+      outcome.syntaxError =
+          RenderSyntaxError{rel.error->message, rel.rewritten ? rel.boxText : request.relations,
+                            rel.error->start, rel.error->length};
+      return outcome;
+    }
+    relations.ops = rel.relationOps;
+  }
+
   PlotSettings settings = request.settings.value_or(PlotSettings{});
   // --grid and --numbers add to what a session file asks for.
   settings.gridAndNumbers.grid = settings.gridAndNumbers.grid || request.gridAndNumbers.grid;
@@ -79,6 +92,9 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   picture.canvasHeight = GraphWindow::ClientHeight;
   picture.budget = drawing;
   picture.curvesWithoutLines = &blank;
+  std::vector<RelationCoverage> coverage;
+  picture.relations = &relations;
+  picture.relationCoverage = &coverage;
   const QByteArray bytes = PlotPictureBytes(picture, request.format);
   // Each curve is one line of the box text after the parse.
   std::vector<std::string> lines;
@@ -87,6 +103,10 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   for (const int curve : blank) {
     const auto index = static_cast<std::size_t>(curve - 1);
     outcome.curvesWithoutLines.push_back(index < lines.size() ? lines[index] : std::string());
+  }
+  for (std::size_t k = 0; k < coverage.size(); ++k) {
+    const std::string note = RelationNoteText(static_cast<int>(k) + 1, coverage[k]);
+    if (!note.empty()) outcome.relationNotes.push_back(note);
   }
   outcome.writeError = request.file == QLatin1String("-") ? WriteStandardOutput(bytes)
                                                           : WriteFileSafely(request.file, bytes);

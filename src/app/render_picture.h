@@ -27,6 +27,7 @@ struct RenderRequest {
   // over them.
   std::optional<PlotSettings> settings;
   double ans = 0;
+  std::string relations;  // the relations drawn over the curves, one a line
 };
 
 // A syntax error in the equations: the message, the equation text as it stood when the error
@@ -43,6 +44,8 @@ struct RenderOutcome {
   QString writeError;                            // set when the file could not be written
   // The equations (as the box holds them after the parse) of the curves that drew no line.
   std::vector<std::string> curvesWithoutLines;
+  // The notes of the relations that drew nothing (plot/relation_plot.h).
+  std::vector<std::string> relationNotes;
 };
 
 // Parses the equations as PLOT does, fits the range first when asked (as AutoScale does), draws

@@ -5,6 +5,7 @@
 #include "plot/draw_plot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "plot/axes.h"
 #include "plot/axis_numbers.h"
@@ -22,6 +23,10 @@ bool IsUsableScale(double scale) {
   return std::isfinite(scale) && scale != 0;
 }
 
+void DrawPlotWith(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                  const Relations* relations, Canvas& canvas, const GraphFrame& frame,
+                  RunBudget& budget, std::vector<RelationCoverage>* coverage, int threads);
+
 }  // namespace
 
 bool HasDrawableRange(const ViewState& state) {
@@ -37,6 +42,21 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, RunBudget& budget, int threads) {
+  DrawPlotWith(state, settings, tree, nullptr, canvas, frame, budget, nullptr, threads);
+}
+
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+              const Relations& relations, Canvas& canvas, const GraphFrame& frame,
+              RunBudget& budget, std::vector<RelationCoverage>* coverage, int threads) {
+  DrawPlotWith(state, settings, tree, &relations, canvas, frame, budget, coverage, threads);
+}
+
+namespace {
+
+void DrawPlotWith(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                  const Relations* relations, Canvas& canvas, const GraphFrame& frame,
+                  RunBudget& budget, std::vector<RelationCoverage>* coverage, int threads) {
+  if (coverage) coverage->clear();
   canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, Rgb{0, 0, 0});
 
   state.XMin = settings.xMin;
@@ -63,6 +83,11 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
     if (settings.axes) DrawAxes(state, canvas);
     if (aids.numbers) DrawAxisNumbers(numbers, canvas);
     DrawCurves(state, settings, tree, canvas, budget, threads);
+    // Over the current kind's curves; with no relation typed the picture is the curves' alone.
+    if (relations && !relations->ops.empty()) {
+      std::vector<RelationCoverage> shown = DrawRelations(state, *relations, canvas, threads);
+      if (coverage) *coverage = std::move(shown);
+    }
   }
 
   const Rgb background = canvas.BackgroundColour();
@@ -77,3 +102,5 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
   canvas.FillBox(0, 0, frameLeft - 1, h, background);
   canvas.FillBox(frameRight, 0, w, h, background);
 }
+
+}  // namespace

@@ -19,12 +19,12 @@ constexpr std::string_view kMagic = "Plotwise session ";
 constexpr std::array<std::string_view, 3> kKindNames = {"explicit", "parametric", "polar"};
 
 // The keys added after 1.0, with the minor version that brought each. A file of an older minor
-// version has no such key and keeps the Session's default (grid and numbers off).
+// version has no such key and keeps the Session's default (grid and numbers off, no relations).
 struct KeySince {
   const char* key;
   int minor;
 };
-constexpr KeySince kLaterKeys[] = {{"grid", 1}, {"numbers", 1}};
+constexpr KeySince kLaterKeys[] = {{"grid", 1}, {"numbers", 1}, {"relations", 2}};
 
 // True when `key` came after the version `fileMinor` of the file, so the file need not hold it.
 bool NewerThan(const std::string& key, int fileMinor) {
@@ -212,6 +212,7 @@ std::string WriteSession(const Session& s) {
   put("tracing", Bool(s.tracing));
   put("grid", Bool(s.gridAndNumbers.grid));
   put("numbers", Bool(s.gridAndNumbers.numbers));
+  put("relations", Quoted(s.relations));
   out += "end\n";
   return out;
 }
@@ -303,6 +304,10 @@ SessionReadResult ReadSession(std::string_view bytes) {
       if (!text) return damaged();
       for (std::size_t k = 0; k < 3; ++k)
         if (key == EquationsKey(k)) s.equations[k] = *text;
+    } else if (key == "relations") {
+      const std::optional<std::string> text = Unquote(value);
+      if (!text) return damaged();
+      s.relations = *text;
     } else if (key.starts_with("text(")) {
       const std::optional<std::string> text = Unquote(value);
       if (!text) return damaged();

@@ -2,11 +2,12 @@
 // The session file: what the window holds, kept as plain UTF-8 text so that it can be read,
 // mailed and put under version control. A session is the equation text of each of the three
 // kinds, the current kind, the texts of the ten number fields, Axes, the zoom panel's choices,
-// Ans, whether tracing is on, and whether the plot shows its grid and its axis numbers.
+// Ans, whether tracing is on, whether the plot shows its grid and its axis numbers, and the
+// relations drawn over the curves.
 //
 // The format, one `key = value` per line after a first line that names it:
 //
-//   Plotwise session 1.1
+//   Plotwise session 1.2
 //   kind = explicit
 //   equations.explicit = "sin(x)\ncos(x)/2"
 //   ...
@@ -21,8 +22,8 @@
 // The version is MAJOR.MINOR. A reader refuses a newer major version; within its own major
 // version it skips keys it does not know, so a later minor version can add keys. Every key of
 // the file's own version must be there: `grid` and `numbers` came with 1.1, and a 1.0 file,
-// which has neither, shows both off. Blank lines and lines starting with '#' are skipped, and so is
-// a byte order mark at the start.
+// which has neither, shows both off; `relations`, the relations box, came with 1.2. Blank lines and
+// lines starting with '#' are skipped, and so is a byte order mark at the start.
 #pragma once
 
 #include <array>
@@ -42,6 +43,7 @@ struct Session {
   double ans = 0;
   bool tracing = true;
   GridAndNumbers gridAndNumbers;  // since 1.1
+  std::string relations;          // the relations box's text, since 1.2
 
   friend bool operator==(const Session&, const Session&) = default;
 };
@@ -50,7 +52,7 @@ struct Session {
 Session DefaultSession();
 
 inline constexpr int kSessionMajorVersion = 1;
-inline constexpr int kSessionMinorVersion = 1;
+inline constexpr int kSessionMinorVersion = 2;
 // Larger files are refused before they are read.
 inline constexpr long long kMaxSessionFileBytes = 1 << 20;
 // The most characters (UTF-16 units, as the window counts them) a number field takes.

@@ -27,6 +27,7 @@ PlotPictureRequest PictureTool::Picture() const {
   request.state = routine_.PlottedState();
   request.settings = routine_.PlottedSettings();
   request.tree = &routine_.Tree();
+  request.relations = &routine_.PlottedRelations();
   request.frame = routine_.Frame();
   request.canvasWidth = routine_.Canvas().Width();
   request.canvasHeight = routine_.Canvas().Height();

@@ -31,6 +31,7 @@ SessionTool::SessionTool(QWidget* window, const SessionControls& controls,
   // Ans changes with the calculator's Go! here, and with a point found (the window tells).
   connect(c_.calc.CalcGoButton, &QAbstractButton::clicked, this, changed);
   connect(&routine_, &PlotRoutine::GridAndNumbersChanged, this, changed);
+  connect(c_.rel.RelText, &QPlainTextEdit::textChanged, this, changed);
 }
 
 Session SessionTool::CurrentSession() const {
@@ -50,6 +51,7 @@ Session SessionTool::CurrentSession() const {
   s.ans = state.Ans;
   s.tracing = c_.trace.TraceCheck->isChecked();
   s.gridAndNumbers = routine_.GridAndNumbersShown();
+  s.relations = c_.rel.RelText->toPlainText().toStdString();
   return s;
 }
 
@@ -145,6 +147,8 @@ void SessionTool::Apply(const Session& s) {
   if (c_.trace.TraceCheck->isChecked() != s.tracing) c_.trace.TraceCheck->click();
   // Switched as the menu switches them; the PLOT below draws them.
   routine_.SetGridAndNumbers(s.gridAndNumbers);
+  c_.rel.RelText->setPlainText(QString::fromStdString(s.relations));
+  routine_.RelationsChanged();
   routine_.State().EqChanged = true;
   routine_.PlotCommand();
 }

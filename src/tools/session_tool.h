@@ -37,6 +37,7 @@ struct SessionControls {
   ZoomControls zoom;
   TraceControls trace;
   CalcControls calc;
+  RelControls rel;
 };
 
 class SessionTool : public QObject {

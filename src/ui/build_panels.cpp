@@ -78,6 +78,30 @@ EqControls BuildEqFrame(QWidget* window) {
   return c;
 }
 
+RelControls BuildRelFrame(QWidget* window) {
+  RelControls c;
+  c.RelFrame =
+      MakePanel(window, "RelFrame", QStringLiteral(" Relations in x and y (max. 20) "),
+                QColor(128, 255, 128), kBlack, {400, 300, 361, 209}, QStringLiteral("Relations"));
+  c.RelText = Named(new EquationBox(c.RelFrame), "RelText", {8, 24, 345, 105});
+  c.RelText->setFont(SansFont(LargeFontPixels, false));
+  c.RelText->setPalette(FieldPalette());
+  c.RelText->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.RelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.RelText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.RelText->setTabChangesFocus(true);
+  c.RelText->setAccessibleName(QStringLiteral("Relations"));
+  c.RelNotes = MakeLabel(c.RelFrame, "RelNotes", "", std::nullopt, kBlack,
+                         SansFont(SmallFontPixels, false), {8, 132, 345, 36});
+  c.RelNotes->setAccessibleName(QStringLiteral("Relations without a picture"));
+  c.RelClear =
+      MakeButton(c.RelFrame, "RelClear", "Clear &List", QColor(255, 128, 255), {64, 172, 81, 25});
+  c.RelClose =
+      MakeButton(c.RelFrame, "RelClose", "&Close", QColor(255, 128, 0), {216, 172, 81, 25});
+  c.RelFrame->hide();
+  return c;
+}
+
 OptionsControls BuildOptionsFrame(QWidget* window) {
   OptionsControls c;
   c.OptionsFrame =

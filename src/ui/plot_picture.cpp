@@ -33,7 +33,13 @@ namespace {
 // DrawPlot onto `canvas`, noting the curves that drew nothing where the request asks.
 void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
   InkCountingCanvas counting(canvas, request.state.CurveColours);
-  DrawPlot(request.state, request.settings, *request.tree, counting, request.frame, request.budget);
+  if (request.relations) {
+    DrawPlot(request.state, request.settings, *request.tree, *request.relations, counting,
+             request.frame, request.budget, request.relationCoverage);
+  } else {
+    DrawPlot(request.state, request.settings, *request.tree, counting, request.frame,
+             request.budget);
+  }
   if (request.curvesWithoutLines)
     *request.curvesWithoutLines =
         counting.CurvesWithoutLines(CurveCount(request.state.CurEqKind, request.state.EqCount));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "parse/expr_tree.h"
+#include "plot/relation_plot.h"
 #include "plot/sampling.h"
 #include "plot/view_state.h"
 
@@ -35,6 +36,9 @@ struct PlotPictureRequest {
   // When given, filled with the curves 1.. that drew no line: a picture drawn without a window
   // has no one looking at it, so the command line says so in words.
   std::vector<int>* curvesWithoutLines = nullptr;
+  // The relations drawn over the curves, when given, and what each showed (for their notes).
+  const Relations* relations = nullptr;
+  std::vector<RelationCoverage>* relationCoverage = nullptr;
 };
 
 // The plot box's pixels, as a canvas image of ratio 1 holds them after DrawPlot.

@@ -65,6 +65,7 @@ class PlotMenu;
 class CurveFeatureTool;
 class SessionTool;
 class PictureTool;
+class RelationsPanel;
 class QCloseEvent;
 
 class GraphWindow : public QWidget {
@@ -116,6 +117,7 @@ class GraphWindow : public QWidget {
   TraceControls trace_;
   NameControls name_;
   EqControls eq_;
+  RelControls rel_;
   OptionsControls options_;
   EqTypeControls eqType_;
   NumberFields fields_;
@@ -148,6 +150,7 @@ class GraphWindow : public QWidget {
   CurveFeatureTool* curveFeatures_ = nullptr;
   SessionTool* sessionTool_ = nullptr;
   PictureTool* pictureTool_ = nullptr;
+  RelationsPanel* relationsPanel_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

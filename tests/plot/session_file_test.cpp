@@ -60,6 +60,7 @@ TEST(SessionFile, StatesComeBackIdentical) {
     s.zoomY = true;
     s.tracing = false;
     s.gridAndNumbers = {true, true};
+    s.relations = "x^2+y^2=4\ny<sin(x) \"\\\t";
     cases.push_back({"odd field texts and every choice changed", s});
   }
   for (const GridAndNumbers shown : {GridAndNumbers{true, false}, GridAndNumbers{false, true}}) {
@@ -89,11 +90,11 @@ TEST(SessionFile, WrittenFileReadsAsDocumented) {
   s.equations[0] = "sin(x)\ncos(x)";
   s.ans = 1.0 / 3;
   const std::string text = WriteSession(s);
-  EXPECT_EQ(text.substr(0, text.find('\n')), "Plotwise session 1.1");
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Plotwise session 1.2");
   EXPECT_NE(text.find("\nequations.explicit = \"sin(x)\\ncos(x)\"\n"), std::string::npos);
   EXPECT_NE(text.find("\nans = 0.3333333333333333\n"), std::string::npos);
   EXPECT_NE(text.find("\ntext(9) = \"12.5663706143592\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\n"), std::string::npos);
+  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\nrelations = \"\"\n"), std::string::npos);
   EXPECT_TRUE(text.ends_with("\nend\n"));
 }
 
@@ -116,6 +117,7 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
       "text(8) = \"0\"\r\ntext(9) = \"6\"\r\n"
       "axes = true\r\nzoom.direction = out\r\nzoom.x = true\r\nzoom.y = false\r\n"
       "ans = 1E+300\r\n"
+      "relations = \"y<x\"\r\n"
       "end\r\n\r\n";
   const SessionReadResult read = ReadSession(text);
   ASSERT_TRUE(read.session.has_value()) << read.error.line << ": " << read.error.message;
@@ -127,10 +129,12 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
   EXPECT_FALSE(read.session->zoomY);
   EXPECT_EQ(read.session->ans, 1e300);
   EXPECT_EQ(read.session->gridAndNumbers, (GridAndNumbers{true, false}));
+  EXPECT_EQ(read.session->relations, "y<x");
 }
 
 // Which keys a file must hold follows the version on its first line: grid and numbers came
-// with 1.1, so a 1.0 file without them shows both off, and a 1.1 file without them is damaged.
+// with 1.1, so a 1.0 file without them shows both off, and a 1.1 file without them is damaged;
+// the relations came with 1.2.
 TEST(SessionFile, KeysOfLaterMinorVersionsFollowTheFilesVersion) {
   Session on = DefaultSession();
   on.gridAndNumbers = {true, true};
@@ -149,11 +153,14 @@ TEST(SessionFile, KeysOfLaterMinorVersionsFollowTheFilesVersion) {
     std::optional<GridAndNumbers> shown;  // nothing: refused
   };
   const Case cases[] = {
-      {"1.1 as written", current, GridAndNumbers{true, true}},
+      {"1.2 as written", current, GridAndNumbers{true, true}},
+      {"1.1 without relations", versioned(without(current, "relations"), "1.1"),
+       GridAndNumbers{true, true}},
+      {"1.2 without relations", without(current, "relations"), std::nullopt},
       {"1.0 without them", versioned(both, "1.0"), GridAndNumbers{}},
       {"1.0 naming them anyway", versioned(current, "1.0"), GridAndNumbers{true, true}},
-      {"1.1 without grid", without(current, "grid"), std::nullopt},
-      {"1.1 without either", both, std::nullopt},
+      {"1.1 without grid", versioned(without(current, "grid"), "1.1"), std::nullopt},
+      {"1.1 without either", versioned(both, "1.1"), std::nullopt},
       {"1.2 without numbers", versioned(without(current, "numbers"), "1.2"), std::nullopt},
       {"1.2 with a key of its own",
        versioned(current.substr(0, current.size() - 4) + "theme = \"dark\"\nend\n", "1.2"),
@@ -183,7 +190,7 @@ std::string Edited(std::string text, const std::string& key, const std::string& 
 
 TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
   const std::string good = WriteSession(DefaultSession());
-  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 24;
+  const int kindLine = 2, axesLine = 16, ansLine = 20, relationsLine = 24, lastLine = 25;
   struct Case {
     const char* name;
     std::string bytes;
@@ -215,6 +222,8 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
       {"no equals sign", Edited(good, "axes", "axes true"), axesLine, "without '='"},
       {"bad boolean", Edited(good, "axes", "axes = yes"), axesLine, "axes"},
       {"bad number", Edited(good, "ans", "ans = 1/3"), ansLine, "ans"},
+      {"unquoted relations", Edited(good, "relations", "relations = x<y"), relationsLine,
+       "relations"},
       {"key twice", Edited(good, "axes", "axes = true\naxes = false"), axesLine + 1, "twice"},
       {"text after the end", good + "kind = polar\n", lastLine + 1, "after its end"},
       {"larger than 1 MB", good + std::string(1 << 20, '\n'), 0, "larger than 1 MB"},

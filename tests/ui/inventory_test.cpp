@@ -378,14 +378,13 @@ void InventoryTest::TabFollowsTheFocusOrder() {
   w.EqText->setFocus();
   QApplication::processEvents();
   const QStringList expected = {
-      "EqClear",     "EqCancel",     "PlotButton",  "OptionsButton", "OptionsCancel",
-      "text(0)",     "text(1)",      "text(2)",     "text(3)",       "text(8)",
-      "text(9)",     "text(4)",      "Axes",        "PlotSetOK",     "PlotSetCancel",
-      "PlotDefault", "XZoom",        "YZoom",       "ZoomIn",        "text(5)",
-      "ZoomOK",      "ZoomCancel",   "ZoomDefault", "EqType(0)",     "EqTypeCancel",
-      "CalcText",    "CalcGoButton", "CalcClose",   "ColrIndClose",  "TraceCheck",
-      "TraceNum",    "TraceScroll",  "Trace",       "EqButton",      "text(6)",
-      "text(7)",     "EqText"};
+      "EqClear",      "EqCancel",  "PlotButton",    "OptionsButton", "OptionsCancel", "text(0)",
+      "text(1)",      "text(2)",   "text(3)",       "text(8)",       "text(9)",       "text(4)",
+      "Axes",         "PlotSetOK", "PlotSetCancel", "PlotDefault",   "XZoom",         "YZoom",
+      "ZoomIn",       "text(5)",   "ZoomOK",        "ZoomCancel",    "ZoomDefault",   "EqType(0)",
+      "EqTypeCancel", "CalcText",  "CalcGoButton",  "CalcClose",     "ColrIndClose",  "RelText",
+      "RelClear",     "RelClose",  "TraceCheck",    "TraceNum",      "TraceScroll",   "Trace",
+      "EqButton",     "text(6)",   "text(7)",       "EqText"};
   for (const QString& next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), next);

@@ -202,10 +202,10 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
     if (QMenu* sub = a->menu())
       for (QAction* b : sub->actions()) items << "  " + b->text();
   }
-  QCOMPARE(items, QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing",
-                               "-", "-", "&View", "  Show &grid", "  Show &numbers", "&File",
-                               "  Copy &picture", "  &Export picture\u2026", "-",
-                               "&Undo last plot"}));
+  QCOMPARE(items,
+           QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-",
+                        "&Relations", "-", "&View", "  Show &grid", "  Show &numbers", "&File",
+                        "  Copy &picture", "  &Export picture\u2026", "-", "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

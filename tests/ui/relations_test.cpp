@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The relations panel through the real window: Ctrl+R and the plot menu's item open it, PLOT
+// draws its relations over the curves in the colours of their lines (an inequality's region
+// shaded dim), its syntax errors are reported in its own box, a relation without a picture gets
+// a note, and with no relation typed the picture is the one of the curves alone.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "tools/plot_menu.h"
+#include "ui/plot_routine.h"
+#include "ui/window_fixture.h"
+#include "window/main_window.h"
+
+class RelationsTest : public WindowTest {
+  Q_OBJECT
+ private slots:
+  void CtrlRAndTheMenuOpenThePanel();
+  void DrawsOverTheCurvesInTheColoursOfTheLines();
+  void ErrorIsReportedInTheRelationsBox_data();
+  void ErrorIsReportedInTheRelationsBox();
+  void RelationWithoutPictureGetsANote();
+  void NoRelationLeavesThePictureAsItWas();
+
+ private:
+  Panel* RelFrame() { return Find<Panel>(Window(), "RelFrame"); }
+  QPlainTextEdit* RelText() { return Find<QPlainTextEdit>(Window(), "RelText"); }
+  // Types `relations` into the relations panel, opened if closed, presses PLOT and closes the
+  // panel, so that a grab sees the whole plot.
+  void PlotRelations(const QString& relations) {
+    if (!IsShown(RelFrame())) QTest::keyClick(&Window(), Qt::Key_R, Qt::ControlModifier);
+    RelText()->setPlainText(relations);
+    QTest::mouseClick(W().PlotButton, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(Window(), "RelClose"), Qt::LeftButton);
+  }
+  // The window pixel of graph point (x, y) on the default range.
+  QPoint PixelOf(double x, double y) {
+    const ViewState& s = W().State;
+    return {static_cast<int>(std::lround(s.PlotLeft + (x - s.XMin) / s.XScale)),
+            static_cast<int>(std::lround(s.PlotTop + (y - s.YMax) / s.YScale))};
+  }
+  static bool NearColour(const QImage& image, QPoint at, QRgb colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (image.pixel(at + QPoint(dx, dy)) == colour) return true;
+    return false;
+  }
+};
+
+void RelationsTest::CtrlRAndTheMenuOpenThePanel() {
+  QVERIFY(!IsShown(RelFrame()));
+  QTest::keyClick(&Window(), Qt::Key_R, Qt::ControlModifier);
+  QVERIFY(IsShown(RelFrame()));
+  QVERIFY(RelText()->hasFocus());
+  QTest::keyClick(RelText(), Qt::Key_Escape);  // its Close has the cancel role
+  QVERIFY(!IsShown(RelFrame()));
+
+  auto* menu = Find<PlotMenu>(Window(), "PlotMenuTool");
+  QAction* item = nullptr;
+  for (QAction* a : menu->Menu()->actions())
+    if (a->objectName() == QLatin1String("RelationsAction")) item = a;
+  QVERIFY(item != nullptr);
+  QVERIFY(item->isVisible());
+  item->trigger();
+  QVERIFY(IsShown(RelFrame()));
+  QTest::keyClick(RelText(), Qt::Key_R, Qt::ControlModifier);
+  QVERIFY(!IsShown(RelFrame()));
+}
+
+void RelationsTest::DrawsOverTheCurvesInTheColoursOfTheLines() {
+  PlotEquations("0");  // a curve along the x axis, under the relations
+  PlotRelations("x^2 + y^2 = 4\ny < -1");
+  QCOMPARE(RelText()->toPlainText(), QString("x^2+y^2=4\ny<-1\n"));  // tidied in place
+  const QImage image = Grab();
+  const auto& colours = W().State.CurveColours;
+  const auto rgb = [](Rgb c) { return qRgb(c.r, c.g, c.b); };
+  // The circle, in the first colour, crosses the first curve at (2, 0) and lies over it.
+  QVERIFY(NearColour(image, PixelOf(0, 2), rgb(colours[0])));
+  QVERIFY(NearColour(image, PixelOf(-2, 0), rgb(colours[0])));
+  QVERIFY(NearColour(image, PixelOf(2, 0), rgb(colours[0])));
+  // Inside the circle the plot is black; below y = -1 it is the second colour, dimmed.
+  QCOMPARE(image.pixel(PixelOf(0.5, 0.5)), kBlack);
+  const auto dim = [](int c) { return (c * kRelationShadeAlpha + 127) / 255; };
+  QCOMPARE(image.pixel(PixelOf(3, -3)),
+           qRgb(dim(colours[1].r), dim(colours[1].g), dim(colours[1].b)));
+  QCOMPARE(image.pixel(PixelOf(3, 3)), kBlack);
+}
+
+void RelationsTest::ErrorIsReportedInTheRelationsBox_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("selected");
+  QTest::newRow("no operator") << "y<x\nx^2+y^2"
+                               << "Relation operator required: =, <, <=, > or >="
+                               << "x^2+y^2";
+  QTest::newRow("two operators") << "x<y<2"
+                                 << "Second relation operator in the same relation"
+                                 << "<";
+  QTest::newRow("empty side") << "x^2 >="
+                              << "Relation '>=' doesn't have right side"
+                              << ">=";
+  QTest::newRow("a side's own error") << "y = 2*/x"
+                                      << "Operator '*' doesn't have second operand"
+                                      << "*";
+}
+
+void RelationsTest::ErrorIsReportedInTheRelationsBox() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(QString, selected);
+  QTest::keyClick(&Window(), Qt::Key_R, Qt::ControlModifier);
+  RelText()->setPlainText(typed);
+  QTest::mouseClick(W().PlotButton, Qt::LeftButton);
+  QCOMPARE(Messages().size(), std::size_t{1});
+  QCOMPARE(Messages()[0].text, message);
+  QVERIFY(IsShown(RelFrame()));
+  QTRY_VERIFY(RelText()->hasFocus());
+  QCOMPARE(RelText()->textCursor().selectedText(), selected);
+  // The equations stand as they were: the error ended the command before the drawing.
+  QCOMPARE(W().routine.PlottedRelations().ops.size(), std::size_t{0});
+}
+
+void RelationsTest::RelationWithoutPictureGetsANote() {
+  PlotRelations("x^2+y^2=4\nx^2+y^2 < -1\nx-x=0");
+  auto* notes = Find<QLabel>(Window(), "RelNotes");
+  QCOMPARE(notes->text(),
+           QString("Relation 2 holds nowhere in view. Relation 3 holds everywhere in view."));
+}
+
+void RelationsTest::NoRelationLeavesThePictureAsItWas() {
+  const ViewState& s = W().State;
+  const QRect plot(QPoint(static_cast<int>(s.PlotLeft), static_cast<int>(s.PlotTop)),
+                   QPoint(static_cast<int>(s.PlotRight), static_cast<int>(s.PlotBottom)));
+  PlotEquations("sin(x)\nx^2/4-3");
+  const QImage before = Grab().copy(plot);
+  PlotRelations("y>x");
+  QVERIFY(Grab().copy(plot) != before);
+  PlotRelations("");
+  QCOMPARE(Grab().copy(plot), before);
+}
+
+QTEST_MAIN(RelationsTest)
+#include "relations_test.moc"

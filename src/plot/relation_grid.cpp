@@ -190,8 +190,10 @@ class Tracer {
     for (const auto& spans : rows) region.insert(region.end(), spans.begin(), spans.end());
   }
 
+  // A curve found counts as where the relation holds, but for a strict inequality, which its
+  // boundary is no part of (x^2+y^2<0 touches 0 at the origin and holds nowhere).
   RelationCoverage Coverage(bool anyCurve) const {
-    bool defined = false, holds = anyCurve, fails = false;
+    bool defined = false, holds = anyCurve && !IsStrict(op_), fails = false;
     for (std::size_t k = 0; k < values_.size(); ++k) {
       if (!sampled_[k] || std::isnan(values_[k])) continue;
       defined = true;

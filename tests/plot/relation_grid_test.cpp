@@ -184,6 +184,7 @@ TEST(RelationGrid, TellsARelationWithoutPicture) {
        RelationCoverage::HoldsEverywhere},
       {"x^2+y^2<-1", RelationOp::Less, [&](double x, double y) { return circle(x, y) + 1; },
        RelationCoverage::HoldsNowhere},
+      {"x^2+y^2<0, zero at one point", RelationOp::Less, circle, RelationCoverage::HoldsNowhere},
       {"x^2+y^2>=0", RelationOp::GreaterEqual, circle, RelationCoverage::HoldsEverywhere},
       {"sqrt(-1-x^2)<y", RelationOp::Less, [](double, double) { return NaN; },
        RelationCoverage::Undefined},
@@ -194,9 +195,7 @@ TEST(RelationGrid, TellsARelationWithoutPicture) {
     SCOPED_TRACE(c.name);
     const RelationTrace trace = Trace(c.f, c.op);
     EXPECT_EQ(trace.coverage, c.coverage);
-    if (c.coverage == RelationCoverage::HoldsNowhere || c.coverage == RelationCoverage::Undefined) {
-      EXPECT_TRUE(trace.curve.empty());
-    }
+    if (c.coverage == RelationCoverage::Undefined) EXPECT_TRUE(trace.curve.empty());
   }
 }
 

@@ -195,7 +195,9 @@ TEST(RelationGrid, TellsARelationWithoutPicture) {
     SCOPED_TRACE(c.name);
     const RelationTrace trace = Trace(c.f, c.op);
     EXPECT_EQ(trace.coverage, c.coverage);
-    if (c.coverage == RelationCoverage::Undefined) EXPECT_TRUE(trace.curve.empty());
+    if (c.coverage == RelationCoverage::Undefined) {
+      EXPECT_TRUE(trace.curve.empty());
+    }
   }
 }
 

@@ -4,10 +4,14 @@
 // shaded dim), its syntax errors are reported in its own box, a relation without a picture gets
 // a note, and with no relation typed the picture is the one of the curves alone.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tools/plot_menu.h"
+#include "ui/dialog_hooks.h"
+#include "ui/dialogs.h"
 #include "ui/plot_routine.h"
 #include "ui/window_fixture.h"
 #include "window/main_window.h"
@@ -21,6 +25,7 @@ class RelationsTest : public WindowTest {
   void ErrorIsReportedInTheRelationsBox();
   void RelationWithoutPictureGetsANote();
   void NoRelationLeavesThePictureAsItWas();
+  void SessionKeepsTheRelations();
 
  private:
   Panel* RelFrame() { return Find<Panel>(Window(), "RelFrame"); }
@@ -137,6 +142,30 @@ void RelationsTest::NoRelationLeavesThePictureAsItWas() {
   QVERIFY(Grab().copy(plot) != before);
   PlotRelations("");
   QCOMPARE(Grab().copy(plot), before);
+}
+
+// Opening a session puts its relations into the box and draws them; a session written from the
+// window holds them again.
+void RelationsTest::SessionKeepsTheRelations() {
+  QVERIFY(Window().OpenSession(
+      QStringLiteral(PLOTWISE_SOURCE_DIR "/docs/examples/relations.plotwise")));
+  QCOMPARE(RelText()->toPlainText(),
+           QString("x^2+y^2=4\nx^3+y^3=3*x*y\ny<sin(x)-3\n(x-5)^2+(y-3)^2<=4\n"));
+  QCOMPARE(W().routine.PlottedRelations().ops.size(), std::size_t{4});
+  const auto& colours = W().State.CurveColours;
+  const auto dim = [](int c) { return (c * kRelationShadeAlpha + 127) / 255; };
+  QCOMPARE(Grab().pixel(PixelOf(-5, -5)),
+           qRgb(dim(colours[2].r), dim(colours[2].g), dim(colours[2].b)));
+
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("again.plotwise"));
+  const ScopedFileDialogHook chooser([&](const FileDialogRequest&) { return path; });
+  QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll().contains(
+      "relations = \"x^2+y^2=4\\nx^3+y^3=3*x*y\\ny<sin(x)-3\\n(x-5)^2+(y-3)^2<=4\\n\"\n"));
 }
 
 QTEST_MAIN(RelationsTest)

@@ -310,6 +310,12 @@ ColrIndControls BuildColrIndFrame(QWidget* window) {
     line->setAccessibleName(QStringLiteral("Colour of equation %1").arg(i + 1));
     line->hide();
     c.ColrIndLine[static_cast<std::size_t>(i)] = line;
+    // A relation's line, placed when the panel is laid out: its row follows the curves'.
+    auto* relation = new LineOverlay(QColor(colour.r, colour.g, colour.b), c.ColrIndFrame);
+    relation->setObjectName(QStringLiteral("ColrIndRelLine(%1)").arg(i));
+    relation->setAccessibleName(QStringLiteral("Colour of relation %1").arg(i + 1));
+    relation->hide();
+    c.ColrIndRelLine[static_cast<std::size_t>(i)] = relation;
   }
   c.ColrIndClose =
       MakeButton(c.ColrIndFrame, "ColrIndClose", "&Close", QColor(255, 255, 0), {144, 48, 73, 25});

@@ -148,6 +148,10 @@ bool PlotRoutine::ParseEquations() {
   return true;
 }
 
+QString PlotRoutine::RelationText() const {
+  return rel_.RelText->toPlainText();
+}
+
 bool PlotRoutine::ParseRelations() {
   const ParseResult result =
       ParseExpressions(ParseSource::RelText, 0, relations_.tree,

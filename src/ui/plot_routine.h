@@ -77,6 +77,8 @@ class PlotRoutine : public QObject {
   // What each relation showed in the last DrawGraph (RelationCoverage::Mixed: a picture), for
   // the notes of those that drew nothing.
   const std::vector<RelationCoverage>& RelationCoverageShown() const { return coverage_; }
+  // The text of the relations box as it stands.
+  QString RelationText() const;
   // Parses RelText into the relations, written back once, as ParseEquations does.
   bool ParseRelations();
 

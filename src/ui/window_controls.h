@@ -125,6 +125,8 @@ struct ColrIndControls {
   Panel* ColrIndFrame = nullptr;
   TextLabel* ColrIndLabel = nullptr;  // one row per equation, sized to its text
   std::array<LineOverlay*, 20> ColrIndLine{};
+  // The sample lines of the relations, after the curves' rows.
+  std::array<LineOverlay*, 20> ColrIndRelLine{};
   FaceButton* ColrIndClose = nullptr;
 };
 

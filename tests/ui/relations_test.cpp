@@ -26,6 +26,7 @@ class RelationsTest : public WindowTest {
   void RelationWithoutPictureGetsANote();
   void NoRelationLeavesThePictureAsItWas();
   void SessionKeepsTheRelations();
+  void ColourIndexListsTheRelationsAfterTheCurves();
 
  private:
   Panel* RelFrame() { return Find<Panel>(Window(), "RelFrame"); }
@@ -166,6 +167,28 @@ void RelationsTest::SessionKeepsTheRelations() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.readAll().contains(
       "relations = \"x^2+y^2=4\\nx^3+y^3=3*x*y\\ny<sin(x)-3\\n(x-5)^2+(y-3)^2<=4\\n\"\n"));
+}
+
+void RelationsTest::ColourIndexListsTheRelationsAfterTheCurves() {
+  PlotEquations("sin(x)\ncos(x)");
+  PlotRelations("x^2+y^2=4\ny<0");
+  RunOption(W().ColrIndOption);
+  QVERIFY(IsShown(W().ColrIndFrame));
+  QCOMPARE(W().ColrIndLabel->text(), QString("sin(x)\ncos(x)\nx^2+y^2=4\ny<0"));
+  QVERIFY(IsShown(W().ColrIndLine[1]));
+  QVERIFY(!IsShown(W().ColrIndLine[2]));
+  const auto relationLine = [&](int i) {
+    return Find<LineOverlay>(Window(), QStringLiteral("ColrIndRelLine(%1)").arg(i));
+  };
+  QVERIFY(IsShown(relationLine(0)) && IsShown(relationLine(1)));
+  QVERIFY(!IsShown(relationLine(2)));
+  // Each a row below the curves', in the colour of its own line in the relations box.
+  QCOMPARE(relationLine(0)->geometry().top(), W().ColrIndLine[1]->geometry().top() + 13);
+  QCOMPARE(relationLine(1)->accessibleName(), QString("Relation 2: y<0, magenta"));
+  // Without relations the index is the curves' alone again.
+  PlotRelations("");
+  QCOMPARE(W().ColrIndLabel->text(), W().EqText->toPlainText());  // as it always was
+  QVERIFY(!IsShown(relationLine(0)));
 }
 
 QTEST_MAIN(RelationsTest)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <utility>
 
 #include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
@@ -33,12 +34,14 @@ namespace {
 // DrawPlot onto `canvas`, noting the curves that drew nothing where the request asks.
 void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
   InkCountingCanvas counting(canvas, request.state.CurveColours);
-  if (request.relations) {
-    DrawPlot(request.state, request.settings, *request.tree, *request.relations, counting,
-             request.frame, request.budget, request.relationCoverage);
-  } else {
-    DrawPlot(request.state, request.settings, *request.tree, counting, request.frame,
-             request.budget);
+  DrawPlot(request.state, request.settings, *request.tree, counting, request.frame, request.budget);
+  // The relations past the counter, so that a relation in a curve's colour does not hide that
+  // the curve drew nothing. They lie inside the plot rectangle, which the margins' repaint at
+  // the end of DrawPlot leaves alone: the picture is the one DrawPlot draws with them.
+  if (request.relations && !request.relations->ops.empty() && HasDrawableRange(request.state)) {
+    std::vector<RelationCoverage> coverage =
+        DrawRelations(request.state, *request.relations, canvas);
+    if (request.relationCoverage) *request.relationCoverage = std::move(coverage);
   }
   if (request.curvesWithoutLines)
     *request.curvesWithoutLines =

@@ -464,6 +464,8 @@ void CommandLineTest::RenderDrawsRelationsAsTheWindowDoes() {
   QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), shown);
 }
 
+// The relations that drew nothing are noted after the curves; a relation drawn in a curve's
+// colour does not hide that the curve drew nothing.
 void CommandLineTest::RelationWithoutPictureIsNoted() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -471,10 +473,13 @@ void CommandLineTest::RelationWithoutPictureIsNoted() {
   const Run run = RunProgram({QStringLiteral("--render"), file, QStringLiteral("--relation"),
                               QStringLiteral("x^2+y^2=4"), QStringLiteral("--relation"),
                               QStringLiteral("x^2+y^2<0"), QStringLiteral("--relation"),
-                              QStringLiteral("sqrt(-1-y^2)=x")});
+                              QStringLiteral("sqrt(-1-y^2)=x"), QStringLiteral("sqrt(-1-x^2)")});
   QCOMPARE(run.exitCode, 0);
-  QCOMPARE(run.err, QStringLiteral("plotwise: note: Relation 2 holds nowhere in view.\n"
-                                   "plotwise: note: Relation 3 has no value anywhere in view.\n"));
+  QCOMPARE(run.err,
+           QStringLiteral("plotwise: note: 'sqrt(-1-x^2)' drew nothing: it has no value in the "
+                          "plotted range.\n"
+                          "plotwise: note: Relation 2 holds nowhere in view.\n"
+                          "plotwise: note: Relation 3 has no value anywhere in view.\n"));
   QVERIFY(!QImage(file).isNull());
 }
 

@@ -85,7 +85,8 @@ void DrawPlotWith(ViewState& state, const PlotSettings& settings, const ExprTree
     DrawCurves(state, settings, tree, canvas, budget, threads);
     // Over the current kind's curves; with no relation typed the picture is the curves' alone.
     if (relations && !relations->ops.empty()) {
-      std::vector<RelationCoverage> shown = DrawRelations(state, *relations, canvas, threads);
+      std::vector<RelationCoverage> shown =
+          DrawRelations(state, *relations, canvas, budget, threads);
       if (coverage) *coverage = std::move(shown);
     }
   }

@@ -130,8 +130,10 @@ class Tracer {
   void SampleFine() {
     WorkerPool::Shared().Run(height_ + 1, threads_, [&](int r, int worker) {
       std::vector<int> columns;
+      // A row on a coarse line touches the cells on both sides of it.
       const int below = CellOf(r, cellRows_);
-      const int above = r % kRelationGridStep == 0 && r > 0 ? below - 1 : below;
+      const int above =
+          r % kRelationGridStep == 0 && r > 0 ? CellOf(r - kRelationGridStep, cellRows_) : below;
       int next = 0;  // the first column not yet taken
       for (int i = 0; i < cellColumns_; ++i) {
         if (!fine_[CellIndex(i, below)] && !fine_[CellIndex(i, above)]) continue;

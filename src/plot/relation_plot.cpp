@@ -18,20 +18,43 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Left minus right at the grid points of a row: y is the row's, the same for every point, so
 // each row is one program with y folded in and x in its lanes. A tree with a summation goes
-// point by point, each worker spending a share of one run's work.
+// point by point, each worker spending an equal share of what is left of the run's work; a
+// point whose work ran out has no value.
 class RelationRows : public RowSampler {
  public:
-  RelationRows(const ViewState& state, const ExprTree& tree, int slot, int threads)
-      : state_(state), variables_(RelationVariables(&state.Named)) {
+  RelationRows(const ViewState& state, const ExprTree& tree, int slot, int threads, RunBudget& run)
+      : state_(state), variables_(RelationVariables(&state.Named)), run_(run) {
     ySlot_ = RelationYSlot(variables_);
     CompileTree(tree, slot, 1, compiled_, &variables_);
     const int workers = WorkerPool::Shared().ThreadsFor(threads);
     lanes_.resize(static_cast<std::size_t>(workers));
+    shareWork_ = std::max(0LL, run.workLeft) / workers;
+    sharePasses_ = std::max(0LL, run.passesLeft) / workers;
     for (Lane& lane : lanes_) {
       lane.variables = variables_;
-      lane.budget.workLeft = kMaxWorkPerRun / workers;
-      lane.budget.passesLeft = kMaxSummationPassesPerRun / workers;
+      lane.budget.workLeft = shareWork_;
+      lane.budget.passesLeft = sharePasses_;
     }
+  }
+  RelationRows(const RelationRows&) = delete;
+  RelationRows& operator=(const RelationRows&) = delete;
+
+  // What the lanes spent comes off the run.
+  ~RelationRows() override {
+    if (!compiled_.hasSummation) return;
+    for (const Lane& lane : lanes_) {
+      run_.workLeft -= shareWork_ - lane.budget.workLeft;
+      run_.passesLeft -= sharePasses_ - lane.budget.passesLeft;
+      run_.exhausted = run_.exhausted || lane.budget.exhausted;
+    }
+  }
+
+  // Whether a point went without its value because the work ran out.
+  bool Spent() const {
+    for (const Lane& lane : lanes_) {
+      if (lane.spent) return true;
+    }
+    return false;
   }
 
   void SampleRow(int worker, int row, const int* columns, int count, double* values) override {
@@ -78,6 +101,8 @@ class RelationRows : public RowSampler {
 
   const ViewState& state_;
   NamedVariables variables_;
+  RunBudget& run_;
+  long long shareWork_ = 0, sharePasses_ = 0;  // each lane's share of the run
   int ySlot_ = 0;
   CompiledTree compiled_;
   std::vector<Lane> lanes_;
@@ -86,21 +111,32 @@ class RelationRows : public RowSampler {
 }  // namespace
 
 RelationTrace TraceRelationOnPlot(const ViewState& state, const ExprTree& tree, int slot,
-                                  RelationOp op, int threads) {
+                                  RelationOp op, RunBudget& budget, int threads) {
   const int width = std::max(1, static_cast<int>(state.PlotRight - state.PlotLeft));
   const int height = std::max(1, static_cast<int>(state.PlotBottom - state.PlotTop));
-  RelationRows rows(state, tree, slot, threads);
-  return TraceRelation(width, height, op, rows, threads);
+  RelationRows rows(state, tree, slot, threads, budget);
+  RelationTrace trace = TraceRelation(width, height, op, rows, threads);
+  // Points left without a value for want of work say nothing of where the relation holds.
+  if (rows.Spent() && trace.coverage != RelationCoverage::Mixed) {
+    trace.coverage = RelationCoverage::Undefined;
+  }
+  return trace;
 }
 
 std::vector<RelationCoverage> DrawRelations(const ViewState& state, const Relations& relations,
                                             Canvas& canvas, int threads) {
+  RunBudget budget;
+  return DrawRelations(state, relations, canvas, budget, threads);
+}
+
+std::vector<RelationCoverage> DrawRelations(const ViewState& state, const Relations& relations,
+                                            Canvas& canvas, RunBudget& budget, int threads) {
   const int count = std::min<int>(static_cast<int>(relations.ops.size()), 20);
   std::vector<RelationTrace> traces;
   std::vector<RelationCoverage> coverage;
   for (int k = 0; k < count; ++k) {
-    traces.push_back(TraceRelationOnPlot(state, relations.tree, k + 1,
-                                         relations.ops[static_cast<std::size_t>(k)], threads));
+    traces.push_back(TraceRelationOnPlot(
+        state, relations.tree, k + 1, relations.ops[static_cast<std::size_t>(k)], budget, threads));
     coverage.push_back(traces.back().coverage);
   }
   const double left = state.PlotLeft, top = state.PlotTop;

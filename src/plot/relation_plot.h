@@ -19,6 +19,7 @@
 #include "parse/relation_syntax.h"
 #include "plot/canvas.h"
 #include "plot/relation_grid.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
 
@@ -34,15 +35,20 @@ struct Relations {
 
 // Traces relation `slot` (1..20) of `tree`, whose operator is `op`, over the plot rectangle of
 // `state` with its ranges and scales (finite, scales non-zero), reading ans and the declared
-// names of `state`. In grid units: column 0 is PlotLeft, row 0 is PlotTop.
+// names of `state`. In grid units: column 0 is PlotLeft, row 0 is PlotTop. A tree with a
+// summation spends its passes and work from `budget`, as the curves do (plot/sampling.h).
 RelationTrace TraceRelationOnPlot(const ViewState& state, const ExprTree& tree, int slot,
-                                  RelationOp op, int threads = kAllCores);
+                                  RelationOp op, RunBudget& budget, int threads = kAllCores);
 
 // Draws every relation of `relations` on `canvas` over the plot of `state` (ranges and scales
 // set): all the shaded regions first, then the curves. Returns each relation's coverage; only
 // those with RelationCoverage::Mixed are drawn.
 std::vector<RelationCoverage> DrawRelations(const ViewState& state, const Relations& relations,
                                             Canvas& canvas, int threads = kAllCores);
+// The same, the summations spending from `budget`: a plot's what its curves left.
+std::vector<RelationCoverage> DrawRelations(const ViewState& state, const Relations& relations,
+                                            Canvas& canvas, RunBudget& budget,
+                                            int threads = kAllCores);
 
 // The note for relation `line` (its number in the box) that drew nothing for `coverage`; empty
 // for Mixed.

@@ -40,7 +40,7 @@ void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
   // the end of DrawPlot leaves alone: the picture is the one DrawPlot draws with them.
   if (request.relations && !request.relations->ops.empty() && HasDrawableRange(request.state)) {
     std::vector<RelationCoverage> coverage =
-        DrawRelations(request.state, *request.relations, canvas);
+        DrawRelations(request.state, *request.relations, canvas, request.budget);
     if (request.relationCoverage) *request.relationCoverage = std::move(coverage);
   }
   if (request.curvesWithoutLines)

@@ -236,6 +236,30 @@ std::string Written(std::vector<GridSegment> segments) {
   return all;
 }
 
+// Grids of a single coarse cell, of a short last cell and of lines that end exactly on a coarse
+// line: every segment and every span stays on the grid, and a sign change is still found.
+TEST(RelationGrid, SmallGridsStayOnTheGrid) {
+  const int sizes[][2] = {{1, 1}, {4, 4}, {3, 5}, {8, 4}, {9, 13}, {4, 9}};
+  for (const auto& size : sizes) {
+    const int width = size[0], height = size[1];
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    // A line through the middle of the grid, in grid units.
+    FunctionSampler sampler(
+        [&](double x, double y) { return (x - XOf(width / 2.0)) + (y - YOf(height / 2.0)); });
+    const RelationTrace trace = TraceRelation(width, height, RelationOp::Less, sampler, 2);
+    EXPECT_FALSE(trace.curve.empty());
+    EXPECT_EQ(trace.coverage, RelationCoverage::Mixed);
+    for (const GridSegment& s : trace.curve) {
+      EXPECT_TRUE(s.c1 >= 0 && s.c1 <= width && s.c2 >= 0 && s.c2 <= width);
+      EXPECT_TRUE(s.r1 >= 0 && s.r1 <= height && s.r2 >= 0 && s.r2 <= height);
+    }
+    for (const GridSpan& span : trace.region) {
+      EXPECT_TRUE(span.first >= 0 && span.first <= span.last && span.last <= width);
+      EXPECT_TRUE(span.row >= 0 && span.row <= height);
+    }
+  }
+}
+
 struct CellCase {
   std::string name;
   double corner[4];

@@ -91,6 +91,25 @@ TEST(RelationPlot, StrictBoundaryIsDashed) {
   }
 }
 
+// A summation spends from the plot's run as a curve's does: once the work is spent the points
+// have no value, and the run says so for its note.
+TEST(RelationPlot, SummationsSpendTheRunsWork) {
+  RunBudget plenty;
+  RecordingCanvas drawn;
+  DrawRelations(DefaultView(), Parsed("sum(1,3,n)*y=x"), drawn, plenty);
+  EXPECT_FALSE(plenty.exhausted);
+  EXPECT_LT(plenty.workLeft, RunBudget{}.workLeft);
+
+  RunBudget little;
+  little.workLeft = 1000;
+  RecordingCanvas canvas;
+  const std::vector<RelationCoverage> coverage =
+      DrawRelations(DefaultView(), Parsed("sum(1,3,n)*y=x\ny=x"), canvas, little);
+  EXPECT_TRUE(little.exhausted);
+  EXPECT_EQ(coverage[0], RelationCoverage::Undefined);
+  EXPECT_EQ(coverage[1], RelationCoverage::Mixed);  // no summation: no work of the run's
+}
+
 // Across a pole the sign changes without a zero: 1/(x-y) = 0 draws nothing.
 TEST(RelationPlot, NoCurveAcrossAPole) {
   RecordingCanvas canvas;

@@ -110,6 +110,25 @@ TEST(RelationPlot, SummationsSpendTheRunsWork) {
   EXPECT_EQ(coverage[1], RelationCoverage::Mixed);  // no summation: no work of the run's
 }
 
+// A declared name is a variable of relations as of equations, read from its slot, and y keeps
+// a slot of its own after the declared ones, whatever they are called.
+TEST(RelationPlot, DeclaredNamesAndY) {
+  ViewState state = DefaultView();
+  state.Named.Add("a", 2.0);
+  state.Named.Add("y", 100.0);  // a parameter named y: in a relation y is the plane's
+  Relations relations;
+  const ParseResult result =
+      ParseExpressions(ParseSource::RelText, 0, relations.tree, "y=a*x", &state.Named);
+  ASSERT_TRUE(result.ok);
+  relations.ops = result.relationOps;
+  RecordingCanvas canvas;
+  DrawRelations(state, relations, canvas);
+  ASSERT_GT(canvas.lines.size(), 100U);
+  for (const RecordedShape& line : canvas.lines) {
+    EXPECT_NEAR(GraphY(state, line.y1), 2 * GraphX(state, line.x1), 1e-3);
+  }
+}
+
 // Across a pole the sign changes without a zero: 1/(x-y) = 0 draws nothing.
 TEST(RelationPlot, NoCurveAcrossAPole) {
   RecordingCanvas canvas;

@@ -231,6 +231,8 @@ int Render(RenderRequest request) {
   // the whole plot is no success.
   for (const std::string& note : outcome.notes.lines)
     PrintError(QStringLiteral("note: ") + QString::fromStdString(note));
+  for (const std::string& note : outcome.relationNotes)
+    PrintError(QStringLiteral("note: %1").arg(QString::fromStdString(note)));
   return outcome.notes.cutShort ? kFailure : 0;
 }
 
@@ -330,6 +332,12 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("For --find: the x (for parametric and polar equations the t) to search "
                      "outward from."),
       QStringLiteral("X"));
+  const QCommandLineOption relation(
+      QStringLiteral("relation"),
+      QStringLiteral("For --render: draw RELATION in x and y over the curves, an equation as its "
+                     "curve ('x^2+y^2=4'), an inequality as its shaded region ('y<sin(x)'); "
+                     "repeatable."),
+      QStringLiteral("RELATION"));
   const QCommandLineOption param(
       QStringLiteral("param"),
       QStringLiteral("For --render, --eval and --find: declare the parameter NAME (letters) with "
@@ -369,7 +377,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
       QStringLiteral("paper"),
       QStringLiteral("For --render: the paper look, white with black axes and darker curves."));
   parser.addOptions({eval, render, kind, autoscale, range, grid, numbers, log, paper, find, near,
-                     param, sweep, derive, area, from, to, table});
+                     param, sweep, derive, area, from, to, table, relation});
   parser.addPositionalArgument(
       QStringLiteral("EQUATIONS"),
       QStringLiteral("One equation each, a parametric pair as 'x(t); y(t)', or one session file "
@@ -487,7 +495,7 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
   std::optional<NamedVariables> named = ParseParams(parser.values(param));
   if (!named) return kFailure;
   if (finding) {
-    for (const QCommandLineOption& option : {autoscale, grid, numbers, log, paper})
+    for (const QCommandLineOption& option : {autoscale, grid, numbers, log, paper, relation})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -509,7 +517,8 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
     return RunFind(request);
   }
   if (!rendering) {
-    for (const QCommandLineOption& option : {kind, autoscale, range, grid, numbers, log, paper})
+    for (const QCommandLineOption& option :
+         {kind, autoscale, range, grid, numbers, log, paper, relation})
       if (parser.isSet(option)) {
         PrintError(QStringLiteral("--%1 goes with --render.").arg(option.names().first()));
         return kFailure;
@@ -594,9 +603,15 @@ int RunCommandLine(int argc, char* argv[], const CommandArguments& arguments) {
         request.named.Add(name, named->values[static_cast<std::size_t>(k)]);
       }
     }
+    request.relations = load.session->relations;
   } else {
     request.equations = equations.join(QLatin1Char('\n')).toStdString();
     request.named = *named;
+  }
+  // Given ones follow a session's own.
+  for (const QString& given : parser.values(relation)) {
+    if (!request.relations.empty() && request.relations.back() != '\n') request.relations += '\n';
+    request.relations += given.toStdString();
   }
   request.logAxes = logAxes;
   request.paper = parser.isSet(paper);

@@ -73,6 +73,19 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   }
   state.EqCount = parsed.eqCount;
 
+  Relations relations;
+  if (!request.relations.empty()) {
+    const ParseResult rel =
+        ParseExpressions(ParseSource::RelText, 0, relations.tree, request.relations);
+    if (rel.error) {
+      outcome.syntaxError =
+          RenderSyntaxError{rel.error->message, rel.rewritten ? rel.boxText : request.relations,
+                            rel.error->start, rel.error->length};
+      return outcome;
+    }
+    relations.ops = rel.relationOps;
+  }
+
   PlotSettings settings = RenderSettings(request);
   // As the AutoScale command does, the fit and the drawing share the work of one run.
   RunBudget drawing;
@@ -102,6 +115,9 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   picture.curvesWithoutLines = &blank;
   FinishedPlot finished;
   picture.workSpent = &finished.workSpent;
+  std::vector<RelationCoverage> coverage;
+  picture.relations = &relations;
+  picture.relationCoverage = &coverage;
   const QByteArray bytes = PlotPictureBytes(picture, request.format);
   // Each curve is one line of the box text after the parse.
   std::vector<std::string> lines;
@@ -115,6 +131,10 @@ RenderOutcome RenderPicture(const RenderRequest& request) {
   const double step = SampleStep(1, settings.detail);
   finished.sampled = step > 0 || step < 0;
   outcome.notes = NotesOnPlot(finished);
+  for (std::size_t k = 0; k < coverage.size(); ++k) {
+    const std::string note = RelationNoteText(static_cast<int>(k) + 1, coverage[k]);
+    if (!note.empty()) outcome.relationNotes.push_back(note);
+  }
   outcome.writeError = request.file == QLatin1String("-") ? WriteStandardOutput(bytes)
                                                           : WriteFileSafely(request.file, bytes);
   outcome.ok = outcome.writeError.isEmpty();

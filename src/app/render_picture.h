@@ -32,6 +32,7 @@ struct RenderRequest {
   double ans = 0;
   // The declared parameters and their values (--param, a session's, a sweep's frame).
   NamedVariables named;
+  std::string relations;  // the relations drawn over the curves, one a line
 };
 
 // A syntax error in the equations: the message, the equation text as it stood when the error
@@ -49,6 +50,8 @@ struct RenderOutcome {
   // What is worth saying about the picture (plot/plot_notes.h): the work ran out, no samples,
   // the equations (as the box holds them after the parse) of the curves that drew no line.
   PlotNotes notes;
+  // The notes of the relations that drew nothing (plot/relation_plot.h).
+  std::vector<std::string> relationNotes;
 };
 
 // The settings the picture starts from: a session file's or the defaults, with the options laid

@@ -56,6 +56,9 @@ class Scanner {
           break;
         case 't':
           if (curEqKind_ == 0) return Error("Parameter 't' not allowed in explicit equations", 0);
+          if (curEqKind_ == RelationScanKind) {
+            return Error("Parameter 't' not allowed in relations", 0);
+          }
           Follow(FollowSetA);
           break;
         case 'n':
@@ -267,11 +270,11 @@ class Scanner {
 
 }  // namespace
 
-SyntaxError ForeignWordInBox(std::string_view boxText, int start) {
+SyntaxError ForeignWordInBox(std::string_view boxText, int start, std::string_view moreStops) {
   // The box's line breaks end the word as the line's end does; a blank or a ";" does not.
   auto stop = static_cast<std::size_t>(start) + 1;
-  while (stop < boxText.size() && !In(WordStops, boxText[stop]) && boxText[stop] != '\n' &&
-         boxText[stop] != '\r')
+  while (stop < boxText.size() && !In(WordStops, boxText[stop]) && !In(moreStops, boxText[stop]) &&
+         boxText[stop] != '\n' && boxText[stop] != '\r')
     ++stop;
   const bool call = stop < boxText.size() && boxText[stop] == '(';
   return {call ? "Invalid function" : "Meaningless quantity",

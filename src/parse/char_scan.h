@@ -34,11 +34,17 @@ struct SyntaxError {
 // The foreign character's word as the box shows it: from `start` (the byte of the foreign
 // character in `boxText`) up to, not including, the next operator, parenthesis or line break,
 // or to the end of the text. A word that ends at "(" was meant as a function ("Invalid
-// function"), any other is a "Meaningless quantity".
-SyntaxError ForeignWordInBox(std::string_view boxText, int start);
+// function"), any other is a "Meaningless quantity". A relation's word also ends at its
+// operator: `moreStops` adds such characters.
+SyntaxError ForeignWordInBox(std::string_view boxText, int start, std::string_view moreStops = {});
+
+// The kind a side of a relation is scanned as: like an explicit equation, but "t" gets a
+// message of its own. Its y comes in as a named variable (RelationVariables).
+inline constexpr int RelationScanKind = 3;
 
 // Checks and rewrites `line` (lower case, no blanks, no line breaks) for equation kind
-// `curEqKind` (0 explicit: "t" is refused; 1 parametric and 2 polar accept it). On success the
+// `curEqKind` (0 explicit: "t" is refused; 1 parametric and 2 polar accept it; RelationScanKind
+// refuses it as well). On success the
 // line holds its rewritten text and spans; on an error it is left in an unspecified state.
 // The summation flag that admits "n" and "," is the scan's own and starts clear on every line.
 // The names of `named` (parse/named_variables.h), if any, are read as variables like x; without

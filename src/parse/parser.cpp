@@ -113,7 +113,8 @@ class Driver {
       : source_(source), curEqKind_(curEqKind), tree_(tree), named_(named), boxText_(boxText) {}
 
   ParseResult Run() {
-    const bool equations = source_ == ParseSource::EqText;
+    // The relations box is a box of many lines like the equation box; only its lines differ.
+    const bool equations = source_ == ParseSource::EqText || source_ == ParseSource::RelText;
     if (!equations) tree_.Node(CalcSlot, 1).Token = boxText_;
     cleaned_ = CleanUp(boxText_, equations);
 
@@ -129,23 +130,34 @@ class Driver {
     cleaned_.Append(LineBreak, {});  // every line, the last one too, ends with a line break
 
     // Twenty equations, twenty pairs, or the one expression of the calculator or a field.
-    const std::size_t limit = !equations ? 1 : curEqKind_ == 1 ? 40 : 20;
+    const std::size_t limit = !equations ? 1 : curEqKind_ == 1 && !relations_ ? 40 : 20;
     while (lines_.size() < limit && next_ < cleaned_.Size()) {
       const std::size_t end = cleaned_.text.find(LineBreak, next_);
       MappedText line = TakeLine(next_, end);
-      BalanceParentheses(line);
-      if (std::optional<SyntaxError> error = ScanCharacters(line, curEqKind_, named_)) {
+      std::string treeText;
+      std::optional<SyntaxError> error;
+      RelationOp op{};
+      if (relations_) {
+        error = ScanRelation(line, treeText, op);
+      } else {
+        BalanceParentheses(line);
+        error = ScanCharacters(line, curEqKind_, named_);
+      }
+      if (error) {
         SettleBoxText();
         // The word of a foreign character is the one the box shows: before the first line is
         // taken that is the typed text, with its blanks and its ";".
-        if (error->foreignWord) *error = ForeignWordInBox(boxText_, error->selection.begin);
+        if (error->foreignWord) {
+          *error = ForeignWordInBox(boxText_, error->selection.begin, relations_ ? "=<>" : "");
+        }
         Report(error->message, error->selection);
         return std::move(result_);
       }
       if (equations && IsDuplicate(line.text)) {
         DropDuplicate();
       } else {
-        Accept(std::move(line));
+        Accept(std::move(line), std::move(treeText));
+        if (relations_) result_.relationOps.push_back(op);
       }
       next_ = end + 1;
       // From the first line on, the box is to show the accepted lines rewritten, then the lines
@@ -162,7 +174,7 @@ class Driver {
     }
     // An x(t) without its y(t) gets no slot; its text stays in the box, followed by ";".
     std::size_t count = lines_.size();
-    if (equations && curEqKind_ == 1 && count % 2 == 1) --count;
+    if (equations && !relations_ && curEqKind_ == 1 && count % 2 == 1) --count;
     BuildTrees(count);
     result_.boxText = boxText_;
     return std::move(result_);
@@ -171,6 +183,7 @@ class Driver {
  private:
   struct AcceptedLine {
     std::string text;
+    std::string treeText;   // a relation's left side minus its right side; else `text`
     int rebuiltOffset = 0;  // where the line starts in the rebuilt text
     SourceSpan typedSpan;   // the line's characters in the box as typed
   };
@@ -191,7 +204,7 @@ class Driver {
   // pair whose x(t) and y(t) both equal an earlier pair.
   bool IsDuplicate(const std::string& line) const {
     const std::size_t count = lines_.size();
-    if (curEqKind_ != 1) {
+    if (curEqKind_ != 1 || relations_) {
       return std::any_of(lines_.begin(), lines_.end(),
                          [&](const AcceptedLine& taken) { return taken.text == line; });
     }
@@ -203,22 +216,43 @@ class Driver {
     return false;
   }
 
-  void Accept(MappedText line) {
+  // Cuts a relation at its operator and scans each side as an expression of its own, with its
+  // own parentheses balanced. On success `line` is the tidied relation and `treeText` the
+  // expression its tree is built from: the left side minus the right one.
+  std::optional<SyntaxError> ScanRelation(MappedText& line, std::string& treeText,
+                                          RelationOp& op) const {
+    RelationSides sides;
+    if (auto error = SplitRelation(line, sides)) return error;
+    for (MappedText* side : {&sides.left, &sides.right}) {
+      BalanceParentheses(*side);
+      if (auto error = ScanCharacters(*side, RelationScanKind, &relationVariables_)) return error;
+    }
+    op = sides.op;
+    treeText = sides.left.text + "-(" + sides.right.text + ")";
+    line = std::move(sides.left);
+    for (const MappedText* part : {&sides.opText, &sides.right}) {
+      for (std::size_t k = 0; k < part->Size(); ++k) line.Append(part->text[k], part->spans[k]);
+    }
+    return std::nullopt;
+  }
+
+  void Accept(MappedText line, std::string treeText = {}) {
     AcceptedLine taken;
+    taken.treeText = treeText.empty() ? line.text : std::move(treeText);
     taken.rebuiltOffset = static_cast<int>(rebuilt_.size());
     if (!line.spans.empty()) taken.typedSpan = {line.spans.front().begin, line.spans.back().end};
     rebuilt_ += line.text;
     taken.text = std::move(line.text);
     lines_.push_back(std::move(taken));
-    if (source_ == ParseSource::EqText) {
-      rebuilt_ += curEqKind_ == 1 && lines_.size() % 2 == 1 ? ';' : LineBreak;
+    if (source_ == ParseSource::EqText || relations_) {
+      rebuilt_ += curEqKind_ == 1 && !relations_ && lines_.size() % 2 == 1 ? ';' : LineBreak;
     }
   }
 
   // A repeated equation is not taken. A repeated parametric pair takes its x(t) with it: the
   // rebuilt text goes back to just after its last line break, before that x(t) and its ";".
   void DropDuplicate() {
-    if (curEqKind_ != 1) return;
+    if (curEqKind_ != 1 || relations_) return;
     lines_.pop_back();
     const std::size_t lastBreak = rebuilt_.rfind(LineBreak);
     rebuilt_.erase(lastBreak == std::string::npos ? 0 : lastBreak + 1);
@@ -234,11 +268,11 @@ class Driver {
 
   // Every tree is built aside first; the table is written only when all of them could be built.
   void BuildTrees(std::size_t count) {
-    const bool equations = source_ == ParseSource::EqText;
+    const bool equations = source_ == ParseSource::EqText || relations_;
     ExprTree built;
     for (std::size_t k = 0; k < count; ++k) {
       const int slot = equations ? static_cast<int>(k) + 1 : CalcSlot;
-      built.Node(slot, 1).Token = lines_[k].text;
+      built.Node(slot, 1).Token = lines_[k].treeText;
       const BuildStatus status = BuildTree(built, slot);
       if (status != BuildStatus::Ok) {
         const AcceptedLine& line = lines_[k];
@@ -268,9 +302,11 @@ class Driver {
   }
 
   ParseSource source_;
+  bool relations_ = source_ == ParseSource::RelText;
   int curEqKind_;
   ExprTree& tree_;
   const NamedVariables* named_;
+  NamedVariables relationVariables_ = RelationVariables(named_);
 
   std::string boxText_;        // what the box holds, as typed or as settled last
   bool boxRewritten_ = false;  // the box is to hold rebuilt + cleaned remainder

@@ -43,14 +43,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "parse/expr_tree.h"
 #include "parse/named_variables.h"
+#include "parse/relation_syntax.h"
 
 enum class ParseSource {
   EqText = 0,       // the equation box: slots 1..20, or 1..40 for parametric pairs
   CalcText = 1,     // the calculator line: CalcSlot, the rewritten text is written back
   NumberField = 2,  // a number field of a settings panel: CalcSlot, nothing is written back
+  // The relations box: one relation a line, slots 1..20, each holding its left side minus its
+  // right side (parse/relation_syntax.h); the box is tidied and reported as the equation box.
+  RelText = 3,
 };
 
 // The first syntax error of a parse: the message for the message box and the characters to
@@ -73,11 +78,15 @@ struct ParseResult {
   bool rewritten = false;
   std::string boxText;
   std::optional<SyntaxReport> error;
+  // The relations box after success: the operator of each relation, slot 1 first (eqCount of
+  // them).
+  std::vector<RelationOp> relationOps;
 };
 
 // Parses `boxText`, the text of `source` as it stands, for equation kind `curEqKind` (0
-// explicit, 1 parametric, 2 polar) into `tree`. Ends for every input; positions are not limited
-// to 16 bits. The names of `named`, when given, are variables of every line (their values are
-// read only when a tree is evaluated); a leaf of such a name holds the name as typed.
+// explicit, 1 parametric, 2 polar; the relations box reads its own kind) into `tree`. Ends for
+// every input; positions are not limited to 16 bits. The names of `named`, when given, are
+// variables of every line (their values are read only when a tree is evaluated); a leaf of such a
+// name holds the name as typed.
 ParseResult ParseExpressions(ParseSource source, int curEqKind, ExprTree& tree,
                              const std::string& boxText, const NamedVariables* named = nullptr);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the plot drawing needs from a surface: a line, a run of joined lines, a filled box,
-// text, the background colour and the size. The window implements it on a QImage; tests record
-// the calls.
+// rows of pixels laid over what is there, text, the background colour and the size. The window
+// implements it on a QImage; tests record the calls.
 //
 // The plot code never calls Canvas::Line directly: it goes through DrawCanvasLine below, which
 // keeps coordinates far outside any window (a y axis for a range that lies a light-year away
@@ -24,6 +24,11 @@ struct CanvasPoint {
   float x = 0, y = 0;
 };
 
+// One row of pixels, from x1 to x2, both included.
+struct CanvasSpan {
+  float y = 0, x1 = 0, x2 = 0;
+};
+
 // The box a text takes on the canvas, in pixels.
 struct TextExtent {
   double width = 0, height = 0;
@@ -43,6 +48,17 @@ class Canvas {
   }
   // A filled box between two opposite corners, both included.
   virtual void FillBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+  // Rows of pixels in one colour laid over what they cover, `alpha` (0..255) of the colour to
+  // 255 - alpha of the pixel beneath: the shaded region of an inequality, which leaves the
+  // curves under it visible. This default, for a canvas that cannot read what it holds, mixes
+  // with the plot's black instead and covers.
+  virtual void BlendSpans(std::span<const CanvasSpan> spans, Rgb colour, std::uint8_t alpha) {
+    const auto mix = [alpha](std::uint8_t c) {
+      return static_cast<std::uint8_t>((c * alpha + 127) / 255);
+    };
+    const Rgb dim{mix(colour.r), mix(colour.g), mix(colour.b)};
+    for (const CanvasSpan& span : spans) FillBox(span.x1, span.y, span.x2, span.y, dim);
+  }
   // One line of text whose box has its top-left corner at (left, top), in the canvas's font,
   // with nothing painted behind the letters. A canvas without text leaves it out.
   virtual void Text(float left, float top, const std::string& text, Rgb colour) {

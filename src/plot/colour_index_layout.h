@@ -4,6 +4,8 @@
 // The panel lists one row per plotted curve: a sample line in the curve's colour and the
 // equation's text beside it, rows 13 pixels apart. Explicit and polar equations are one curve
 // each; a parametric pair x(t); y(t) fills two slots but is one curve, one row and one colour.
+// The relations drawn over the curves follow, one row each in the colour of their line, below
+// the curves' rows (below the "(No equations plotted)" line when there are none).
 // The panel grows by a row's height for each row beyond the first and the close button moves
 // down with it. The layout was designed in twips (15 to the pixel); the close button's top is
 // given in both units.
@@ -30,7 +32,14 @@ struct ColourIndexLayout {
 // (0 explicit, 1 parametric, 2 polar); never more than ColourIndexMaxRows.
 int ColourIndexRows(int eqCount, int eqKind);
 
-ColourIndexLayout LayOutColourIndex(int eqCount, int eqKind);
+// With `relationCount` relations listed after the curves (at most ColourIndexMaxRows).
+ColourIndexLayout LayOutColourIndex(int eqCount, int eqKind, int relationCount = 0);
+// The row of the first relation: after the curves' rows, or after the "(No equations plotted)"
+// line.
+int ColourIndexRelationRow(const ColourIndexLayout& layout);
+// The relations' rows of `relationCount` relations: 0..ColourIndexMaxRows.
+int ColourIndexRelationRows(int relationCount);
 
-// The row of sample line i (0..19) in panel pixels: 460 + 195 i twips, a fractional pixel.
+// The row of sample line i (0..39: the relations' rows follow the curves') in panel pixels: 460 +
+// 195 i twips, a fractional pixel.
 double ColourIndexLineY(int i);

@@ -21,6 +21,9 @@ class InkCountingCanvas : public Canvas {
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     target_.FillBox(x1, y1, x2, y2, colour);
   }
+  void BlendSpans(std::span<const CanvasSpan> spans, Rgb colour, std::uint8_t alpha) override {
+    target_.BlendSpans(spans, colour, alpha);
+  }
   void Text(float left, float top, const std::string& text, Rgb colour) override {
     target_.Text(left, top, text, colour);
   }

@@ -5,6 +5,7 @@
 #include "plot/draw_plot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "plot/axes.h"
 #include "plot/axis_numbers.h"
@@ -23,6 +24,10 @@ double ScaleOf(double from, double to, double pixelSpan) {
 bool IsUsableScale(double scale) {
   return std::isfinite(scale) && scale != 0;
 }
+
+void DrawPlotWith(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                  const Relations* relations, Canvas& canvas, const GraphFrame& frame,
+                  RunBudget& budget, std::vector<RelationCoverage>* coverage, int threads);
 
 }  // namespace
 
@@ -45,6 +50,21 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, RunBudget& budget, int threads) {
+  DrawPlotWith(state, settings, tree, nullptr, canvas, frame, budget, nullptr, threads);
+}
+
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+              const Relations& relations, Canvas& canvas, const GraphFrame& frame,
+              RunBudget& budget, std::vector<RelationCoverage>* coverage, int threads) {
+  DrawPlotWith(state, settings, tree, &relations, canvas, frame, budget, coverage, threads);
+}
+
+namespace {
+
+void DrawPlotWith(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+                  const Relations* relations, Canvas& canvas, const GraphFrame& frame,
+                  RunBudget& budget, std::vector<RelationCoverage>* coverage, int threads) {
+  if (coverage) coverage->clear();
   const PlotLook look = settings.paper ? PaperLook() : ScreenLook();
   canvas.FillBox(state.PlotLeft, state.PlotTop, state.PlotRight, state.PlotBottom, look.plot);
 
@@ -75,6 +95,12 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
     if (settings.axes) DrawAxes(state, canvas, look.axes);
     if (aids.numbers) DrawAxisNumbers(numbers, canvas, look.numbers);
     DrawCurves(state, settings, tree, canvas, budget, threads);
+    // Over the current kind's curves; with no relation typed the picture is the curves' alone.
+    if (relations && !relations->ops.empty()) {
+      std::vector<RelationCoverage> shown =
+          DrawRelations(state, *relations, canvas, budget, threads);
+      if (coverage) *coverage = std::move(shown);
+    }
   }
 
   const Rgb background = canvas.BackgroundColour();
@@ -89,3 +115,5 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
   canvas.FillBox(0, 0, frameLeft - 1, h, background);
   canvas.FillBox(frameRight, 0, w, h, background);
 }
+
+}  // namespace

@@ -4,8 +4,11 @@
 // it with what only the window can do (pointer, panels, colour index, trace).
 #pragma once
 
+#include <vector>
+
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
+#include "plot/relation_plot.h"
 #include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "plot/worker_pool.h"
@@ -23,6 +26,13 @@ void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tr
 // The same, the curves spending their passes and work from `budget`.
 void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree, Canvas& canvas,
               const GraphFrame& frame, RunBudget& budget, int threads = kAllCores);
+
+// The same with the relations of `relations` drawn over the curves; when `coverage` is given it
+// is filled with what each relation showed (empty when nothing could be drawn).
+void DrawPlot(ViewState& state, const PlotSettings& settings, const ExprTree& tree,
+              const Relations& relations, Canvas& canvas, const GraphFrame& frame,
+              RunBudget& budget, std::vector<RelationCoverage>* coverage = nullptr,
+              int threads = kAllCores);
 
 // True when the ranges and scales of `state` map graph points to finite pixel positions.
 bool HasDrawableRange(const ViewState& state);

@@ -19,12 +19,12 @@ constexpr std::string_view kMagic = "Plotwise session ";
 constexpr std::array<std::string_view, 3> kKindNames = {"explicit", "parametric", "polar"};
 
 // The keys added after 1.0, with the minor version that brought each. A file of an older minor
-// version has no such key and keeps the Session's default (grid and numbers off).
+// version has no such key and keeps the Session's default (grid and numbers off, no relations).
 struct KeySince {
   const char* key;
   int minor;
 };
-constexpr KeySince kLaterKeys[] = {{"grid", 1},  {"numbers", 1}, {"parameters", 2},
+constexpr KeySince kLaterKeys[] = {{"grid", 1},  {"numbers", 1}, {"relations", 2}, {"parameters", 2},
                                    {"log.x", 2}, {"log.y", 2},   {"paper", 2}};
 constexpr std::array<std::string_view, 5> kParameterFields = {"name", "value", "from", "to",
                                                               "step"};
@@ -245,6 +245,7 @@ std::string WriteSession(const Session& s) {
   put("log.x", Bool(s.logAxes.x));
   put("log.y", Bool(s.logAxes.y));
   put("paper", Bool(s.paper));
+  put("relations", Quoted(s.relations));
   out += "end\n";
   return out;
 }
@@ -352,6 +353,10 @@ SessionReadResult ReadSession(std::string_view bytes) {
       if (!text) return damaged();
       for (std::size_t k = 0; k < 3; ++k)
         if (key == EquationsKey(k)) s.equations[k] = *text;
+    } else if (key == "relations") {
+      const std::optional<std::string> text = Unquote(value);
+      if (!text) return damaged();
+      s.relations = *text;
     } else if (key.starts_with("text(")) {
       const std::optional<std::string> text = Unquote(value);
       if (!text) return damaged();

@@ -2,8 +2,9 @@
 // The session file: what the window holds, kept as plain UTF-8 text so that it can be read,
 // mailed and put under version control. A session is the equation text of each of the three
 // kinds, the current kind, the texts of the ten number fields, Axes, the zoom panel's choices,
-// Ans, whether tracing is on, whether the plot shows its grid and its axis numbers, which axes
-// are logarithmic and whether pictures take the paper look.
+// Ans, whether tracing is on, whether the plot shows its grid and its axis numbers, the
+// relations drawn over the curves, which axes are logarithmic and whether pictures take the paper
+// look.
 //
 // The format, one `key = value` per line after a first line that names it:
 //
@@ -27,9 +28,10 @@
 // The version is MAJOR.MINOR. A reader refuses a newer major version; within its own major
 // version it skips keys it does not know, so a later minor version can add keys. Every key of
 // the file's own version must be there: `grid` and `numbers` came with 1.1, and a 1.0 file,
-// which has neither, shows both off; `parameters`, `log.x`, `log.y` and `paper` came with 1.2, and
-// an older file has no parameters, linear axes and pictures on black. Blank lines and lines
-// starting with '#' are skipped, and so is a byte order mark at the start.
+// which has neither, shows both off; `relations` (the relations box), `parameters`, `log.x`,
+// `log.y` and `paper` came with 1.2, and an older file has no relations, no parameters, linear
+// axes and pictures on black. Blank lines and lines starting with '#' are skipped, and so is a
+// byte order mark at the start.
 #pragma once
 
 #include <array>
@@ -54,6 +56,7 @@ struct Session {
   std::vector<ParameterSetting> parameters;  // since 1.2: names, values, From, To, steps
   LogAxes logAxes;                // since 1.2
   bool paper = false;             // since 1.2: pictures on white (plot/paper_look.h)
+  std::string relations;          // the relations box's text, since 1.2
 
   friend bool operator==(const Session&, const Session&) = default;
 };

@@ -3,7 +3,8 @@
 //
 // One row per curve of the last parse: a sample line in the curve's palette colour and, beside
 // it, the equation's line of the text that stood in the equation box at the last plot (a
-// parametric pair is one line, one curve, one colour). The panel grows and shrinks with the
+// parametric pair is one line, one curve, one colour), then one row per relation drawn, in the
+// colour of its line. The panel grows and shrinks with the
 // rows and its Close button stays beneath the last one (plot/colour_index_layout.h). The
 // options menu's "C&olour Index" opens it; after every plot the label takes the equation text
 // and, while the panel is shown, the panel is shown again with the new rows; Close or Esc

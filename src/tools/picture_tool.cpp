@@ -29,6 +29,7 @@ PlotPictureRequest PictureTool::Picture() const {
   // The window's plot is black; a picture out of it takes the paper look when that is on.
   request.settings.paper = routine_.PaperLook();
   request.tree = &routine_.Tree();
+  request.relations = &routine_.PlottedRelations();
   request.frame = routine_.Frame();
   request.canvasWidth = routine_.Canvas().Width();
   request.canvasHeight = routine_.Canvas().Height();

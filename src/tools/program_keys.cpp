@@ -13,10 +13,12 @@ struct OtherKey {
 constexpr OtherKey kOtherKeys[] = {
     {"Ctrl+G", "Show or hide the grid"},
     {"Ctrl+L", "Show or hide the numbers on the axes"},
+    {"Ctrl+R", "Open or close the relations panel (relations in x and y, drawn over the curves)"},
     {"Shift+F10, Menu key",
-     "Open the plot's menu (finding points, the grid and the numbers, the files and the picture, "
-     "Undo last plot), at the trace cross while tracing; a right click on the plot opens it at "
-     "the pointer"},
+     "Open the plot's menu (finding points, calculus, the parameters and relations panels, the "
+     "grid, the numbers, logarithmic axes and the paper look, the files and the picture, Undo "
+     "last plot), at the trace cross while tracing; a right click on the plot opens it at the "
+     "pointer"},
     {"Mouse wheel", "Over the plot, zoom in or out about the pointer"},
     {"Alt+underlined letter",
      "Press that button (Alt+E Equations, Alt+O Options, Alt+P PLOT, ...); in the equation type "

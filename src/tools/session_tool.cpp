@@ -35,6 +35,7 @@ SessionTool::SessionTool(QWidget* window, const SessionControls& controls,
   connect(&routine_, &PlotRoutine::GridAndNumbersChanged, this, changed);
   connect(&routine_, &PlotRoutine::LogAxesChanged, this, changed);
   connect(&routine_, &PlotRoutine::PaperLookChanged, this, changed);
+  connect(c_.rel.RelText, &QPlainTextEdit::textChanged, this, changed);
 }
 
 Session SessionTool::CurrentSession() const {
@@ -57,6 +58,7 @@ Session SessionTool::CurrentSession() const {
   if (parameters_) s.parameters = parameters_();
   s.logAxes = routine_.LogAxesShown();
   s.paper = routine_.PaperLook();
+  s.relations = c_.rel.RelText->toPlainText().toStdString();
   return s;
 }
 
@@ -166,6 +168,8 @@ void SessionTool::Apply(const Session& s) {
   routine_.SetLogAxes({s.logAxes.x && IsLogRange(range.xMin, range.xMax),
                        s.logAxes.y && IsLogRange(range.yMin, range.yMax)});
   routine_.SetPaperLook(s.paper);
+  c_.rel.RelText->setPlainText(QString::fromStdString(s.relations));
+  routine_.RelationsChanged();
   routine_.State().EqChanged = true;
   routine_.PlotCommand();
 }

@@ -39,6 +39,7 @@ struct SessionControls {
   ZoomControls zoom;
   TraceControls trace;
   CalcControls calc;
+  RelControls rel;
 };
 
 class SessionTool : public QObject {

@@ -16,6 +16,8 @@ TopRowControls BuildTopRow(QWidget* window);
 PlotAreaControls BuildPlotArea(QWidget* window, TraceControls& trace);
 void BuildBottomRow(QWidget* window, TraceControls& trace, NameControls& name);
 EqControls BuildEqFrame(QWidget* window);
+// Hidden at start.
+RelControls BuildRelFrame(QWidget* window);
 OptionsControls BuildOptionsFrame(QWidget* window);
 CalcControls BuildCalcFrame(QWidget* window);
 ColrIndControls BuildColrIndFrame(QWidget* window);

@@ -78,6 +78,30 @@ EqControls BuildEqFrame(QWidget* window) {
   return c;
 }
 
+RelControls BuildRelFrame(QWidget* window) {
+  RelControls c;
+  c.RelFrame =
+      MakePanel(window, "RelFrame", QStringLiteral(" Relations in x and y (max. 20) "),
+                QColor(128, 255, 128), kBlack, {400, 300, 361, 209}, QStringLiteral("Relations"));
+  c.RelText = Named(new EquationBox(c.RelFrame), "RelText", {8, 24, 345, 105});
+  c.RelText->setFont(SansFont(LargeFontPixels, false));
+  c.RelText->setPalette(FieldPalette());
+  c.RelText->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.RelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.RelText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.RelText->setTabChangesFocus(true);
+  c.RelText->setAccessibleName(QStringLiteral("Relations"));
+  c.RelNotes = MakeLabel(c.RelFrame, "RelNotes", "", std::nullopt, kBlack,
+                         SansFont(SmallFontPixels, false), {8, 132, 345, 36});
+  c.RelNotes->setAccessibleName(QStringLiteral("Relations without a picture"));
+  c.RelClear =
+      MakeButton(c.RelFrame, "RelClear", "Clear &List", QColor(255, 128, 255), {64, 172, 81, 25});
+  c.RelClose =
+      MakeButton(c.RelFrame, "RelClose", "&Close", QColor(255, 128, 0), {216, 172, 81, 25});
+  c.RelFrame->hide();
+  return c;
+}
+
 OptionsControls BuildOptionsFrame(QWidget* window) {
   OptionsControls c;
   c.OptionsFrame =
@@ -286,6 +310,12 @@ ColrIndControls BuildColrIndFrame(QWidget* window) {
     line->setAccessibleName(QStringLiteral("Colour of equation %1").arg(i + 1));
     line->hide();
     c.ColrIndLine[static_cast<std::size_t>(i)] = line;
+    // A relation's line, placed when the panel is laid out: its row follows the curves'.
+    auto* relation = new LineOverlay(QColor(colour.r, colour.g, colour.b), c.ColrIndFrame);
+    relation->setObjectName(QStringLiteral("ColrIndRelLine(%1)").arg(i));
+    relation->setAccessibleName(QStringLiteral("Colour of relation %1").arg(i + 1));
+    relation->hide();
+    c.ColrIndRelLine[static_cast<std::size_t>(i)] = relation;
   }
   c.ColrIndClose =
       MakeButton(c.ColrIndFrame, "ColrIndClose", "&Close", QColor(255, 255, 0), {144, 48, 73, 25});

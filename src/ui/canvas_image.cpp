@@ -306,6 +306,36 @@ void CanvasImage::FillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   }
 }
 
+void CanvasImage::BlendSpans(std::span<const CanvasSpan> spans, Rgb colour, std::uint8_t alpha) {
+  const unsigned a = alpha, keep = 255U - alpha;
+  const unsigned r = colour.r * a, g = colour.g * a, b = colour.b * a;
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+  const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const auto device = [this](long v) { return std::lround(static_cast<double>(v) * ratio_); };
+  for (const CanvasSpan& span : spans) {
+    if (!std::isfinite(span.y) || !std::isfinite(span.x1) || !std::isfinite(span.x2)) continue;
+    const long y = std::lround(span.y);
+    const long left = std::max(0L, std::lround(std::max(-1.0f, std::min(span.x1, span.x2))));
+    const long right = std::min<long>(
+        width_ - 1,
+        std::lround(std::min<float>(static_cast<float>(width_), std::max(span.x1, span.x2))));
+    if (y < 0 || y >= height_ || left > right) continue;
+    // The device pixels of the logical ones, as a box covers them.
+    const long rowEnd = std::min<long>(image_.height(), device(y + 1));
+    const long deviceLeft = device(left),
+               deviceRight = std::min<long>(image_.width(), device(right + 1));
+    for (long row = device(y); row < rowEnd; ++row) {
+      QRgb* const line = pixels + row * stride;
+      for (long x = deviceLeft; x < deviceRight; ++x) {
+        const QRgb under = line[x];
+        line[x] = qRgb(static_cast<int>((r + qRed(under) * keep + 127) / 255),
+                       static_cast<int>((g + qGreen(under) * keep + 127) / 255),
+                       static_cast<int>((b + qBlue(under) * keep + 127) / 255));
+      }
+    }
+  }
+}
+
 const QFontMetricsF* CanvasImage::Metrics() const {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
   const QFont font = owner_ ? owner_->font() : DefaultFont();

@@ -45,6 +45,7 @@ class CanvasImage : public Canvas {
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Polyline(std::span<const CanvasPoint> points, Rgb colour) override;
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void BlendSpans(std::span<const CanvasSpan> spans, Rgb colour, std::uint8_t alpha) override;
   void Text(float left, float top, const std::string& text, Rgb colour) override;
   TextExtent MeasureText(const std::string& text) const override;
   Rgb BackgroundColour() const override;

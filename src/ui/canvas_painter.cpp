@@ -90,6 +90,22 @@ void CanvasPainter::FillBox(float x1, float y1, float x2, float y2, Rgb colour) 
   painter_.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), ToQColor(colour));
 }
 
+void CanvasPainter::BlendSpans(std::span<const CanvasSpan> spans, Rgb colour, std::uint8_t alpha) {
+  Flush();
+  QColor shade = ToQColor(colour);
+  shade.setAlpha(alpha);
+  // The rows as one path, so that a vector picture holds a region rather than a row per pixel
+  // and spans that touch are not laid over each other twice.
+  QPainterPath region;
+  for (const CanvasSpan& span : spans) {
+    if (!std::isfinite(span.y) || !std::isfinite(span.x1) || !std::isfinite(span.x2)) continue;
+    const double left = std::round(std::min(span.x1, span.x2));
+    const double right = std::round(std::max(span.x1, span.x2));
+    region.addRect(QRectF(left, std::round(span.y), right - left + 1, 1));
+  }
+  painter_.fillPath(region.simplified(), shade);
+}
+
 const QFontMetricsF* CanvasPainter::Metrics() const {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
   if (!font_) {

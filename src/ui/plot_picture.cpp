@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <utility>
 
 #include "plot/curve_ink.h"
 #include "plot/draw_plot.h"
@@ -37,6 +38,14 @@ void DrawRequest(PlotPictureRequest& request, Canvas& canvas) {
   if (request.settings.paper) request.state.CurveColours = PaperColours(request.state.CurveColours);
   InkCountingCanvas counting(canvas, request.state.CurveColours);
   DrawPlot(request.state, request.settings, *request.tree, counting, request.frame, request.budget);
+  // The relations past the counter, so that a relation in a curve's colour does not hide that
+  // the curve drew nothing. They lie inside the plot rectangle, which the margins' repaint at
+  // the end of DrawPlot leaves alone: the picture is the one DrawPlot draws with them.
+  if (request.relations && !request.relations->ops.empty() && HasDrawableRange(request.state)) {
+    std::vector<RelationCoverage> coverage =
+        DrawRelations(request.state, *request.relations, canvas, request.budget);
+    if (request.relationCoverage) *request.relationCoverage = std::move(coverage);
+  }
   if (request.curvesWithoutLines)
     *request.curvesWithoutLines =
         counting.CurvesWithoutLines(CurveCount(request.state.CurEqKind, request.state.EqCount));

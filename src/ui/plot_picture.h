@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "parse/expr_tree.h"
+#include "plot/relation_plot.h"
 #include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "ui/canvas_painter.h"
@@ -38,6 +39,9 @@ struct PlotPictureRequest {
   std::vector<int>* curvesWithoutLines = nullptr;
   // When given, set to whether the work ran out before the curves were done.
   bool* workSpent = nullptr;
+  // The relations drawn over the curves, when given, and what each showed (for their notes).
+  const Relations* relations = nullptr;
+  std::vector<RelationCoverage>* relationCoverage = nullptr;
 };
 
 // The plot box's pixels, as a canvas image of ratio 1 holds them after DrawPlot.

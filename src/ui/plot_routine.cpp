@@ -40,11 +40,12 @@ GraphFrame FrameOf(const GraphBox* graph) {
 }  // namespace
 
 PlotRoutine::PlotRoutine(QWidget* window, const GraphBox* graph, const EqControls& eq,
-                         const NumberFields& fields, const PlotSetControls& plotSet,
-                         ButtonRoles& roles)
+                         const RelControls& rel, const NumberFields& fields,
+                         const PlotSetControls& plotSet, ButtonRoles& roles)
     : QObject(window),
       window_(window),
       eq_(eq),
+      rel_(rel),
       fields_(fields),
       plotSet_(plotSet),
       roles_(roles),
@@ -111,7 +112,7 @@ void PlotRoutine::DrawGraph(RunBudget& budget) {
     SetLogAxes({logAxes_.x && IsLogRange(fields.xMin, fields.xMax),
                 logAxes_.y && IsLogRange(fields.yMin, fields.yMax)});
     plottedSettings_ = ReadPlotSettings();
-    DrawPlot(state_, plottedSettings_, tree_, canvas_, frame_, budget);
+    DrawPlot(state_, plottedSettings_, tree_, relations_, canvas_, frame_, budget, &coverage_);
     plottedState_ = state_;
   }
   // Repainting the window repaints the shown panels over the fresh drawing. They always stand
@@ -130,12 +131,14 @@ void PlotRoutine::DrawGraph(RunBudget& budget) {
 void PlotRoutine::PlotCommand() {
   eq_.EqFrame->hide();
   if (state_.EqChanged && !ParseEquations()) return;
+  if (relChanged_ && !ParseRelations()) return;
   DrawGraph();
 }
 
 void PlotRoutine::AutoScaleCommand() {
   eq_.EqFrame->hide();
   if (state_.EqChanged && !ParseEquations()) return;
+  if (relChanged_ && !ParseRelations()) return;
 
   // Fitting and drawing share the work of one run, so the command is no slower than a PLOT.
   RunBudget fitting = FittingBudget();
@@ -157,6 +160,26 @@ bool PlotRoutine::ParseEquations() {
   }
   state_.EqCount = result.eqCount;
   emit Parsed(result.eqCount);
+  return true;
+}
+
+QString PlotRoutine::RelationText() const {
+  return rel_.RelText->toPlainText();
+}
+
+bool PlotRoutine::ParseRelations() {
+  const ParseResult result =
+      ParseExpressions(ParseSource::RelText, 0, relations_.tree,
+                       rel_.RelText->toPlainText().toStdString(), &state_.Named);
+  // The panel may be open: its edit signal marks the write-back as a change, which it is not.
+  if (result.rewritten) rel_.RelText->setPlainText(QString::fromStdString(result.boxText));
+  relChanged_ = false;
+  if (result.error) {
+    relChanged_ = true;  // still to be parsed: the box holds an error
+    ReportSyntaxError(window_, {rel_.RelFrame, rel_.RelClose}, roles_, rel_.RelText, *result.error);
+    return false;
+  }
+  relations_.ops = result.relationOps;
   return true;
 }
 

@@ -28,6 +28,7 @@
 
 #include "parse/expr_tree.h"
 #include "parse/parser.h"
+#include "plot/relation_plot.h"
 #include "plot/sampling.h"
 #include "plot/view_state.h"
 #include "ui/canvas_image.h"
@@ -41,7 +42,7 @@ class PlotRoutine : public QObject {
   // `window` is the window that paints the canvas (its size and background colour are the
   // canvas's) and the parent of the syntax error report; `graph` is the plot box, where the
   // plot rectangle lies. The structs stay valid for the routine's life.
-  PlotRoutine(QWidget* window, const GraphBox* graph, const EqControls& eq,
+  PlotRoutine(QWidget* window, const GraphBox* graph, const EqControls& eq, const RelControls& rel,
               const NumberFields& fields, const PlotSetControls& plotSet, ButtonRoles& roles);
 
   ViewState& State() { return state_; }
@@ -74,6 +75,21 @@ class PlotRoutine : public QObject {
   void SetPaperLook(bool paper);
   // The text of the equation box as it stands.
   QString EquationText() const;
+
+  // The relations (RelText), drawn over the curves of every kind. They are parsed again at the
+  // next PLOT or AutoScale once RelationsChanged has been called (the relations panel calls it
+  // on every edit), and drawn from then on; a syntax error in them ends the command as one in
+  // the equations does.
+  void RelationsChanged() { relChanged_ = true; }
+  // The relations of the last successful parse, which every DrawGraph draws.
+  const Relations& PlottedRelations() const { return relations_; }
+  // What each relation showed in the last DrawGraph (RelationCoverage::Mixed: a picture), for
+  // the notes of those that drew nothing.
+  const std::vector<RelationCoverage>& RelationCoverageShown() const { return coverage_; }
+  // The text of the relations box as it stands.
+  QString RelationText() const;
+  // Parses RelText into the relations, written back once, as ParseEquations does.
+  bool ParseRelations();
 
   // The plot routine: busy pointer, DrawPlot on the canvas, the window repainted (which keeps
   // the shown panels above the fresh drawing), then Plotted().
@@ -111,6 +127,7 @@ class PlotRoutine : public QObject {
  private:
   QWidget* window_;
   EqControls eq_;
+  RelControls rel_;
   NumberFields fields_;
   PlotSetControls plotSet_;
   ButtonRoles& roles_;
@@ -122,6 +139,9 @@ class PlotRoutine : public QObject {
   LogAxes logAxes_;
   bool paper_ = false;
   ExprTree tree_;
+  Relations relations_;
+  std::vector<RelationCoverage> coverage_;
+  bool relChanged_ = true;
   GraphFrame frame_;
   CanvasImage canvas_;
   RunBudget* plotRun_ = nullptr;

@@ -64,6 +64,16 @@ struct EqControls {
   FaceButton* EqCancel = nullptr;
 };
 
+// The relations panel: its own box of relations, one a line, and below it the notes of the last
+// plot for relations that drew nothing.
+struct RelControls {
+  Panel* RelFrame = nullptr;
+  EquationBox* RelText = nullptr;
+  TextLabel* RelNotes = nullptr;
+  FaceButton* RelClear = nullptr;
+  FaceButton* RelClose = nullptr;
+};
+
 // The menu items are labels whose text keeps its "&" ("&AutoScale"); the letter after it is
 // drawn underlined. `items` is the menu order, 1..7 at index 0..6 (ui/option_items.h names them).
 struct OptionsControls {
@@ -118,6 +128,8 @@ struct ColrIndControls {
   Panel* ColrIndFrame = nullptr;
   TextLabel* ColrIndLabel = nullptr;  // one row per equation, sized to its text
   std::array<LineOverlay*, 20> ColrIndLine{};
+  // The sample lines of the relations, after the curves' rows.
+  std::array<LineOverlay*, 20> ColrIndRelLine{};
   FaceButton* ColrIndClose = nullptr;
 };
 

@@ -18,8 +18,9 @@
 #include "window/main_window.h"
 
 void GraphWindow::CreateFileTools() {
-  sessionTool_ = new SessionTool(this, {eq_, eqType_, fields_, plotSet_, zoom_, trace_, calc_},
-                                 *kindChooser_, *routine_, this);
+  sessionTool_ =
+      new SessionTool(this, {eq_, eqType_, fields_, plotSet_, zoom_, trace_, calc_, rel_},
+                      *kindChooser_, *routine_, this);
   // After the calculator takes the found x as Ans.
   connect(curveFeatures_, &CurveFeatureTool::Found, sessionTool_, &SessionTool::UpdateTitle);
   // The parameters panel's settings are the session's; a file's are put back before its fields.

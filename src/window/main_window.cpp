@@ -22,6 +22,7 @@
 #include "tools/plot_menu.h"
 #include "tools/plot_settings_panel.h"
 #include "tools/pointer_readout.h"
+#include "tools/relations_panel.h"
 #include "tools/trace.h"
 #include "tools/undo_last_plot.h"
 #include "tools/undo_record.h"
@@ -58,7 +59,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent) {
   BuildControls();
   SetFocusOrder();
   roles_ = new ButtonRoles(this);
-  routine_ = new PlotRoutine(this, plotArea_.Graph, eq_, fields_, plotSet_, *roles_);
+  routine_ = new PlotRoutine(this, plotArea_.Graph, eq_, rel_, fields_, plotSet_, *roles_);
   CreateTools();
   WireTools();
 
@@ -84,6 +85,7 @@ void GraphWindow::BuildControls() {
   topRow_ = BuildTopRow(this);
   BuildBottomRow(this, trace_, name_);
   eq_ = BuildEqFrame(this);
+  rel_ = BuildRelFrame(this);
   options_ = BuildOptionsFrame(this);
   calc_ = BuildCalcFrame(this);
   colrInd_ = BuildColrIndFrame(this);
@@ -121,6 +123,8 @@ void GraphWindow::CreateTools() {
   paperLook_ = new PaperLookTool(*plotMenu_, *routine_, this);
   curveFeatures_ = new CurveFeatureTool(topRow_, plotArea_, *routine_, this);
   CreateParameterPanel();
+  relationsPanel_ = new RelationsPanel(rel_, this, *routine_, *roles_, this);
+  plotMenu_->AddAction(PlotMenuGroup::Panels, relationsPanel_->Action());
 }
 
 void GraphWindow::WireTools() {
@@ -150,6 +154,8 @@ void GraphWindow::WirePanels() {
   options_.OptionsFrame->SetHome(OptionsFrameHome);
   AnswerPanelPresses(eq_.EqFrame, *roles_, {.focus = eq_.EqText, .cancelButton = eq_.EqCancel});
   AnswerPanelPresses(options_.OptionsFrame, *roles_, {.cancelButton = options_.OptionsCancel});
+  AnswerPanelPresses(rel_.RelFrame, *roles_,
+                     {.focus = rel_.RelText, .cancelButton = rel_.RelClose});
   AnswerPanelPresses(calc_.CalcFrame, *roles_,
                      {.focus = calc_.CalcText,
                       .selectAll = true,

@@ -73,6 +73,7 @@ class ValueAtTool;
 class TablePanel;
 class LogAxesTool;
 class PaperLookTool;
+class RelationsPanel;
 class QCloseEvent;
 class QSessionManager;
 
@@ -134,6 +135,7 @@ class GraphWindow : public QWidget {
   TraceControls trace_;
   NameControls name_;
   EqControls eq_;
+  RelControls rel_;
   OptionsControls options_;
   EqTypeControls eqType_;
   NumberFields fields_;
@@ -174,6 +176,7 @@ class GraphWindow : public QWidget {
   AreaTool* areaTool_ = nullptr;
   ValueAtTool* valueAtTool_ = nullptr;
   TablePanel* tablePanel_ = nullptr;
+  RelationsPanel* relationsPanel_ = nullptr;
 
   KeyPreviewFilter* keyFilter_ = nullptr;
 };

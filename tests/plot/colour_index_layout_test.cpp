@@ -42,6 +42,31 @@ TEST(ColourIndexLayout, CloseButtonFollowsTheLastRow) {
   }
 }
 
+// The relations follow the curves, one row each, below the "(No equations plotted)" line when
+// there are no curves, and the panel and its Close button grow with them.
+TEST(ColourIndexLayout, RelationsFollowTheCurves) {
+  const struct {
+    const char* name;
+    int eqCount, eqKind, relations;
+    int firstRow, rows, panelHeight, closeTop;
+  } cases[] = {
+      {"three explicit, two relations", 3, 0, 2, 3, 2, 133, 100},
+      {"no equations, one relation", 0, 0, 1, 1, 1, 94, 61},
+      {"two parametric pairs, one relation", 4, 1, 1, 2, 1, 107, 74},
+      {"more than twenty relations", 1, 0, 25, 1, 20, 341, 308},
+      {"no relations", 3, 0, 0, 3, 0, 107, 74},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ColourIndexLayout layout = LayOutColourIndex(c.eqCount, c.eqKind, c.relations);
+    EXPECT_EQ(ColourIndexRelationRow(layout), c.firstRow);
+    EXPECT_EQ(ColourIndexRelationRows(c.relations), c.rows);
+    EXPECT_EQ(layout.panelHeight, c.panelHeight);
+    EXPECT_EQ(layout.closeTop, c.closeTop);
+    EXPECT_EQ(layout.rows, ColourIndexRows(c.eqCount, c.eqKind));  // the curves' rows as before
+  }
+}
+
 TEST(ColourIndexLayout, SampleLinesStandThirteenPixelsApart) {
   const struct {
     int line;

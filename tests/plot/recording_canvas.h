@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A canvas for tests: records every line, box and text with its colour, in call order; a
-// polyline is recorded as its call and as the lines it stands for. Its font is a fixed one:
-// every character kCharWidth wide, every line kLineHeight high.
+// A canvas for tests: records every line, box, blended rows and text with its colour, in call
+// order; a polyline is recorded as its call and as the lines it stands for. Its font is a fixed
+// one: every character kCharWidth wide, every line kLineHeight high.
 #pragma once
 
 #include <span>
@@ -18,6 +18,12 @@ struct RecordedShape {
 struct RecordedPolyline {
   std::vector<CanvasPoint> points;
   Rgb colour;
+};
+
+struct RecordedSpans {
+  std::vector<CanvasSpan> spans;
+  Rgb colour;
+  std::uint8_t alpha = 0;
 };
 
 struct RecordedText {
@@ -42,6 +48,9 @@ class RecordingCanvas : public Canvas {
   void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     boxes.push_back({x1, y1, x2, y2, colour});
   }
+  void BlendSpans(std::span<const CanvasSpan> spans, Rgb colour, std::uint8_t alpha) override {
+    blends.push_back({{spans.begin(), spans.end()}, colour, alpha});
+  }
   void Text(float left, float top, const std::string& text, Rgb colour) override {
     texts.push_back({left, top, text, colour});
   }
@@ -63,5 +72,6 @@ class RecordingCanvas : public Canvas {
   std::vector<RecordedShape> lines;
   std::vector<RecordedPolyline> polylines;
   std::vector<RecordedShape> boxes;
+  std::vector<RecordedSpans> blends;
   std::vector<RecordedText> texts;
 };

@@ -60,6 +60,7 @@ TEST(SessionFile, StatesComeBackIdentical) {
     s.zoomY = true;
     s.tracing = false;
     s.gridAndNumbers = {true, true};
+    s.relations = "x^2+y^2=4\ny<sin(x) \"\\\t";
     cases.push_back({"odd field texts and every choice changed", s});
   }
   for (const GridAndNumbers shown : {GridAndNumbers{true, false}, GridAndNumbers{false, true}}) {
@@ -100,7 +101,7 @@ TEST(SessionFile, WrittenFileReadsAsDocumented) {
   EXPECT_NE(text.find("\nans = 0.3333333333333333\n"), std::string::npos);
   EXPECT_NE(text.find("\ntext(9) = \"12.5663706143592\"\n"), std::string::npos);
   EXPECT_NE(text.find("\ngrid = false\nnumbers = false\nparameters = 0\nlog.x = false\nlog.y = false\n"
-                      "paper = false\nend\n"),
+                      "paper = false\nrelations = \"\"\nend\n"),
             std::string::npos);
   EXPECT_TRUE(text.ends_with("\nend\n"));
 }
@@ -126,6 +127,7 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
       "axes = true\r\nzoom.direction = out\r\nzoom.x = true\r\nzoom.y = false\r\n"
       "ans = 1E+300\r\n"
       "parameters = 0\r\n"
+      "relations = \"y<x\"\r\n"
       "end\r\n\r\n";
   const SessionReadResult read = ReadSession(text);
   ASSERT_TRUE(read.session.has_value()) << read.error.line << ": " << read.error.message;
@@ -139,10 +141,12 @@ TEST(SessionFile, ReaderToleratesEditsAndLaterMinorVersions) {
   EXPECT_EQ(read.session->gridAndNumbers, (GridAndNumbers{true, false}));
   EXPECT_EQ(read.session->logAxes, (LogAxes{false, true}));
   EXPECT_TRUE(read.session->paper);
+  EXPECT_EQ(read.session->relations, "y<x");
 }
 
 // Which keys a file must hold follows the version on its first line: grid and numbers came
-// with 1.1, so a 1.0 file without them shows both off, and a 1.1 file without them is damaged.
+// with 1.1, so a 1.0 file without them shows both off, and a 1.1 file without them is damaged;
+// the relations came with 1.2.
 TEST(SessionFile, KeysOfLaterMinorVersionsFollowTheFilesVersion) {
   Session on = DefaultSession();
   on.gridAndNumbers = {true, true};
@@ -161,11 +165,14 @@ TEST(SessionFile, KeysOfLaterMinorVersionsFollowTheFilesVersion) {
     std::optional<GridAndNumbers> shown;  // nothing: refused
   };
   const Case cases[] = {
-      {"as written", current, GridAndNumbers{true, true}},
+      {"1.2 as written", current, GridAndNumbers{true, true}},
+      {"1.1 without relations", versioned(without(current, "relations"), "1.1"),
+       GridAndNumbers{true, true}},
+      {"1.2 without relations", without(current, "relations"), std::nullopt},
       {"1.0 without them", versioned(both, "1.0"), GridAndNumbers{}},
       {"1.0 naming them anyway", versioned(current, "1.0"), GridAndNumbers{true, true}},
-      {"without grid", without(current, "grid"), std::nullopt},
-      {"without either", both, std::nullopt},
+      {"1.1 without grid", versioned(without(current, "grid"), "1.1"), std::nullopt},
+      {"1.1 without either", versioned(both, "1.1"), std::nullopt},
       {"1.2 without numbers", versioned(without(current, "numbers"), "1.2"), std::nullopt},
       {"1.3 with a key of its own",
        versioned(current.substr(0, current.size() - 4) + "theme = \"dark\"\nend\n", "1.3"),
@@ -283,7 +290,7 @@ TEST(SessionFile, KeepsTheParameters) {
   EXPECT_EQ(*again.session, one);
 
   const std::string good = WriteSession(one);
-  const int countLine = 24, nameLine1 = 25, valueLine = 26, endLine = 33;
+  const int countLine = 24, nameLine1 = 25, valueLine = 26, endLine = 34;
   struct Case {
     const char* name;
     std::string bytes;
@@ -338,7 +345,7 @@ TEST(SessionFile, KeepsTheParameters) {
 
 TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
   const std::string good = WriteSession(DefaultSession());
-  const int kindLine = 2, axesLine = 16, ansLine = 20, lastLine = 28;
+  const int kindLine = 2, axesLine = 16, ansLine = 20, relationsLine = 28, lastLine = 29;
   struct Case {
     const char* name;
     std::string bytes;
@@ -373,6 +380,8 @@ TEST(SessionFile, BadFilesAreRefusedWithTheirLine) {
       {"ans no number", Edited(good, "ans", "ans = nan"), ansLine, "damaged (the value of ans)"},
       {"ans infinite", Edited(good, "ans", "ans = inf"), ansLine, "damaged (the value of ans)"},
       {"ans infinite below", Edited(good, "ans", "ans = -infinity"), ansLine, "the value of ans"},
+      {"unquoted relations", Edited(good, "relations", "relations = x<y"), relationsLine,
+       "relations"},
       {"key twice", Edited(good, "axes", "axes = true\naxes = false"), axesLine + 1, "twice"},
       {"text after the end", good + "kind = polar\n", lastLine + 1, "after its end"},
       {"larger than 4 MB", good + std::string(4 << 20, '\n'), 0, "larger than 4 MB"},

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window canvas: one-pixel lines with both end pixels, rounding to the nearest pixel,
 // clipping that keeps the course of lines far off the canvas, filled boxes with both corners,
-// the background colour taken from the window, and text in the window's font at the device
+// rows of pixels blended over what they cover, the background colour taken from the window,
+// and text in the window's font at the device
 // pixel ratio.
 #include "ui/canvas_image.h"
 
@@ -192,6 +193,8 @@ class CanvasImageTest : public QObject {
   void LinesWithoutFiniteEndsAreNotDrawn();
   void BoxesIncludeBothCorners_data();
   void BoxesIncludeBothCorners();
+  void SpansBlendOverWhatTheyCover_data();
+  void SpansBlendOverWhatTheyCover();
   void DevicePixelsKeepTheLogicalGeometry_data();
   void DevicePixelsKeepTheLogicalGeometry();
   void DiagonalsStepByDevicePixels();
@@ -302,6 +305,40 @@ void CanvasImageTest::BoxesIncludeBothCorners() {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       QCOMPARE(image.pixel(x, y) == kInkRgb, filled.contains(x, y));
+}
+
+// Each span mixes its colour, alpha out of 255, with each pixel it covers, both ends included,
+// cut to the canvas; at a ratio above 1 on the device pixels of its logical ones.
+void CanvasImageTest::SpansBlendOverWhatTheyCover_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("1") << 1.0;
+  QTest::newRow("2") << 2.0;
+}
+
+void CanvasImageTest::SpansBlendOverWhatTheyCover() {
+  QFETCH(double, ratio);
+  CanvasImage canvas(40, 30, &owner_, ratio);
+  canvas.FillBox(0, 0, 39, 29, Rgb{0, 0, 0});
+  canvas.FillBox(10, 0, 10, 29, Rgb{255, 255, 255});  // a white line under the spans
+  const CanvasSpan spans[] = {{5, 8, 12}, {6, 30, 60}, {-1, 0, 39}, {7, 3, 3}};
+  canvas.BlendSpans(spans, Rgb{200, 100, 0}, 51);  // a fifth of the colour
+  const QImage& image = canvas.Image();
+  const auto at = [&](int x, int y) {
+    return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+  };
+  QCOMPARE(at(8, 5), qRgb(40, 20, 0));
+  QCOMPARE(at(12, 5), qRgb(40, 20, 0));
+  QCOMPARE(at(10, 5), qRgb(244, 224, 204));  // the line shows through
+  QCOMPARE(at(7, 5), qRgb(0, 0, 0));
+  QCOMPARE(at(13, 5), qRgb(0, 0, 0));
+  QCOMPARE(at(39, 6), qRgb(40, 20, 0));  // cut at the right edge
+  QCOMPARE(at(29, 6), qRgb(0, 0, 0));
+  QCOMPARE(at(3, 7), qRgb(40, 20, 0));
+  QCOMPARE(at(0, 0), qRgb(0, 0, 0));  // the row above the canvas draws nothing
+  if (ratio > 1) {
+    QCOMPARE(image.pixel(static_cast<int>(8 * ratio) + 1, static_cast<int>(5 * ratio) + 1),
+             qRgb(40, 20, 0));
+  }
 }
 
 // At a ratio above 1 the canvas keeps its logical size and places every line and box on the

@@ -45,6 +45,9 @@ class CommandLineTest : public QObject {
   void WindowPlotsTheGivenEquations();
   void WindowTakesLogAxes();
   void RenderDrawsGridAndNumbersAsTheWindowDoes();
+  void RenderDrawsRelationsAsTheWindowDoes_data();
+  void RenderDrawsRelationsAsTheWindowDoes();
+  void RelationWithoutPictureIsNoted();
   void FindPrintsThePoint_data();
   void FindPrintsThePoint();
   void SweepWritesOnePictureForEachValue();
@@ -259,6 +262,14 @@ void CommandLineTest::BadInputWritesNoFile_data() {
       << "plotwise: A logarithmic x axis needs a range above 0, not 0 to 10.\n";
   QTest::newRow("paper without render")
       << QStringList{"--paper", "--eval", "1"} << "plotwise: --paper goes with --render.\n";
+  QTest::newRow("syntax error in a relation")
+      << render + QStringList{"x", "--relation", "y<x", "--relation", "x+y"}
+      << "Relation operator required: =, <, <=, > or >=\nx+y\n^^^\n";
+  QTest::newRow("two relation operators")
+      << render + QStringList{"--relation", "0<y<1"}
+      << "Second relation operator in the same relation\n0<y<1\n   ^\n";
+  QTest::newRow("relation without render") << QStringList{"--eval", "1", "--relation", "x=y"}
+                                           << "plotwise: --relation goes with --render.\n";
   QTest::newRow("no such folder") << QStringList{"--render", "FILE/none/plot.png", "x"} << "";
   // Parameters: each message names the argument and the field.
   QTest::newRow("param without a value") << render + QStringList{"--param", "a", "a*x"}
@@ -603,6 +614,65 @@ void CommandLineTest::CurveThatDrewNothingIsNoted() {
   QCOMPARE(run.exitCode, exitCode);
   QCOMPARE(run.out, QString());
   QCOMPARE(run.err, err);
+  QVERIFY(!QImage(file).isNull());
+}
+
+void CommandLineTest::RenderDrawsRelationsAsTheWindowDoes_data() {
+  QTest::addColumn<QStringList>("equations");
+  QTest::addColumn<QStringList>("relations");
+  QTest::newRow("a circle") << QStringList{} << QStringList{"x^2+y^2=4"};
+  QTest::newRow("over curves") << QStringList{"sin(x)", "x/2"}
+                               << QStringList{"y<sin(x)", "x^2+y^2<=9", "x*y>1", "x^2-y^2=1"};
+}
+
+// --relation draws what the relations panel and PLOT draw, pixel for pixel.
+void CommandLineTest::RenderDrawsRelationsAsTheWindowDoes() {
+  QFETCH(QStringList, equations);
+  QFETCH(QStringList, relations);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("relations.png"));
+  QStringList arguments = {QStringLiteral("--render"), file};
+  for (const QString& relation : relations) arguments << QStringLiteral("--relation") << relation;
+  const Run run = RunProgram(arguments + equations);
+  QCOMPARE(run.err, QString());
+  QCOMPARE(run.exitCode, 0);
+  const QImage rendered(file);
+  QVERIFY(!rendered.isNull());
+
+  const ScopedMessageHook noMessages(FailOnMessage);
+  GraphWindow window;
+  QVERIFY(ShowActive(window));
+  window.findChild<QAbstractButton*>(QStringLiteral("TraceCheck"))->click();
+  window.findChild<QPlainTextEdit*>(QStringLiteral("EqText"))
+      ->setPlainText(equations.join(QLatin1Char('\n')));
+  QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+  window.findChild<QPlainTextEdit*>(QStringLiteral("RelText"))
+      ->setPlainText(relations.join(QLatin1Char('\n')));
+  QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);  // closed again, off the plot
+  QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("PlotButton")), Qt::LeftButton);
+  const QRect graph = window.findChild<QWidget*>(QStringLiteral("Graph"))->geometry();
+  const QImage shown =
+      window.grab(graph.adjusted(2, 2, -2, -2)).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), shown);
+}
+
+// The relations that drew nothing are noted after the curves; a relation drawn in a curve's
+// colour does not hide that the curve drew nothing.
+void CommandLineTest::RelationWithoutPictureIsNoted() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("notes.png"));
+  const Run run = RunProgram({QStringLiteral("--render"), file, QStringLiteral("--relation"),
+                              QStringLiteral("x^2+y^2=4"), QStringLiteral("--relation"),
+                              QStringLiteral("x^2+y^2<0"), QStringLiteral("--relation"),
+                              QStringLiteral("sqrt(-1-y^2)=x"), QStringLiteral("sqrt(-1-x^2)")});
+  QCOMPARE(run.exitCode, 0);
+  QCOMPARE(run.err,
+           QStringLiteral("plotwise: note: 'sqrt(-1-x^2)' drew nothing: it has no value in the "
+                          "plotted range.\n"
+                          "plotwise: note: Relation 2 holds nowhere in view.\n"
+                          "plotwise: note: Relation 3 has no value anywhere in view.\n"));
   QVERIFY(!QImage(file).isNull());
 }
 

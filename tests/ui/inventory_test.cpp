@@ -386,7 +386,8 @@ void InventoryTest::TabFollowsTheFocusOrder() {
                                 "XZoom",         "YZoom",      "ZoomIn",        "text(5)",
                                 "ZoomOK",        "ZoomCancel", "ZoomDefault",   "EqType(0)",
                                 "EqTypeCancel",  "CalcText",   "CalcGoButton",  "CalcClose",
-                                "ColrIndClose",  "TraceCheck", "TraceNum",      "TraceScroll",
+                                "ColrIndClose",  "RelText",    "RelClear",      "RelClose",
+                                "TraceCheck", "TraceNum",      "TraceScroll",
                                 "Trace",         "EqButton",   "text(6)",       "text(7)"};
   // The parameters panel after the window's own controls, row by row (its radio buttons are
   // one group: one stop), then its controls beneath the rows.

@@ -52,7 +52,7 @@ class PanelDragTest : public WindowTest {
   static QHash<QString, QPoint> SurfacePoints() {
     return {{"EqFrame", {10, 150}},    {"OptionsFrame", {4, 100}}, {"CalcFrame", {8, 160}},
             {"ColrIndFrame", {8, 60}}, {"EqTypeFrame", {8, 110}},  {"PlotSetFrame", {4, 150}},
-            {"ZoomFrame", {8, 100}}};
+            {"ZoomFrame", {8, 100}},   {"RelFrame", {4, 150}}};
   }
   Panel* PanelNamed(const QString& name) { return Find<Panel>(Window(), name); }
   // Stacked above the six other panels.
@@ -87,6 +87,7 @@ void PanelDragTest::LeftDragMovesAndSnapsHome_data() {
       << "OptionsFrame" << QPoint(-40, 0) << QPoint(104, 24);
   QTest::newRow("CalcFrame has no home") << "CalcFrame" << QPoint(-3, 2) << QPoint(453, 34);
   QTest::newRow("ZoomFrame has no home") << "ZoomFrame" << QPoint(-200, -200) << QPoint(72, 40);
+  QTest::newRow("RelFrame has no home") << "RelFrame" << QPoint(-100, -50) << QPoint(300, 250);
 }
 
 void PanelDragTest::LeftDragMovesAndSnapsHome() {

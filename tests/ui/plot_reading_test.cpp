@@ -215,7 +215,7 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
   QCOMPARE(items,
            QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-",
                         "Ca&lculus", "  Add &derivative", "  &Area\u2026", "  &Value at\u2026",
-                        "  &Table of values\u2026", "&Parameters\u2026", "-", "&View",
+                        "  &Table of values\u2026", "&Parameters\u2026", "&Relations", "-", "&View",
                         "  Show &grid", "  Show &numbers", "  Logarithmic &x", "  Logarithmic &y",
                         "  &Paper look", "&File", "  &Open\u2026", "  &Save", "  Save &As\u2026",
                         "  &Export picture\u2026", "  Copy &picture", "  P&rint\u2026",

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <cstring>
 
+#include "plot/relation_plot.h"
+#include "plot/view_state.h"
 #include "ui/file_test_support.h"
 #include "ui/program_run.h"
 #include "ui/window_fixture.h"
@@ -30,6 +32,8 @@ QStringList Entries(const QString& dir) {
 }
 
 const QString kExample = QStringLiteral(PLOTWISE_SOURCE_DIR "/docs/examples/waves.plotwise");
+const QString kRelationsExample =
+    QStringLiteral(PLOTWISE_SOURCE_DIR "/docs/examples/relations.plotwise");
 
 }  // namespace
 
@@ -46,6 +50,7 @@ class RenderFilesTest : public QObject {
   void WritesCutShortAreReported();
   void SessionFileStandsInForTheEquations();
   void DamagedSessionIsRefused();
+  void SessionRelationsAreDrawn();
 };
 
 void RenderFilesTest::FormatFollowsTheSuffix() {
@@ -256,6 +261,33 @@ void RenderFilesTest::DamagedSessionIsRefused() {
   QCOMPARE(run.exitCode, 1);
   QVERIFY2(run.err.contains(damaged + QStringLiteral(", line ")), qPrintable(run.err));
   QCOMPARE(Entries(dir.path()), QStringList{"damaged.plotwise"});
+}
+
+// The example's relations are drawn from the session as --relation draws them, and a given
+// --relation comes after them.
+void RenderFilesTest::SessionRelationsAreDrawn() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const Run fromSession = RunProgram({"--render", dir.filePath("session.png"), kRelationsExample});
+  QCOMPARE(fromSession.err, QString());
+  QCOMPARE(fromSession.exitCode, 0);
+  const QStringList relations = {"x^2+y^2=4", "x^3+y^3=3*x*y", "y<sin(x)-3", "(x-5)^2+(y-3)^2<=4"};
+  QStringList direct = {"--render", dir.filePath("direct.png")};
+  for (const QString& r : relations) direct << "--relation" << r;
+  QCOMPARE(RunProgram(direct + QStringList{"x^2/4-3", "x/2"}).exitCode, 0);
+  const QImage session(dir.filePath("session.png"));
+  QVERIFY(!session.isNull());
+  QCOMPARE(session, QImage(dir.filePath("direct.png")));
+
+  const Run more =
+      RunProgram({"--render", dir.filePath("more.png"), "--relation", "y>5", kRelationsExample});
+  QCOMPARE(more.exitCode, 0);
+  const QImage withMore(dir.filePath("more.png"));
+  QVERIFY(withMore != session);
+  // Relation 5 takes the fifth colour, dimmed, at the top of the plot.
+  const Rgb fifth = ViewState::DefaultCurveColours()[4];
+  const auto dim = [](int c) { return (c * kRelationShadeAlpha + 127) / 255; };
+  QCOMPARE(withMore.pixel(10, 5), qRgb(dim(fifth.r), dim(fifth.g), dim(fifth.b)));
 }
 
 QTEST_MAIN(RenderFilesTest)

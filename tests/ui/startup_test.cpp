@@ -49,7 +49,7 @@ void StartupTest::FieldsHoldTheDefaults() {
 
 void StartupTest::UndoHoldsTheDefaults() {
   // Saved after the defaults went into the fields: an undo right away gives the default plot.
-  const RangeSnapshot defaults{{"-9", "9", "-6", "6", "1"}, true};
+  const RangeSnapshot defaults{{"-9", "9", "-6", "6", "1"}, true, {}};
   QCOMPARE(W().Undo.Saved(), defaults);
 }
 

@@ -215,7 +215,8 @@ double RefineExactZero(Values& values, double m) {
   int kLow = 0, kHigh = 0;
   while (kHigh < 64 && zeroAt(kHigh + 1)) ++kHigh;
   while (kLow > -64 && zeroAt(kLow - 1)) --kLow;
-  if (kLow == kHigh) return g;
+  // A single zero, or a curve that is 0 all around (any of its values is as good).
+  if (kLow == kHigh || (kLow == -64 && kHigh == 64)) return g;
   return NearestToCrossing(values, g, u, kLow, kHigh, 0, 0);
 }
 
@@ -434,6 +435,11 @@ SearchResult Search(const ViewState& state, const ExprTree& tree, const FeatureS
   }
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.reach < b.reach; });
+  // A zero lies on the x axis: with the axis out of view, none is in view, and refining each
+  // candidate (all the samples of a curve that is 0 everywhere) would be work for nothing.
+  if (search.feature == CurveFeature::Zero &&
+      !(std::min(state.YMin, state.YMax) <= 0 && 0 <= std::max(state.YMin, state.YMax)))
+    candidates.clear();
 
   // The turn at sample i that raises sign * value: its parameter, or nothing. A jump beside the
   // sample is a turn only where the curve reaches its bound there; otherwise the bound is noted.

@@ -65,6 +65,7 @@
 #include "tools/program_keys.h"
 #include "tools/session_tool.h"
 #include "ui/dialog_hooks.h"
+#include "ui/equation_box.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -655,10 +656,19 @@ QString InputStormTest::RunAction(const Controls& c) {
   return kNothing;
 }
 
+namespace {
+
+// The equation box's text as the window reads it: every character as typed.
+QString BoxText(WindowParts& w) {
+  return static_cast<EquationBox*>(w.EqText)->Text();
+}
+
+}  // namespace
+
 // The window's promises after one action; an empty text when all hold.
 QString InputStormTest::Check(const QString& textBefore, int kindBefore, const QString& action) {
   WindowParts& w = W();
-  const QString text = w.EqText->toPlainText();
+  const QString text = BoxText(w);
   const bool edited = eqEdits_.edits > 0 || clears_ > 0 || cancels_ > 0;
   const int kind = w.State.CurEqKind;
   if (!closeBroken_.isEmpty()) return std::exchange(closeBroken_, QString());
@@ -778,7 +788,7 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
   total.start();
   for (int step = 1; step <= steps; ++step) {
     const Controls controls = FindControls();
-    const QString textBefore = W().EqText->toPlainText();
+    const QString textBefore = BoxText(W());
     const int kindBefore = W().State.CurEqKind;
     eqEdits_.edits = clears_ = cancels_ = 0;
 

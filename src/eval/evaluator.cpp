@@ -180,14 +180,15 @@ class Evaluator {
   bool BoundsAllow(double start, double end, int termSize) {
     if (!(end >= start)) return true;  // no pass, or a NaN bound, which the loop never enters
     const double passes = end - start + 1;
-    if (passes > static_cast<double>(context_.passLimit - context_.summationPasses)) return false;
+    // The work first: a summation past both bounds is one the work would have stopped, which
+    // a plot notes, where the passes alone end a sum without a note.
     const double work = static_cast<double>(context_.work) + passes * termSize;
     if (work > static_cast<double>(context_.workLimit)) {
       context_.refusedWork = work > 9e18 ? std::numeric_limits<long long>::max()
                                          : static_cast<long long>(work);
       return false;
     }
-    return true;
+    return passes <= static_cast<double>(context_.passLimit - context_.summationPasses);
   }
 
   // x and t keep their value through one call, so each is rounded once per call, not once per

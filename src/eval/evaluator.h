@@ -60,7 +60,7 @@ struct EvalContext {
   long long summationPasses = 0;  // passes made by the current top-level call, bounded
   long long work = 0;             // summation and factorial work of the call, bounded by workLimit
   // The work a summation would have taken that was refused before its first pass, since it
-  // was more than workLimit: 0 when none was.
+  // was more than workLimit: 0 when none was (one refused for its passes alone included).
   long long refusedWork = 0;
 };
 

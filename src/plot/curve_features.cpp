@@ -90,9 +90,7 @@ class CurveValues {
   bool Spent() const { return spent_ || RunSpent(); }
   // The action's budget is spent: no curve's values are known any more. A curve whose own sum
   // is too long for one evaluation has no value there, and the others still do.
-  bool RunSpent() const {
-    return budget_.exhausted || budget_.workLeft <= 0 || budget_.passesLeft <= 0;
-  }
+  bool RunSpent() const { return budget_.workLeft <= 0 || budget_.passesLeft <= 0; }
 
  private:
   std::optional<double> Evaluate(const CompiledTree& tree, double p) {

@@ -48,12 +48,14 @@ EvalResult EvaluateWithinRun(const CompiledTree& compiled, EvalContext& context,
     spent = true;
     budget.exhausted = true;
   }
-  // A summation refused at once for want of work: one that one evaluation could have done
-  // found the run's work too short for it, the same as spending it to the end; one beyond any
-  // evaluation's bound is "Too many terms" at this sample alone, as the pass bound gives.
+  // A summation refused at once for its work: one that one evaluation could have done found
+  // the run's work too short for it, the same as spending it to the end; one beyond any
+  // evaluation's bound is "Too many terms" at this sample alone, and the curves go on. Either
+  // way the plot is not all it was asked to be, and its note says why. (One refused for the
+  // run's passes alone is "Too many terms" without a note, as the pass bound always gave.)
+  if (context.refusedWork > 0) budget.exhausted = true;
   if (context.refusedWork > 0 && context.refusedWork <= MaxEvaluationWork) {
     spent = true;
-    budget.exhausted = true;
     budget.workLeft = 0;
   }
   return result;

@@ -20,6 +20,7 @@ class PlotWorkNoteTest : public WindowTest {
  private slots:
   void PlotCutShortIsNoted_data();
   void PlotCutShortIsNoted();
+  void SumPastItsBoundIsNotedAndTheOthersDrawn();
 };
 
 void PlotWorkNoteTest::PlotCutShortIsNoted_data() {
@@ -51,6 +52,24 @@ void PlotWorkNoteTest::PlotCutShortIsNoted() {
     QCOMPARE(m.text, kNote);
     QCOMPARE(m.icon, MessageIcon::None);
   }
+}
+
+// A summation known to pass its bound is refused at once, at every sample: its curve draws
+// nothing, the note says why, and the curve after it is drawn whole, since the refusals cost
+// the run nothing.
+void PlotWorkNoteTest::SumPastItsBoundIsNotedAndTheOthersDrawn() {
+  WindowParts& w = W();
+  w.EqText->setPlainText(QStringLiteral("sum(1,1000000000000,n+n)\nx"));
+  QTest::mouseClick(w.PlotButton, Qt::LeftButton);
+  QCOMPARE(static_cast<int>(Messages().size()), 1);
+  QCOMPARE(Messages().front().text, kNote);
+  const Rgb second = w.State.CurveColours[1];
+  const QImage picture = Grab();
+  int pixels = 0;
+  for (int y = 32; y <= 512; ++y)
+    for (int x = 34; x <= 754; ++x) pixels += picture.pixel(x, y) == qRgb(second.r, second.g, second.b);
+  // The line y = x across the plot: a pixel or more in every column it crosses.
+  QVERIFY2(pixels >= 400, qPrintable(QString::number(pixels)));
 }
 
 QTEST_MAIN(PlotWorkNoteTest)

@@ -62,15 +62,22 @@ Session SessionTool::CurrentSession() const {
   return s;
 }
 
-bool SessionTool::Modified() const {
-  const Session now = CurrentSession();
+namespace {
+
+bool SameSession(const Session& now, const Session& then) {
   // An Ans that is not a number equals nothing, itself included.
-  if (now.ans != now.ans && saved_.ans != saved_.ans) {
-    Session a = now, b = saved_;
+  if (now.ans != now.ans && then.ans != then.ans) {
+    Session a = now, b = then;
     a.ans = b.ans = 0;
-    return !(a == b);
+    return a == b;
   }
-  return !(now == saved_);
+  return now == then;
+}
+
+}  // namespace
+
+bool SessionTool::Modified() const {
+  return !SameSession(CurrentSession(), saved_);
 }
 
 void SessionTool::SetParameterSource(std::function<std::vector<ParameterSetting>()> source) {
@@ -90,7 +97,7 @@ void SessionTool::UpdateTitle() {
       QStringLiteral("%1%2 \u2014 %3").arg(QFileInfo(file_).fileName(), mark, program));
 }
 
-bool SessionTool::MayReplace() {
+bool SessionTool::MayReplace(bool* discarded) {
   if (!Modified()) return true;
   const QString text =
       file_.isEmpty()
@@ -101,6 +108,7 @@ bool SessionTool::MayReplace() {
     case SaveChoice::Save:
       return Save();
     case SaveChoice::Discard:
+      if (discarded != nullptr) *discarded = true;
       return true;
     case SaveChoice::Cancel:
       return false;
@@ -109,7 +117,13 @@ bool SessionTool::MayReplace() {
 }
 
 bool SessionTool::MayClose() {
-  return MayReplace();
+  // The desktop's session ending asks first and the window's close may follow: work discarded
+  // once is not asked about again while it stays as it was.
+  if (discarded_ && SameSession(CurrentSession(), *discarded_)) return true;
+  bool discarded = false;
+  const bool may = MayReplace(&discarded);
+  if (discarded) discarded_ = CurrentSession();
+  return may;
 }
 
 void SessionTool::Open() {

@@ -14,7 +14,8 @@
 // Unsaved changes: closing the window (or the desktop's session ending) or opening another file
 // asks Save / Discard / Cancel while the window differs from its file, or, when it never came
 // from or went to a file, from the window's start: work that was never saved would otherwise
-// go without a trace. A window as it started closes without a question.
+// go without a trace. A window as it started closes without a question, and so does work
+// discarded on an earlier close that was then held back (the desktop's logout cancelled).
 //
 // Dialogs and questions go through ui/dialogs.h; messages through ShowMessage.
 #pragma once
@@ -22,6 +23,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "plot/session_file.h"
@@ -80,7 +82,8 @@ class SessionTool : public QObject {
   void Apply(const Session& session);
   bool SaveTo(const QString& path);
   // Asks about unsaved changes before they would be lost; true when the work may go on.
-  bool MayReplace();
+  // `discarded`, when given, is set when the answer was Discard.
+  bool MayReplace(bool* discarded = nullptr);
 
   QWidget* window_;
   SessionControls c_;
@@ -90,4 +93,6 @@ class SessionTool : public QObject {
   QString file_;
   // The session of the open file, or the window's start while there is none.
   Session saved_;
+  // The work last discarded on closing, which closing again does not ask about.
+  std::optional<Session> discarded_;
 };

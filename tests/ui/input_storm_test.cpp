@@ -54,6 +54,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -402,7 +403,8 @@ class InputStormTest : public WindowTest {
   bool opened_ = false;  // a session file was chosen to open during the step
   int questions_ = 0;    // the questions about unsaved work, and the last answer
   SaveChoice lastChoice_ = SaveChoice::Cancel;
-  QString closeBroken_;  // what the last close did wrong
+  QString closeBroken_;               // what the last close did wrong
+  std::optional<Session> discarded_;  // the work a close's Discard let go
 };
 
 void InputStormTest::PrepareFiles() {
@@ -566,10 +568,17 @@ QString InputStormTest::RunAction(const Controls& c) {
       // shown again for the next action.
       auto* session = Window().findChild<SessionTool*>(QStringLiteral("SessionTool"));
       if (session == nullptr) break;
-      const bool modified = session->Modified();
+      // Work discarded on an earlier close and not changed since is not asked about again.
+      const auto same = [](Session a, Session b) {
+        if (a.ans != a.ans && b.ans != b.ans) a.ans = b.ans = 0;
+        return a == b;
+      };
+      const bool modified =
+          session->Modified() && !(discarded_ && same(session->CurrentSession(), *discarded_));
       const int questionsBefore = questions_;
       const bool closed = Window().close();
       const bool asked = questions_ > questionsBefore;
+      if (asked && lastChoice_ == SaveChoice::Discard) discarded_ = session->CurrentSession();
       const bool mayClose = !modified || lastChoice_ == SaveChoice::Discard ||
                             (lastChoice_ == SaveChoice::Save && !session->Modified());
       if (asked != modified)

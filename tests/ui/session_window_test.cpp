@@ -62,6 +62,7 @@ class SessionWindowTest : public WindowTest {
   void TitleNamesTheFileAndMarksChanges();
   void CloseAsksAboutUnsavedChanges_data();
   void CloseAsksAboutUnsavedChanges();
+  void DiscardedWorkIsNotAskedAboutTwice();
   void OpeningOverUnsavedWorkAsks();
   void BadFilesChangeNothing_data();
   void BadFilesChangeNothing();
@@ -228,6 +229,22 @@ void SessionWindowTest::CloseAsksAboutUnsavedChanges() {
                  QStringLiteral("equations.explicit = \"%1\"").arg(savedText).toUtf8()),
              Contents(path).constData());
   }
+}
+
+// The desktop's logout asks as closing does, and the window's close may follow it.
+void SessionWindowTest::DiscardedWorkIsNotAskedAboutTwice() {
+  QuestionAnswer question{SaveChoice::Discard};
+  W().EqText->setPlainText(QStringLiteral("sin(x)"));
+  QVERIFY(Tool().MayClose());
+  QCOMPARE(question.asked, 1);
+  QVERIFY(Tool().MayClose());
+  QCOMPARE(question.asked, 1);
+  // Changed since: asked again, and Cancel keeps the window.
+  W().EqText->setPlainText(QStringLiteral("sin(x)/2"));
+  question.choice = SaveChoice::Cancel;
+  QVERIFY(!Window().close());
+  QCOMPARE(question.asked, 2);
+  QVERIFY(Window().isVisible());
 }
 
 void SessionWindowTest::OpeningOverUnsavedWorkAsks() {

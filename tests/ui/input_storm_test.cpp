@@ -701,7 +701,8 @@ QString InputStormTest::Check(const QString& textBefore, int kindBefore, const Q
     // The one other writer: the parse, which writes its rewrite of the text.
     ExprTree scratch;
     const ParseResult parsed =
-        ParseExpressions(ParseSource::EqText, kindBefore, scratch, textBefore.toStdString());
+        ParseExpressions(ParseSource::EqText, kindBefore, scratch, textBefore.toStdString(),
+                         &w.State.Named);
     const QString rewritten = QString::fromStdString(parsed.boxText);
     // "Add derivative" appends lines to the text as it stood, and the plot that follows
     // tidies it.

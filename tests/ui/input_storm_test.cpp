@@ -65,6 +65,7 @@
 #include "tools/program_keys.h"
 #include "tools/session_tool.h"
 #include "ui/dialog_hooks.h"
+#include "ui/equation_box.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -96,6 +97,12 @@ qint64 WindowThreadCpuMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
+// The equation text as the window reads it: its plain-text form would turn a no-break space
+// into a blank, and the rewrite a parse writes back would then seem to come from nowhere.
+QString BoxText(const WindowParts& w) {
+  return static_cast<const EquationBox*>(w.EqText)->Text();
+}
+
 // An action that has not returned by then never will: the watchdog ends the run.
 constexpr int kHangSeconds = 60 * kSlowdown;
 constexpr int kDefaultSteps = 30000;
@@ -655,7 +662,7 @@ QString InputStormTest::RunAction(const Controls& c) {
 // The window's promises after one action; an empty text when all hold.
 QString InputStormTest::Check(const QString& textBefore, int kindBefore, const QString& action) {
   WindowParts& w = W();
-  const QString text = w.EqText->toPlainText();
+  const QString text = BoxText(w);
   const bool edited = eqEdits_.edits > 0 || clears_ > 0 || cancels_ > 0;
   const int kind = w.State.CurEqKind;
   if (!closeBroken_.isEmpty()) return std::exchange(closeBroken_, QString());
@@ -760,7 +767,7 @@ void InputStormTest::WindowKeepsItsPromisesUnderAStormOfInput() {
   total.start();
   for (int step = 1; step <= steps; ++step) {
     const Controls controls = FindControls();
-    const QString textBefore = W().EqText->toPlainText();
+    const QString textBefore = BoxText(W());
     const int kindBefore = W().State.CurEqKind;
     eqEdits_.edits = clears_ = cancels_ = 0;
 

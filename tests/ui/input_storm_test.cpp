@@ -98,6 +98,12 @@ qint64 WindowThreadCpuMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
+// The equation text as the window reads it: its plain-text form would turn a no-break space
+// into a blank, and the rewrite a parse writes back would then seem to come from nowhere.
+QString BoxText(const WindowParts& w) {
+  return static_cast<const EquationBox*>(w.EqText)->Text();
+}
+
 // An action that has not returned by then never will: the watchdog ends the run.
 constexpr int kHangSeconds = 60 * kSlowdown;
 constexpr int kDefaultSteps = 30000;

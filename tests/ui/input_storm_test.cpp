@@ -671,14 +671,6 @@ QString InputStormTest::RunAction(const Controls& c) {
   return kNothing;
 }
 
-namespace {
-
-// The equation box's text as the window reads it: every character as typed.
-QString BoxText(WindowParts& w) {
-  return static_cast<EquationBox*>(w.EqText)->Text();
-}
-
-}  // namespace
 
 // The window's promises after one action; an empty text when all hold.
 QString InputStormTest::Check(const QString& textBefore, int kindBefore, const QString& action) {

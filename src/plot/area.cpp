@@ -211,7 +211,7 @@ std::string AreaReadoutText(double from, double to, double value) {
 }
 
 std::vector<ShadePiece> AreaShading(const ViewState& state, const ExprTree& tree, int curve,
-                                    double from, double to) {
+                                    double from, double to, RunBudget* shared) {
   std::vector<ShadePiece> pieces;
   const int kind = state.CurEqKind;
   double low = std::min(from, to), high = std::max(from, to);
@@ -227,7 +227,8 @@ std::vector<ShadePiece> AreaShading(const ViewState& state, const ExprTree& tree
   CompiledTree first, second;
   CompileTree(tree, slot, 1, first);
   if (kind == 1) CompileTree(tree, slot + 1, 1, second);
-  RunBudget budget;
+  RunBudget own;
+  RunBudget& budget = shared ? *shared : own;
   bool spent = false;
   auto value = [&](const CompiledTree& t, double p) -> std::optional<double> {
     EvalContext context;

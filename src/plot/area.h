@@ -22,6 +22,7 @@
 
 #include "parse/expr_tree.h"
 #include "plot/canvas.h"
+#include "plot/sampling.h"
 #include "plot/view_state.h"
 
 struct AreaOutcome {
@@ -40,10 +41,12 @@ std::string AreaReadoutText(double from, double to, double value);
 // The shading of the area on the plot of `state`, in canvas pixels: four-cornered pieces
 // between the curve and the x axis (a polar curve: triangles from the origin, the fourth corner
 // repeating the first), one for each step of the parameter where the curve has values at both
-// ends. Explicit curves are shaded over the part of A..B in view.
+// ends. Explicit curves are shaded over the part of A..B in view. The work comes from `budget`
+// when given (what the plot that asked for it has left), else from a run of its own.
 using ShadePiece = std::array<PixelPoint, 4>;
 std::vector<ShadePiece> AreaShading(const ViewState& state, const ExprTree& tree, int curve,
-                                    double from, double to);
+                                    double from, double to,
+                                    RunBudget* budget = nullptr);
 
 // The dim version of a curve's colour that the shading is drawn in.
 Rgb DimColour(Rgb colour);

@@ -648,7 +648,7 @@ std::string NoFeatureInViewText(CurveFeature feature) {
 }
 
 FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
-                               GraphPoint near, double tLow, double tHigh) {
+                               GraphPoint near, double tLow, double tHigh, RunBudget* shared) {
   const bool crossing = feature == CurveFeature::Crossing;
   if (crossing && state.CurEqKind != 0)
     return {std::nullopt, "Crossings are found between explicit curves only."};
@@ -657,7 +657,8 @@ FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, Cur
   const bool explicitKind = state.CurEqKind == 0;
   const double low = explicitKind ? state.XMin : tLow, high = explicitKind ? state.XMax : tHigh;
   // One budget for the whole action, whatever number of curves it searches.
-  RunBudget budget;
+  RunBudget own;
+  RunBudget& budget = shared ? *shared : own;
   bool workSpent = false;
   const std::optional<CurveNearPoint> curve =
       NearestCurve(state, tree, near, low, high, 0, &budget, &workSpent);

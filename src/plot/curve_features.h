@@ -90,9 +90,11 @@ std::optional<CurveNearPoint> NearestCurve(const ViewState& state, const ExprTre
 // The whole search as the plot's menu and the command line run it: the curve nearest to `near`
 // (for a crossing, also the curve nearest to it other than itself), then the search outward from
 // there over the visible x range (explicit) or the t range tLow..tHigh, all on the work of one
-// run. Either the point or the message that tells why there is none.
+// run: `budget` when given (what an action that also plotted has left), else one of its own.
+// Either the point or the message that tells why there is none.
 FeatureOutcome FindFeatureNear(const ViewState& state, const ExprTree& tree, CurveFeature feature,
-                               GraphPoint near, double tLow, double tHigh);
+                               GraphPoint near, double tLow, double tHigh,
+                               RunBudget* budget = nullptr);
 
 // The message when no `feature` of the curve lies in view.
 std::string NoFeatureInViewText(CurveFeature feature);

@@ -26,7 +26,7 @@ CurveFeatureTool::CurveFeatureTool(const TopRowControls& topRow, const PlotAreaC
   marker_->stackUnder(plotArea.Rectangle);
   marker_->hide();
   connect(&routine_, &PlotRoutine::Parsed, this, &CurveFeatureTool::Forget);
-  connect(&routine_, &PlotRoutine::Plotted, this, &CurveFeatureTool::PlaceMarker);
+  connect(&routine_, &PlotRoutine::Plotted, this, &CurveFeatureTool::AfterPlot);
 }
 
 void CurveFeatureTool::Find(CurveFeature feature, GraphPoint near) {
@@ -67,13 +67,28 @@ void CurveFeatureTool::PlaceMarker() {
 }
 
 void CurveFeatureTool::FollowCurves() {
+  // Searched again after the replot that follows, on what is left of its work: a slider's step
+  // is one action with one bound.
+  if (point_) followPending_ = true;
+}
+
+void CurveFeatureTool::AfterPlot() {
+  if (followPending_) {
+    followPending_ = false;
+    Follow(routine_.PlotRun());
+  }
+  PlaceMarker();
+}
+
+void CurveFeatureTool::Follow(RunBudget* budget) {
   if (!point_) return;
   const PlotSettings& settings = routine_.PlottedSettings();
   const ViewState& state = routine_.State();
   const bool polar = state.CurEqKind == 2;
   const FeatureOutcome outcome = FindFeatureNear(
       state, routine_.Tree(), feature_, GraphPoint{point_->x, point_->y},
-      polar ? settings.polTMin : settings.parTMin, polar ? settings.polTMax : settings.parTMax);
+      polar ? settings.polTMin : settings.parTMin, polar ? settings.polTMax : settings.parTMax,
+      budget);
   if (!outcome.point) {
     Forget();
     return;
@@ -86,5 +101,6 @@ void CurveFeatureTool::FollowCurves() {
 
 void CurveFeatureTool::Forget() {
   point_.reset();
+  followPending_ = false;
   marker_->hide();
 }

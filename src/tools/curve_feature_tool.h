@@ -27,15 +27,17 @@ class CurveFeatureTool : public QObject {
 
   // Searches for `feature` from graph point `near`.
   void Find(CurveFeature feature, GraphPoint near);
-  // The curves moved under the point (a parameter's new value): the same feature is searched
-  // again from where the point was, before the replot places the marker; none found there
-  // takes the point away. Ans is left as it is.
+  // The curves moved under the point (a parameter's new value): after the replot that follows,
+  // the same feature is searched again from where the point was, on what is left of the plot's
+  // work; none found there takes the point away. Ans is left as it is.
   void FollowCurves();
 
  signals:
   void Found(double x);
 
  private:
+  void AfterPlot();
+  void Follow(RunBudget* budget);
   void PlaceMarker();
   void Forget();
 
@@ -44,4 +46,5 @@ class CurveFeatureTool : public QObject {
   RectangleOverlay* marker_;
   std::optional<FoundPoint> point_;
   CurveFeature feature_{};
+  bool followPending_ = false;
 };

@@ -31,7 +31,7 @@ double TableStep(double from, double to) {
 }
 
 TableOutcome MakeValueTable(const ExprTree& tree, int kind, int eqCount, double ans, double from,
-                            double to, double step) {
+                            double to, double step, RunBudget* shared) {
   const TableRows rows = CountTableRows(from, to, step);
   if (!rows.message.empty()) return {std::nullopt, rows.message};
   const int curves = CurveCount(kind, eqCount);
@@ -54,7 +54,8 @@ TableOutcome MakeValueTable(const ExprTree& tree, int kind, int eqCount, double 
     }
   }
   // One plot's work for the whole table, so sums in many rows cannot hold the window.
-  RunBudget budget;
+  RunBudget own;
+  RunBudget& budget = shared ? *shared : own;
   table.rows.reserve(static_cast<std::size_t>(rows.count));
   for (long long i = 0; i < rows.count; ++i) {
     const double p = from + step * static_cast<double>(i);

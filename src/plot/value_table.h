@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "parse/expr_tree.h"
+#include "plot/sampling.h"
 
 inline constexpr long long kMostTableRows = 100'000;
 
@@ -39,9 +40,11 @@ TableRows CountTableRows(double from, double to, double step);
 // that gives at most 20 steps (1 for -9..9).
 double TableStep(double from, double to);
 
-// The table of the `eqCount` equations of kind `kind` in `tree`, with `ans` for ans.
+// The table of the `eqCount` equations of kind `kind` in `tree`, with `ans` for ans. The work
+// comes from `budget` when given (what the plot that asked for it has left), else from one
+// plot's work of its own.
 TableOutcome MakeValueTable(const ExprTree& tree, int kind, int eqCount, double ans, double from,
-                            double to, double step);
+                            double to, double step, RunBudget* budget = nullptr);
 
 // The table as CSV: the headers, then the rows; a cell with a comma, a quote or a line break
 // stands between double quotes (sum(1,5,n) does not occur in cells, but a header may grow one).

@@ -81,7 +81,7 @@ TablePanel::TablePanel(QWidget* window, PlotRoutine& routine, QObject* parent)
     edit->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     fields->addRow(text, edit);
     // Enter in a field fills the table, and does not close the panel.
-    connect(edit, &QLineEdit::returnPressed, this, &TablePanel::Fill);
+    connect(edit, &QLineEdit::returnPressed, this, [this] { Fill(); });
     return edit;
   };
   from_ = field("TableFrom", QStringLiteral("&From:"));
@@ -114,15 +114,20 @@ TablePanel::TablePanel(QWidget* window, PlotRoutine& routine, QObject* parent)
     return b;
   };
   connect(button("TableFill", QStringLiteral("F&ill")), &QPushButton::clicked, this,
-          &TablePanel::Fill);
+          [this] { Fill(); });
   connect(button("TableSave", QStringLiteral("&Save\u2026")), &QPushButton::clicked, this,
           &TablePanel::Save);
   connect(button("TableClose", QStringLiteral("&Close")), &QPushButton::clicked, panel_,
           &QDialog::hide);
   layout->addLayout(buttons);
   panel_->resize(520, 420);
-  connect(&routine_, &PlotRoutine::Parsed, this, [this] {
-    if (panel_->isVisible()) Fill();
+  // Filled anew after the plot that follows a parse, on what is left of the plot's work: one
+  // command, one bound.
+  connect(&routine_, &PlotRoutine::Parsed, this, [this] { refillPending_ = panel_->isVisible(); });
+  connect(&routine_, &PlotRoutine::Plotted, this, [this] {
+    if (!refillPending_) return;
+    refillPending_ = false;
+    if (panel_->isVisible()) Fill(routine_.PlotRun());
   });
 }
 
@@ -151,7 +156,7 @@ void TablePanel::Open() {
   view_->setFocus();
 }
 
-bool TablePanel::Fill() {
+bool TablePanel::Fill(RunBudget* budget) {
   const double ans = routine_.State().Ans;
   std::string message;
   std::optional<double> from = TypedValue("From", from_->text().toStdString(), ans, message);
@@ -165,7 +170,7 @@ bool TablePanel::Fill() {
   }
   const ViewState& state = routine_.State();
   TableOutcome outcome =
-      MakeValueTable(routine_.Tree(), state.CurEqKind, state.EqCount, ans, *from, *to, *step);
+      MakeValueTable(routine_.Tree(), state.CurEqKind, state.EqCount, ans, *from, *to, *step, budget);
   if (!outcome.table) {
     ShowMessage(panel_, QString::fromStdString(outcome.message));
     return false;

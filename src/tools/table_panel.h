@@ -12,6 +12,8 @@
 
 #include <QObject>
 
+#include "plot/sampling.h"
+
 class PlotRoutine;
 class QDialog;
 class QLineEdit;
@@ -26,7 +28,7 @@ class TablePanel : public QObject {
   // Shows the panel with its fields filled from the plotted range, and fills the table.
   void Open();
   // Makes the table from the fields as they stand; false (after a message) when it cannot.
-  bool Fill();
+  bool Fill(RunBudget* budget = nullptr);
   // The selected cells to the clipboard, tab-separated.
   void CopySelection();
   // Asks for a file and writes the table there as CSV.
@@ -44,4 +46,5 @@ class TablePanel : public QObject {
   QLineEdit* step_;
   QTableView* view_;
   ValueTableModel* model_;
+  bool refillPending_ = false;  // parsed since the last fill: fill after the plot
 };

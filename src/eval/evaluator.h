@@ -32,8 +32,9 @@ inline constexpr long long MaxSummationPasses = 1'000'000;
 // work instead (plot/sampling.h), and there it ends a summation early. A unit takes up to about
 // 8.5 ns on one core of the machines the figures in bench/README.md come from (the plainest
 // nodes; a factorial's products, a square root and the block road cost less), so the bound
-// lets every evaluation of up to about two seconds end.
-inline constexpr long long MaxEvaluationWork = 240'000'000;
+// lets every evaluation of up to about a second end: one action may run a plot's run and one
+// evaluation of its own (a trace step, a calculator line), and the two stay within three.
+inline constexpr long long MaxEvaluationWork = 120'000'000;
 
 // What one evaluation reads from its caller and what it leaves behind.
 struct EvalContext {

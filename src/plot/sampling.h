@@ -136,14 +136,14 @@ inline constexpr long long kMaxSummationPassesPerRun = 20'000'000;
 // the loop and the drawing; a block curve's sample costs its tree's worst (CompiledTree). Passes
 // alone do not bound the time: twenty equations of 99 nodes at a million samples each are two
 // billion node evaluations, and a summand of 97 nodes makes each pass a hundred times dearer. At
-// up to about 8.5 ns a unit on one core (bench/README.md), a little over two seconds at the
-// most, drawing included: a plot of up to about two seconds of work is drawn whole, and none
-// holds the window past three.
+// up to about 8.5 ns a unit on one core (bench/README.md), about a second and a half at the
+// most, drawing included, so that a plot and one evaluation of the same action (a trace step, a
+// found point) hold the window less than three seconds together.
 // Once it is spent, the sampling stops: the curve being sampled ends at the sample that found
 // the work spent (without its value), and each curve after it ends at its first sample, none
 // evaluated. The charges follow the samples in curve order, so a run stops at the same sample
 // whatever the number of threads that evaluate it.
-inline constexpr long long kMaxWorkPerRun = 250'000'000;
+inline constexpr long long kMaxWorkPerRun = 170'000'000;
 inline constexpr long long kSampleWork = 4;
 
 // What is left of the bounds of one run.

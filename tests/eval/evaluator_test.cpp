@@ -313,14 +313,14 @@ TEST_F(EvaluatorTest, BoundsTheWorkOfEachCall) {
 static_assert(MaxSummationPasses * (NodesPerSlot - 1) < MaxEvaluationWork);
 
 // The calculator line of a million passes over sixteen quotients of fac(170): 639 units a
-// pass (95 nodes and 32 factorials of 17), so the work ends it at pass 375,588, where it used
+// pass (95 nodes and 32 factorials of 17), so the work ends it at pass 187,795, where it used
 // to make all million (seven seconds of a release build) for want of the factorials' cost.
 TEST_F(EvaluatorTest, ChargesTheFactorialsOfAHeavySummand) {
   std::string text = "sum(1,1000000,";
   for (int i = 0; i < 16; ++i) text += i == 0 ? "fac(170)/fac(170)" : "+fac(170)/fac(170)";
   text += ')';
   EXPECT_EQ(Text(text), "Too many terms");
-  EXPECT_EQ(context_.summationPasses, 375'588);
+  EXPECT_EQ(context_.summationPasses, 187'795);
 }
 
 // What a plot charges per sample before it evaluates: the tree's work, and on the block road the

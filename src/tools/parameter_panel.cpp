@@ -249,6 +249,13 @@ void ParameterPanel::NameRow(int row) {
   r.ParamRemove->setAccessibleName(QStringLiteral("Remove %1").arg(name));
 }
 
+void ParameterPanel::CommitTyped() {
+  for (int row = 0; row < static_cast<int>(settings_.size()); ++row) {
+    CommitValue(row);
+    CommitRange(row);
+  }
+}
+
 void ParameterPanel::CommitValue(int row) {
   if (row >= static_cast<int>(settings_.size())) return;
   ParameterSetting& s = settings_[static_cast<std::size_t>(row)];

@@ -54,6 +54,9 @@ class ParameterPanel : public QObject {
 
   // What the session keeps, and putting it back (the values without a replot).
   const std::vector<ParameterSetting>& Settings() const { return settings_; }
+  // Commits what is typed in the fields and not yet committed (as leaving them would), so
+  // that a session saved now holds what the panel shows.
+  void CommitTyped();
   void Restore(const std::vector<ParameterSetting>& settings);
 
   // Play. A frame `seconds` after the last: the timer calls it with the time measured; tests

@@ -85,6 +85,7 @@ void GraphWindow::CreateFileTools() {
 
 void GraphWindow::AskBeforeSessionEnds(QSessionManager& manager) {
   // The desktop's logout or shutdown quits the program without closing the window first.
+  parameters_->CommitTyped();
   if (manager.allowsInteraction() && !sessionTool_->MayClose()) manager.cancel();
 }
 
@@ -93,6 +94,9 @@ bool GraphWindow::OpenSession(const QString& path) {
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {
+  // A value typed and not yet committed would be committed by the focus leaving as the window
+  // closes, after the question was answered and the session saved without it.
+  parameters_->CommitTyped();
   if (sessionTool_->MayClose())
     event->accept();
   else

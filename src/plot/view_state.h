@@ -48,6 +48,16 @@ struct PlotSettings {
   bool paper = false;
 };
 
+// The t range that `kind`'s curves are searched over in `settings`: the polar one for polar
+// curves, else the parametric one (explicit curves search their visible x range instead).
+struct TRange {
+  double low = 0, high = 0;
+};
+inline TRange TRangeOf(const PlotSettings& settings, int kind) {
+  return kind == 2 ? TRange{settings.polTMin, settings.polTMax}
+                   : TRange{settings.parTMin, settings.parTMax};
+}
+
 struct ViewState {
   // The plot rectangle: first and last canvas column and row inside the frame's border.
   float PlotLeft = 34, PlotRight = 754, PlotTop = 32, PlotBottom = 512;

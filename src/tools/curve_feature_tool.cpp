@@ -33,10 +33,9 @@ void CurveFeatureTool::Find(CurveFeature feature, GraphPoint near) {
   // The t range of the curves shown, not one typed since.
   const PlotSettings& settings = routine_.PlottedSettings();
   const ViewState& state = routine_.State();
-  const bool polar = state.CurEqKind == 2;
-  const FeatureOutcome outcome = FindFeatureNear(state, routine_.Tree(), feature, near,
-                                                 polar ? settings.polTMin : settings.parTMin,
-                                                 polar ? settings.polTMax : settings.parTMax);
+  const TRange t = TRangeOf(settings, state.CurEqKind);
+  const FeatureOutcome outcome =
+      FindFeatureNear(state, routine_.Tree(), feature, near, t.low, t.high);
   if (!outcome.point) {
     ShowMessage(marker_->window(), QString::fromStdString(outcome.message));
     return;
@@ -84,11 +83,10 @@ void CurveFeatureTool::Follow(RunBudget* budget) {
   if (!point_) return;
   const PlotSettings& settings = routine_.PlottedSettings();
   const ViewState& state = routine_.State();
-  const bool polar = state.CurEqKind == 2;
-  const FeatureOutcome outcome = FindFeatureNear(
-      state, routine_.Tree(), feature_, GraphPoint{point_->x, point_->y},
-      polar ? settings.polTMin : settings.parTMin, polar ? settings.polTMax : settings.parTMax,
-      budget);
+  const TRange t = TRangeOf(settings, state.CurEqKind);
+  const FeatureOutcome outcome = FindFeatureNear(state, routine_.Tree(), feature_,
+                                                 GraphPoint{point_->x, point_->y}, t.low, t.high,
+                                                 budget);
   if (!outcome.point) {
     Forget();
     return;

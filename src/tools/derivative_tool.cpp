@@ -26,11 +26,9 @@ void DerivativeTool::Add(GraphPoint near) {
   ViewState& state = routine_.State();
   const PlotSettings& settings = routine_.PlottedSettings();
   const int kind = state.CurEqKind;
-  const bool polar = kind == 2;
+  const TRange t = TRangeOf(settings, kind);
   std::string message;
-  const std::optional<int> curve =
-      ChosenCurve(state, routine_.Tree(), near, polar ? settings.polTMin : settings.parTMin,
-                  polar ? settings.polTMax : settings.parTMax, message);
+  const std::optional<int> curve = ChosenCurve(state, routine_.Tree(), near, t.low, t.high, message);
   if (curve && CurveCount(kind, state.EqCount) >= kMostCurves)
     message = "Twenty curves are plotted already: there is no room for the derivative.";
   if (!curve || !message.empty()) {

@@ -17,8 +17,8 @@ void ValueAtTool::Ask(GraphPoint near) {
   const ViewState& state = routine_.State();
   const PlotSettings& settings = routine_.PlottedSettings();
   const int kind = state.CurEqKind;
-  const double tLow = kind == 2 ? settings.polTMin : settings.parTMin;
-  const double tHigh = kind == 2 ? settings.polTMax : settings.parTMax;
+  const TRange t = TRangeOf(settings, kind);
+  const double tLow = t.low, tHigh = t.high;
   std::string message;
   const std::optional<int> curve = ChosenCurve(state, routine_.Tree(), near, tLow, tHigh, message);
   if (!curve) {

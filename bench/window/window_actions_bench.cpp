@@ -222,9 +222,8 @@ void BM_CalculatorSixteenSines(benchmark::State& run) {
   Action(run, Nothing, [](Window& w) { w.Calculate(Sines(1)); });
 }
 void BM_CalculatorFactorialQuotients700000(benchmark::State& run) {
-  Action(run, Nothing, [](Window& w) {
-    w.Calculate("sum(1,700000," + Repeated("fac(170)/fac(170)", 2) + ")");
-  });
+  Action(run, Nothing,
+         [](Window& w) { w.Calculate("sum(1,700000," + Repeated("fac(170)/fac(170)", 2) + ")"); });
 }
 // Twenty ordinary curves at a level of detail of 1000: 14.4 million samples, to be drawn whole.
 void BM_PlotTwentyCurvesDetail1000(benchmark::State& run) {

@@ -13,10 +13,10 @@
 namespace {
 
 // The program's options, as they are written on the command line.
-constexpr std::array kValueOptions = {"--eval",  "--render", "--kind",  "--range",   "--find",
-                                      "--near",  "--param",  "--sweep", "--from",    "--to",
+constexpr std::array kValueOptions = {"--eval",  "--render", "--kind",    "--range", "--find",
+                                      "--near",  "--param",  "--sweep",   "--from",  "--to",
                                       "--table", "--log",    "--relation"};
-constexpr std::array kFlagOptions = {"--autoscale", "--grid",    "--numbers", "--paper",
+constexpr std::array kFlagOptions = {"--autoscale", "--grid",     "--numbers", "--paper",
                                      "--help",      "--help-all", "--version", "-h",
                                      "-?",          "-v",         "--derive",  "--area"};
 // Qt's own options that QGuiApplication and QApplication take from the command line.

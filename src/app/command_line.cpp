@@ -28,8 +28,8 @@
 #include "common/number_text.h"
 #include "eval/calculator_line.h"
 #include "parse/syntax_error_text.h"
-#include "plot/parameters.h"
 #include "plot/log_axis.h"
+#include "plot/parameters.h"
 #include "ui/safe_file.h"
 #include "ui/session_io.h"
 

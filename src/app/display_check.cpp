@@ -16,8 +16,9 @@ namespace {
 // The platforms Qt will try, in order: a command line's -platform beats QT_QPA_PLATFORM, and a
 // list ("wayland;xcb") is tried from its first. Options after a colon ("xcb:...") are left off.
 // One empty name for Qt's default.
-std::vector<std::string> ChosenPlatforms(int argc, const char* const argv[],
-                                         const std::function<std::string(const char*)>& environment) {
+std::vector<std::string> ChosenPlatforms(
+    int argc, const char* const argv[],
+    const std::function<std::string(const char*)>& environment) {
   std::string chosen = environment("QT_QPA_PLATFORM");
   for (int i = 1; i + 1 < argc; ++i) {
     const std::string_view option = argv[i];

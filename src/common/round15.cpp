@@ -365,8 +365,7 @@ struct DividingPowers {
 
 template <typename Error, typename Powers>
 [[gnu::always_inline]] inline double RoundLaneQuickly(double v, std::int64_t s,
-                                                      const Powers& powers,
-                                                      std::int64_t& decided) {
+                                                      const Powers& powers, std::int64_t& decided) {
   const double a = std::fabs(v);
   double scaled = a * powers.Power(static_cast<std::size_t>(s));
   s -= scaled >= 1e15;
@@ -433,8 +432,8 @@ template <typename Error>
   // tell whether all share one (a NaN counts as the largest, which keeps its chunk apart).
   std::int64_t smallest = std::numeric_limits<std::int64_t>::max(), largest = 0;
   for (int i = 0; i < count; ++i) {
-    const auto bits = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(in[i]) &
-                                                0x7fff'ffff'ffff'ffff);
+    const auto bits =
+        static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(in[i]) & 0x7fff'ffff'ffff'ffff);
     smallest = bits < smallest ? bits : smallest;
     largest = bits > largest ? bits : largest;
   }
@@ -455,8 +454,7 @@ template <typename Error>
     }
   } else {
     for (int i = 0; i < count; ++i) {
-      out[i] = RoundLaneQuickly<Error>(in[i], MultiplyingScaleOf(in[i]), TablePowers{},
-                                       decided[i]);
+      out[i] = RoundLaneQuickly<Error>(in[i], MultiplyingScaleOf(in[i]), TablePowers{}, decided[i]);
       all &= decided[i];
     }
   }

@@ -375,9 +375,7 @@ void BlockProgram::Run(const double* variable, int count, Scratch& scratch,
     // Every lane a number, of any form: an operator's lanes then take the operator's own
     // status, whatever the form of a constant operand (a number typed in the formula has a
     // form of its own, the one its result text is written in).
-    bool AllNumbers() const {
-      return same ? IsNumberKind(constant->kind) : laneKinds == nullptr;
-    }
+    bool AllNumbers() const { return same ? IsNumberKind(constant->kind) : laneKinds == nullptr; }
   };
   Entry stack[NodesPerSlot + 1];
 
@@ -528,9 +526,8 @@ void BlockProgram::Evaluate(const double* variable, int count, EvalResult* resul
   });
 }
 
-void BlockProgram::EvaluateValues(const double* variable, int count, double* values,
-                                  bool* numbers, Scratch& scratch,
-                                  const double* roundedVariable) const {
+void BlockProgram::EvaluateValues(const double* variable, int count, double* values, bool* numbers,
+                                  Scratch& scratch, const double* roundedVariable) const {
   Run(variable, count, scratch, roundedVariable, [&](const auto& result) {
     if (result.same) {
       const EvalResult only = result.constant->Public();

@@ -107,8 +107,8 @@ class Compiler {
       c.right = Compile(n.Right, node);
       c.left = Compile(n.Left, node);
     }
-    hasSum_[node] = c.kind == CompiledKind::Sum || hasSum_[c.left] || hasSum_[c.right] ||
-                    hasSum_[c.term];
+    hasSum_[node] =
+        c.kind == CompiledKind::Sum || hasSum_[c.left] || hasSum_[c.right] || hasSum_[c.term];
     readsVariable_[node] = c.kind == CompiledKind::X || c.kind == CompiledKind::T ||
                            c.kind == CompiledKind::N || readsVariable_[c.left] ||
                            readsVariable_[c.right] || readsVariable_[c.term];
@@ -145,7 +145,7 @@ class Compiler {
   // Whether a node's value can change from one evaluation to the next; node 0 never does.
   bool readsVariable_[NodesPerSlot + 1] = {};
   bool hasSum_[NodesPerSlot + 1] = {};  // a summation is reached from the node
-  int variableFactorials_ = 0;  // factorials whose argument reads x, t or n, each once
+  int variableFactorials_ = 0;          // factorials whose argument reads x, t or n, each once
 };
 
 }  // namespace

@@ -184,8 +184,8 @@ class Evaluator {
     // a plot notes, where the passes alone end a sum without a note.
     const double work = static_cast<double>(context_.work) + passes * termSize;
     if (work > static_cast<double>(context_.workLimit)) {
-      context_.refusedWork = work > 9e18 ? std::numeric_limits<long long>::max()
-                                         : static_cast<long long>(work);
+      context_.refusedWork =
+          work > 9e18 ? std::numeric_limits<long long>::max() : static_cast<long long>(work);
       return false;
     }
     return passes <= static_cast<double>(context_.passLimit - context_.summationPasses);

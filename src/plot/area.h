@@ -45,8 +45,7 @@ std::string AreaReadoutText(double from, double to, double value);
 // when given (what the plot that asked for it has left), else from a run of its own.
 using ShadePiece = std::array<PixelPoint, 4>;
 std::vector<ShadePiece> AreaShading(const ViewState& state, const ExprTree& tree, int curve,
-                                    double from, double to,
-                                    RunBudget* budget = nullptr);
+                                    double from, double to, RunBudget* budget = nullptr);
 
 // The dim version of a curve's colour that the shading is drawn in.
 Rgb DimColour(Rgb colour);

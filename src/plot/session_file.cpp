@@ -24,8 +24,9 @@ struct KeySince {
   const char* key;
   int minor;
 };
-constexpr KeySince kLaterKeys[] = {{"grid", 1},  {"numbers", 1}, {"relations", 2}, {"parameters", 2},
-                                   {"log.x", 2}, {"log.y", 2},   {"paper", 2}};
+constexpr KeySince kLaterKeys[] = {{"grid", 1},       {"numbers", 1}, {"relations", 2},
+                                   {"parameters", 2}, {"log.x", 2},   {"log.y", 2},
+                                   {"paper", 2}};
 constexpr std::array<std::string_view, 5> kParameterFields = {"name", "value", "from", "to",
                                                               "step"};
 

@@ -54,9 +54,9 @@ struct Session {
   bool tracing = true;
   GridAndNumbers gridAndNumbers;             // since 1.1
   std::vector<ParameterSetting> parameters;  // since 1.2: names, values, From, To, steps
-  LogAxes logAxes;                // since 1.2
-  bool paper = false;             // since 1.2: pictures on white (plot/paper_look.h)
-  std::string relations;          // the relations box's text, since 1.2
+  LogAxes logAxes;                           // since 1.2
+  bool paper = false;                        // since 1.2: pictures on white (plot/paper_look.h)
+  std::string relations;                     // the relations box's text, since 1.2
 
   friend bool operator==(const Session&, const Session&) = default;
 };

@@ -79,9 +79,8 @@ void AreaTool::Shade() {
     Forget();
     return;
   }
-  const std::vector<ShadePiece> pieces =
-      AreaShading(state, routine_.Tree(), shown_->curve, shown_->from, shown_->to,
-                  routine_.PlotRun());
+  const std::vector<ShadePiece> pieces = AreaShading(state, routine_.Tree(), shown_->curve,
+                                                     shown_->from, shown_->to, routine_.PlotRun());
   QVector<QPolygonF> polygons;
   polygons.reserve(static_cast<qsizetype>(pieces.size()));
   for (const ShadePiece& piece : pieces) {

@@ -84,9 +84,8 @@ void CurveFeatureTool::Follow(RunBudget* budget) {
   const PlotSettings& settings = routine_.PlottedSettings();
   const ViewState& state = routine_.State();
   const TRange t = TRangeOf(settings, state.CurEqKind);
-  const FeatureOutcome outcome = FindFeatureNear(state, routine_.Tree(), feature_,
-                                                 GraphPoint{point_->x, point_->y}, t.low, t.high,
-                                                 budget);
+  const FeatureOutcome outcome = FindFeatureNear(
+      state, routine_.Tree(), feature_, GraphPoint{point_->x, point_->y}, t.low, t.high, budget);
   if (!outcome.point) {
     Forget();
     return;

@@ -6,9 +6,9 @@
 // A point found is shown by a small square marker over the plot (an overlay, like the trace
 // cross, so the canvas is untouched), its curve and coordinates stand in the read-out
 // CursorPosition ("Zero of equation 2: x = ... y = ...", announced to assistive tools), and
-// its x is handed on as Found(x), which the window gives to the calculator as Ans. No such point in view: a message says so and nothing changes. The marker
-// follows its point through later plots of the same equations, off the plot it hides, and a
-// new parse of the equations takes it away.
+// its x is handed on as Found(x), which the window gives to the calculator as Ans. No such point in
+// view: a message says so and nothing changes. The marker follows its point through later plots of
+// the same equations, off the plot it hides, and a new parse of the equations takes it away.
 #pragma once
 
 #include <QObject>

@@ -28,7 +28,8 @@ void DerivativeTool::Add(GraphPoint near) {
   const int kind = state.CurEqKind;
   const TRange t = TRangeOf(settings, kind);
   std::string message;
-  const std::optional<int> curve = ChosenCurve(state, routine_.Tree(), near, t.low, t.high, message);
+  const std::optional<int> curve =
+      ChosenCurve(state, routine_.Tree(), near, t.low, t.high, message);
   if (curve && CurveCount(kind, state.EqCount) >= kMostCurves)
     message = "Twenty curves are plotted already: there is no room for the derivative.";
   if (!curve || !message.empty()) {

@@ -169,8 +169,8 @@ bool TablePanel::Fill(RunBudget* budget) {
     return false;
   }
   const ViewState& state = routine_.State();
-  TableOutcome outcome =
-      MakeValueTable(routine_.Tree(), state.CurEqKind, state.EqCount, ans, *from, *to, *step, budget);
+  TableOutcome outcome = MakeValueTable(routine_.Tree(), state.CurEqKind, state.EqCount, ans, *from,
+                                        *to, *step, budget);
   if (!outcome.table) {
     ShowMessage(panel_, QString::fromStdString(outcome.message));
     return false;

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <vector>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QPrinter;

@@ -39,7 +39,6 @@ void GraphBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GraphBox::wheelEvent(QWheelEvent* event) {
-  emit WheelTurned(event->position(), event->angleDelta(),
-                   static_cast<qint64>(event->timestamp()));
+  emit WheelTurned(event->position(), event->angleDelta(), static_cast<qint64>(event->timestamp()));
   event->accept();
 }

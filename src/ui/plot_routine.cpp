@@ -13,15 +13,14 @@
 #include "common/number_text.h"
 #include "plot/autoscale.h"
 #include "plot/draw_plot.h"
-#include "plot/plot_notes.h"
 #include "plot/log_axis.h"
+#include "plot/plot_notes.h"
 #include "ui/busy_pointer.h"
 #include "ui/button_roles.h"
 #include "ui/message_box.h"
 #include "ui/syntax_error_report.h"
 
 namespace {
-
 
 double FieldValue(const TextField* field) {
   return LeadingNumber(field->text().toStdString());

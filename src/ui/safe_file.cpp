@@ -40,8 +40,9 @@ QString RefusedTarget(const QString& path) {
     // A link that leads nowhere (a loop of links, or one to a missing file) would be replaced by
     // a regular file, and the links lost: it is left alone.
     if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-      return QStringLiteral("it is a symbolic link that cannot be followed (%1), so it is left "
-                            "alone")
+      return QStringLiteral(
+                 "it is a symbolic link that cannot be followed (%1), so it is left "
+                 "alone")
           .arg(SystemError(error));
     return {};
   }

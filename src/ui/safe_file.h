@@ -5,8 +5,8 @@
 // The bytes go to a temporary file beside the target that is renamed over it only once all of
 // them are on the disk (QSaveFile). A target that exists and is not a regular file (a device
 // such as /dev/full, a FIFO, a socket, a directory) is refused: renaming over it would replace
-// the node itself; so is a symbolic link that cannot be followed. A write cut short (a full disk, a file-size limit) is reported, and the old
-// file stays as it was.
+// the node itself; so is a symbolic link that cannot be followed. A write cut short (a full disk, a
+// file-size limit) is reported, and the old file stays as it was.
 #pragma once
 
 #include <QByteArray>

@@ -59,8 +59,9 @@ QString SaveSessionFile(const QString& path, const Session& session) {
   const std::string text = WriteSession(session);
   // A file the reader would refuse is no save: the old file stays, and the user learns why.
   if (static_cast<long long>(text.size()) > kMaxSessionFileBytes)
-    return QStringLiteral("the session would take more than %1, too large to open again; "
-                          "shorten the equations")
+    return QStringLiteral(
+               "the session would take more than %1, too large to open again; "
+               "shorten the equations")
         .arg(QString::fromStdString(SessionSizeLimitText()));
   return WriteFileSafely(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }

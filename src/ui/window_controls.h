@@ -18,7 +18,6 @@
 #include <array>
 
 #include "parse/named_variables.h"
-
 #include "ui/equation_box.h"
 #include "ui/face_button.h"
 #include "ui/graph_box.h"

@@ -262,7 +262,7 @@ TEST(RoundTo15DigitsTest, SlowClassesTakeTheQuickWay) {
     SCOPED_TRACE(c.name);
     const long long before = CarefulRoundings();
     for (int i = 1; i <= 1000; ++i) {
-      const double v = c.factor == 0 ? c.first - i * 4.9406564584124654e-324
+      const double v = c.factor == 0     ? c.first - i * 4.9406564584124654e-324
                        : c.factor == 1.0 ? c.first * i
                                          : c.first + c.factor * i;
       const double rounded = RoundTo15Digits(v);

@@ -100,9 +100,10 @@ TEST(SessionFile, WrittenFileReadsAsDocumented) {
   EXPECT_NE(text.find("\nequations.explicit = \"sin(x)\\ncos(x)\"\n"), std::string::npos);
   EXPECT_NE(text.find("\nans = 0.3333333333333333\n"), std::string::npos);
   EXPECT_NE(text.find("\ntext(9) = \"12.5663706143592\"\n"), std::string::npos);
-  EXPECT_NE(text.find("\ngrid = false\nnumbers = false\nparameters = 0\nlog.x = false\nlog.y = false\n"
-                      "paper = false\nrelations = \"\"\nend\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("\ngrid = false\nnumbers = false\nparameters = 0\nlog.x = false\nlog.y = false\n"
+                "paper = false\nrelations = \"\"\nend\n"),
+      std::string::npos);
   EXPECT_TRUE(text.ends_with("\nend\n"));
 }
 

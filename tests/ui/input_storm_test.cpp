@@ -671,7 +671,6 @@ QString InputStormTest::RunAction(const Controls& c) {
   return kNothing;
 }
 
-
 // The window's promises after one action; an empty text when all hold.
 QString InputStormTest::Check(const QString& textBefore, int kindBefore, const QString& action) {
   WindowParts& w = W();
@@ -698,9 +697,8 @@ QString InputStormTest::Check(const QString& textBefore, int kindBefore, const Q
   } else if (text != textBefore && !edited) {
     // The one other writer: the parse, which writes its rewrite of the text.
     ExprTree scratch;
-    const ParseResult parsed =
-        ParseExpressions(ParseSource::EqText, kindBefore, scratch, textBefore.toStdString(),
-                         &w.State.Named);
+    const ParseResult parsed = ParseExpressions(ParseSource::EqText, kindBefore, scratch,
+                                                textBefore.toStdString(), &w.State.Named);
     const QString rewritten = QString::fromStdString(parsed.boxText);
     // "Add derivative" appends lines to the text as it stood, and the plot that follows
     // tidies it.

@@ -379,16 +379,14 @@ void InventoryTest::TabFollowsTheFocusOrder() {
   }
   w.EqText->setFocus();
   QApplication::processEvents();
-  const QStringList expected = {"EqClear",       "EqCancel",   "PlotButton",    "OptionsButton",
-                                "OptionsCancel", "text(0)",    "text(1)",       "text(2)",
-                                "text(3)",       "text(8)",    "text(9)",       "text(4)",
-                                "Axes",          "PlotSetOK",  "PlotSetCancel", "PlotDefault",
-                                "XZoom",         "YZoom",      "ZoomIn",        "text(5)",
-                                "ZoomOK",        "ZoomCancel", "ZoomDefault",   "EqType(0)",
-                                "EqTypeCancel",  "CalcText",   "CalcGoButton",  "CalcClose",
-                                "ColrIndClose",  "RelText",    "RelClear",      "RelClose",
-                                "TraceCheck", "TraceNum",      "TraceScroll",
-                                "Trace",         "EqButton",   "text(6)",       "text(7)"};
+  const QStringList expected = {
+      "EqClear",      "EqCancel",  "PlotButton",    "OptionsButton", "OptionsCancel", "text(0)",
+      "text(1)",      "text(2)",   "text(3)",       "text(8)",       "text(9)",       "text(4)",
+      "Axes",         "PlotSetOK", "PlotSetCancel", "PlotDefault",   "XZoom",         "YZoom",
+      "ZoomIn",       "text(5)",   "ZoomOK",        "ZoomCancel",    "ZoomDefault",   "EqType(0)",
+      "EqTypeCancel", "CalcText",  "CalcGoButton",  "CalcClose",     "ColrIndClose",  "RelText",
+      "RelClear",     "RelClose",  "TraceCheck",    "TraceNum",      "TraceScroll",   "Trace",
+      "EqButton",     "text(6)",   "text(7)"};
   // The parameters panel after the window's own controls, row by row (its radio buttons are
   // one group: one stop), then its controls beneath the rows.
   QStringList withParameters = expected;

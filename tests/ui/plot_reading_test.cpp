@@ -212,14 +212,35 @@ void PlotReadingTest::RightClickInPlaceOpensTheMenu() {
     if (QMenu* sub = a->menu())
       for (QAction* b : sub->actions()) items << "  " + b->text();
   }
-  QCOMPARE(items,
-           QStringList({"Find &zero", "Find m&inimum", "Find m&aximum", "Find &crossing", "-",
-                        "Ca&lculus", "  Add &derivative", "  &Area\u2026", "  &Value at\u2026",
-                        "  &Table of values\u2026", "&Parameters\u2026", "&Relations", "-", "&View",
-                        "  Show &grid", "  Show &numbers", "  Logarithmic &x", "  Logarithmic &y",
-                        "  &Paper look", "&File", "  &Open\u2026", "  &Save", "  Save &As\u2026",
-                        "  &Export picture\u2026", "  Copy &picture", "  P&rint\u2026",
-                        "&Keys\u2026", "-", "&Undo last plot"}));
+  QCOMPARE(items, QStringList({"Find &zero",
+                               "Find m&inimum",
+                               "Find m&aximum",
+                               "Find &crossing",
+                               "-",
+                               "Ca&lculus",
+                               "  Add &derivative",
+                               "  &Area\u2026",
+                               "  &Value at\u2026",
+                               "  &Table of values\u2026",
+                               "&Parameters\u2026",
+                               "&Relations",
+                               "-",
+                               "&View",
+                               "  Show &grid",
+                               "  Show &numbers",
+                               "  Logarithmic &x",
+                               "  Logarithmic &y",
+                               "  &Paper look",
+                               "&File",
+                               "  &Open\u2026",
+                               "  &Save",
+                               "  Save &As\u2026",
+                               "  &Export picture\u2026",
+                               "  Copy &picture",
+                               "  P&rint\u2026",
+                               "&Keys\u2026",
+                               "-",
+                               "&Undo last plot"}));
   QVERIFY(ActionOf(menu, "ShowGridAction")->isCheckable());
   QVERIFY(ActionOf(menu, "ShowNumbersAction")->isCheckable());
   // At the pointer.

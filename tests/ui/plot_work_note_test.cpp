@@ -67,7 +67,8 @@ void PlotWorkNoteTest::SumPastItsBoundIsNotedAndTheOthersDrawn() {
   const QImage picture = Grab();
   int pixels = 0;
   for (int y = 32; y <= 512; ++y)
-    for (int x = 34; x <= 754; ++x) pixels += picture.pixel(x, y) == qRgb(second.r, second.g, second.b);
+    for (int x = 34; x <= 754; ++x)
+      pixels += picture.pixel(x, y) == qRgb(second.r, second.g, second.b);
   // The line y = x across the plot: a pixel or more in every column it crosses.
   QVERIFY2(pixels >= 400, qPrintable(QString::number(pixels)));
 }

@@ -17,8 +17,8 @@ struct Run {
 };
 
 struct RunOptions {
-  long fileSizeLimit = -1;  // bytes, for the child alone
-  QString standardOutput;   // a file for standard output
+  long fileSizeLimit = -1;           // bytes, for the child alone
+  QString standardOutput;            // a file for standard output
   bool closeStandardOutput = false;  // started with descriptor 1 closed, as `>&-` does
   QStringList environment;           // NAME=value, set on top of the cleared display variables
 };

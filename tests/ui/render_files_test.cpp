@@ -177,7 +177,9 @@ void RenderFilesTest::ClosedStandardOutputIsSaid() {
   QVERIFY(dir.isValid());
   const QString file = dir.filePath("plot.png");
   arguments.replaceInStrings(QStringLiteral("FILE"), file);
-  const Run run = RunProgram(arguments, {.fileSizeLimit = -1, .standardOutput = {}, .closeStandardOutput = true, .environment = {}});
+  const Run run = RunProgram(
+      arguments,
+      {.fileSizeLimit = -1, .standardOutput = {}, .closeStandardOutput = true, .environment = {}});
   QCOMPARE(run.exitCode, exitCode);
   if (exitCode == 0) {
     QCOMPARE(run.err, QString());
@@ -194,19 +196,21 @@ void RenderFilesTest::WritesCutShortAreReported() {
     const QString file = dir.filePath(name);
     Write(file, "the old picture");
     // Under a limit of 1 kB every picture stops part-way.
-    const Run run = RunProgram({"--render", file, "sin(x)", "cos(x)"},
-                               {.fileSizeLimit = 1024, .standardOutput = {}, .closeStandardOutput = false, .environment = {}});
+    const Run run =
+        RunProgram({"--render", file, "sin(x)", "cos(x)"}, {.fileSizeLimit = 1024,
+                                                            .standardOutput = {},
+                                                            .closeStandardOutput = false,
+                                                            .environment = {}});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.startsWith(QStringLiteral("plotwise: cannot write ")), qPrintable(run.err));
     QCOMPARE(Contents(file), QByteArray("the old picture"));
   }
   QCOMPARE(Entries(dir.path()), (QStringList{"plot.pdf", "plot.png", "plot.svg"}));
   // A full disk behind standard output.
-  const Run full =
-      RunProgram({"--render", "-", "sin(x)"}, {.fileSizeLimit = -1,
-                                                 .standardOutput = "/dev/full",
-                                                 .closeStandardOutput = false,
-                                                 .environment = {}});
+  const Run full = RunProgram({"--render", "-", "sin(x)"}, {.fileSizeLimit = -1,
+                                                            .standardOutput = "/dev/full",
+                                                            .closeStandardOutput = false,
+                                                            .environment = {}});
   QCOMPARE(full.exitCode, 1);
   QVERIFY2(full.err.startsWith(QStringLiteral("plotwise: cannot write -")), qPrintable(full.err));
 }

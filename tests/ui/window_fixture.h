@@ -27,9 +27,9 @@
 #include "tools/trace.h"
 #include "tools/undo_record.h"
 #include "ui/button_roles.h"
-#include "window/main_window.h"
 #include "ui/message_box.h"
 #include "ui/plot_routine.h"
+#include "window/main_window.h"
 
 // Colours that grabs of the plot are compared with: the plot box, the axes, the margins.
 inline constexpr QRgb kBlack = 0xff000000;

@@ -51,11 +51,12 @@ void WindowStartTest::WithoutADisplaySaysWhatToUse_data() {
   // A single-dash word that is an equation is for the window; "-q", no equation, is an
   // unknown option (command_line_test).
   QTest::newRow("-x") << QStringList{"-x"} << QStringList{};
-  QTest::newRow("a Qt option and more") << QStringList{"-style", "fusion", "sin(x)"}
-                                        << QStringList{};
+  QTest::newRow("a Qt option and more")
+      << QStringList{"-style", "fusion", "sin(x)"} << QStringList{};
   QTest::newRow("the X platform named") << QStringList{"-platform", "xcb"} << QStringList{};
   // No X server has display 977 here; Qt aborted with SIGABRT on both.
-  QTest::newRow("an X display that does not answer") << QStringList{} << QStringList{"DISPLAY=:977"};
+  QTest::newRow("an X display that does not answer")
+      << QStringList{} << QStringList{"DISPLAY=:977"};
   QTest::newRow("a Wayland socket that is not there")
       << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-gone", "XDG_RUNTIME_DIR=RUNTIME"};
   QTest::newRow("both gone, the X platform named")
